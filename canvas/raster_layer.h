@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/palette_index.h"
+
+namespace canvas {
+
+inline constexpr int kRasterWidth = 874;
+inline constexpr int kRasterHeight = 626;
+
+// A pixel as 0xFFRRGGBB, the layout of a 32-bit RGB image row, so the window
+// can show the raster without converting it.
+using Rgb = std::uint32_t;
+
+Rgb PaletteRgb(model::PaletteIndex index);
+
+// The drawing area's persistent bitmap. Only the four palette colours are
+// ever written, and never blended: the border fill compares exact colours.
+class RasterLayer {
+public:
+    RasterLayer();
+
+    void ClearRaster();
+    void StrokeLine(float x1, float y1, float x2, float y2, model::PaletteIndex colour);
+    void StrokeCircle(float cx, float cy, float r, model::PaletteIndex colour);
+    void FillToBorder(std::int32_t seedX, std::int32_t seedY, model::PaletteIndex border,
+                      model::PaletteIndex fill);
+    void SetDrawWidth(std::int16_t width);
+    void SnapshotBackground();
+
+    std::int16_t drawWidth() const { return drawWidth_; }
+    Rgb pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * kRasterWidth + x]; }
+    const Rgb* pixels() const { return pixels_.data(); }
+    const Rgb* background() const { return background_.data(); }
+
+private:
+    std::vector<Rgb> pixels_;
+    std::vector<Rgb> background_;
+    std::int16_t drawWidth_ = 1;
+};
+
+}  // namespace canvas

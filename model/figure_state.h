@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+
+#include "palette_index.h"
+
+namespace model {
+
+// The window's one state record. The geometric fields describe the figure;
+// the rest belong to the tools and to pointer input, which keep them here so
+// that one record holds everything the window knows.
+struct FigureState {
+    double aX = 0;
+    double aY = 0;
+    double bX = 0;
+    double bY = 0;
+    double pX = 0;
+    double pY = 0;
+    std::int16_t centerX = 0;
+    std::int16_t centerY = 0;
+    float radius = 0;
+    double angleA = 0;
+    double angleB = 0;
+    double angleP = 0;
+    std::int16_t lineSlot = 0;
+    std::int16_t memoMode = 0;
+    std::int16_t penDown = 0;
+    std::int16_t lineMode = 0;
+    std::int16_t lineDragging = 0;
+    std::int16_t dragTarget = 0;
+    PaletteIndex penColor = 0;
+    PaletteIndex lineColor = 0;
+    std::int16_t gridShown = 0;
+    int turnsA = 0;
+    int turnsB = 0;
+    std::int16_t traceCount = 0;
+    float lastX = 0;
+    float lastY = 0;
+    float handleX = 0;
+    float handleY = 0;
+};
+
+struct Point {
+    double x;
+    double y;
+};
+
+// The circle constant of every degree/radian conversion. The figure was
+// designed around 3.14, and the positions teachers know (P 0.4 px off the
+// horizontal at 180 degrees, B lower than A) come from it, so pi is never used.
+inline constexpr double kCircleConstant = 3.14;
+
+inline double DegreesToRadians(double degrees) {
+    return (kCircleConstant * degrees) / 180;
+}
+
+// The point of the circle at the given angle, from the centre and radius.
+Point PlacePoint(const FigureState& state, double angle);
+
+// Writes a placed point into a pair of FigureState fields.
+void StorePoint(Point point, double& x, double& y);
+
+// Places P, then A, then B from their angles.
+void PlaceAllPoints(FigureState& state);
+
+// The geometric start-up values of the figure (centre, radius, handle, the
+// three angles and the counters). The point positions follow from
+// PlaceAllPoints, which the redraw runs right afterwards.
+void SetStartupFigure(FigureState& state);
+
+}  // namespace model
