@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/figure_state.h"
+#include "overlay_items.h"
+
+namespace canvas {
+
+// The points of the figure that overlay items hang on.
+enum class FigurePoint { kP, kA, kB };
+
+// C, the far end of the diameter through P. Not stored: derived from P.
+model::Point PointC(const model::FigureState& state);
+
+// Puts a letter near the circle, its box anchored at distance radius + d.
+void PlacePointLabel(const model::FigureState& state, LabelItem& label, double angle, double d);
+
+// Moves every line end and letter that hangs on the given point.
+void PlacePointItems(const model::FigureState& state, OverlayItems& items, FigurePoint point);
+
+void PlaceCircleShape(const model::FigureState& state, OverlayItems& items);
+void PlaceRadiusHandle(const model::FigureState& state, OverlayItems& items);
+
+// Takes an item out of view beyond the right edge of the surface, keeping its
+// visible flag; only its x moves.
+void ParkLine(LineItem& line, float x);
+void ParkLabel(LabelItem& label, float left);
+
+}  // namespace canvas
