@@ -18,6 +18,11 @@ void SetEnd(LineItem& line, double x, double y) {
 
 }  // namespace
 
+void SetLineEnds(LineItem& line, double x1, double y1, double x2, double y2) {
+    SetStart(line, x1, y1);
+    SetEnd(line, x2, y2);
+}
+
 model::Point PointC(const model::FigureState& state) {
     return model::PlacePoint(state, state.angleP + 180);
 }

@@ -11,6 +11,9 @@ enum class FigurePoint { kP, kA, kB };
 // C, the far end of the diameter through P. Not stored: derived from P.
 model::Point PointC(const model::FigureState& state);
 
+// Sets both ends of a line, computed in double, stored in single precision.
+void SetLineEnds(LineItem& line, double x1, double y1, double x2, double y2);
+
 // Puts a letter near the circle, its box anchored at distance radius + d.
 void PlacePointLabel(const model::FigureState& state, LabelItem& label, double angle, double d);
 

@@ -4,17 +4,6 @@
 
 namespace canvas {
 
-namespace {
-
-void SetLine(LineItem& line, double x1, double y1, double x2, double y2) {
-    line.X1 = static_cast<float>(x1);
-    line.Y1 = static_cast<float>(y1);
-    line.X2 = static_cast<float>(x2);
-    line.Y2 = static_cast<float>(y2);
-}
-
-}  // namespace
-
 RedrawOutcome RedrawFigure(model::FigureState& state, RasterLayer& raster, OverlayItems& items,
                            MarkOptions options) {
     RedrawOutcome outcome;
@@ -23,12 +12,12 @@ RedrawOutcome RedrawFigure(model::FigureState& state, RasterLayer& raster, Overl
     outcome.readouts = model::ComputeAngleReadouts(state);
     outcome.inscribedReadout = DrawAngleMarks(state, raster, options);
 
-    SetLine(items.Line1[0], state.centerX, state.centerY, state.aX, state.aY);
-    SetLine(items.Line1[1], state.centerX, state.centerY, state.bX, state.bY);
-    SetLine(items.Line1[3], state.pX, state.pY, state.aX, state.aY);
-    SetLine(items.Line1[4], state.pX, state.pY, state.bX, state.bY);
+    SetLineEnds(items.Line1[0], state.centerX, state.centerY, state.aX, state.aY);
+    SetLineEnds(items.Line1[1], state.centerX, state.centerY, state.bX, state.bY);
+    SetLineEnds(items.Line1[3], state.pX, state.pY, state.aX, state.aY);
+    SetLineEnds(items.Line1[4], state.pX, state.pY, state.bX, state.bY);
     const model::Point c = PointC(state);
-    SetLine(items.Line1[2], state.pX, state.pY, c.x, c.y);
+    SetLineEnds(items.Line1[2], state.pX, state.pY, c.x, c.y);
 
     PlacePointLabel(state, items.Label2[0], state.angleP, 40);
     PlacePointLabel(state, items.Label2[1], state.angleA, 30);

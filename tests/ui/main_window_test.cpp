@@ -1,0 +1,184 @@
+#include "ui/main_window.h"
+
+#include <QTest>
+
+#include "canvas/raster_layer.h"
+
+namespace {
+
+bool Shown(const QWidget* widget) {
+    return !widget->isHidden();
+}
+
+QRgb SurfacePixel(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+}  // namespace
+
+// The window as a teacher first sees it, its reset and its quit button.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void windowHasItsCaptionSizeAndColours();
+    void startUpLeavesToolsOffAndRedSelected();
+    void startUpCreatesTheHiddenGrid();
+    void startUpShowsTheFigureOnTheSurface();
+    void resetRestoresTheFigureAndLeavesTheRest();
+    void resetUntickesSlotsAndParksLinesAndTraces();
+    void quitClosesTheWindow();
+};
+
+void MainWindowTest::windowHasItsCaptionSizeAndColours() {
+    ui::MainWindow window;
+    QCOMPARE(window.windowTitle(), QString::fromUtf8("円周角の定理\u3000\u3000 by r.Tammis"));
+    QCOMPARE(window.size(), QSize(1014, 700));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+    QCOMPARE(window.gamen()->geometry(), QRect(16, 56, 878, 630));
+    QCOMPARE(window.gamen()->surface()->geometry(), QRect(2, 2, 874, 626));
+    const ui::Panel& panel = window.panel();
+    QCOMPARE(panel.Command1->geometry(), QRect(912, 8, 81, 33));
+    QCOMPARE(panel.Command2->text(), QString::fromUtf8("終了"));
+    QCOMPARE(panel.Option1[7]->geometry(), QRect(760, 8, 81, 17));
+    QCOMPARE(panel.Check1[4]->geometry(), QRect(448, 24, 25, 17));
+    QCOMPARE(panel.Check5->y(), 264);
+}
+
+void MainWindowTest::startUpLeavesToolsOffAndRedSelected() {
+    ui::MainWindow window;
+    const model::FigureState& state = window.figure();
+    const ui::Panel& panel = window.panel();
+    QCOMPARE(state.lineColor, model::kRed);
+    QCOMPARE(state.penColor, model::kRed);
+    QCOMPARE(window.options().Selected(), panel.Option2[0]);
+    for (const QRadioButton* option : panel.Option1)
+        QVERIFY(!option->isEnabled());
+    for (const QRadioButton* option : panel.Option2)
+        QVERIFY(!option->isEnabled());
+    QCOMPARE(window.raster().drawWidth(), 1);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(!Shown(panel.Label5[i]));
+        QVERIFY(!Shown(panel.Label6[i]));
+        QCOMPARE(panel.Check2[i]->Value(), 0);
+    }
+    QCOMPARE(panel.Label5[0]->text(), QStringLiteral("100"));
+    QCOMPARE(panel.Label5[1]->text(), QStringLiteral("50"));
+    QVERIFY(!window.items().Line1[2].Visible);
+    QVERIFY(!window.items().Label2[4].Visible);
+    QVERIFY(!window.items().Shape1.Visible);
+    for (const QPushButton* button : {panel.Command3, panel.Command4, panel.Command5}) {
+        QVERIFY(!ui::FontBold(button));
+    }
+    QCOMPARE(state.memoMode, 0);
+    QCOMPARE(state.lineMode, 0);
+}
+
+void MainWindowTest::startUpCreatesTheHiddenGrid() {
+    ui::MainWindow window;
+    const canvas::OverlayItems& items = window.items();
+    QCOMPARE(items.Line2.size(), size_t{26});
+    QCOMPARE(items.Line3.size(), size_t{35});
+    for (size_t i = 0; i < items.Line2.size(); ++i) {
+        QVERIFY(!items.Line2[i].Visible);
+        QCOMPARE(items.Line2[i].Y1, 25.0F * i);
+        QCOMPARE(items.Line2[i].X2, 875.0F);
+    }
+    for (size_t i = 0; i < items.Line3.size(); ++i) {
+        QVERIFY(!items.Line3[i].Visible);
+        QCOMPARE(items.Line3[i].X1, 25.0F * i);
+        QCOMPARE(items.Line3[i].Y2, 625.0F);
+    }
+}
+
+void MainWindowTest::startUpShowsTheFigureOnTheSurface() {
+    ui::MainWindow window;
+    window.show();
+    const QImage image = window.gamen()->surface()->grab().toImage();
+    QCOMPARE(image.size(), QSize(874, 626));
+    QCOMPARE(SurfacePixel(image, 425, 335), QRgb{0x0000FF});  // central mark below O
+    QCOMPARE(SurfacePixel(image, 343, 110), QRgb{0xFF0000});  // inscribed mark at P
+    QCOMPARE(SurfacePixel(image, 425, 75), QRgb{0x000000});   // the circle's top
+    QCOMPARE(SurfacePixel(image, 678, 78), QRgb{0x0000FF});   // the radius handle
+    QCOMPARE(SurfacePixel(image, 20, 600), QRgb{0xFFFFFF});
+}
+
+void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
+    ui::MainWindow window;
+    ui::Panel& panel = window.panel();
+    model::FigureState& state = window.figure();
+    // Drag the handle and P, switch the memo pen to thick green, show things.
+    window.gamenMouseDown({1, 0, 675, 75});
+    window.gamenMouseMove({1, 0, 600, 75});
+    window.gamenMouseUp({1, 0, 600, 75});
+    window.gamenMouseDown({1, 0, static_cast<float>(state.pX), static_cast<float>(state.pY)});
+    window.gamenMouseMove({1, 0, 700, 300});
+    window.gamenMouseUp({1, 0, 700, 300});
+    window.Command3Click();
+    window.options().Select(panel.Option1[5]);
+    panel.Check2[0]->SetValue(1);
+    panel.Check2[1]->SetValue(1);
+    panel.Check4->SetValue(1);
+    window.Command4Click();
+    QVERIFY(state.radius != 250);
+
+    QTest::mouseClick(panel.Command1, Qt::LeftButton);
+
+    QCOMPARE(state.radius, 250.0F);
+    QCOMPARE(state.handleX, 675.0F);
+    QCOMPARE(state.handleY, 75.0F);
+    QCOMPARE(state.angleP, 110.0);
+    QVERIFY(qAbs(state.pX - 339.724) < 1e-3);
+    QCOMPARE(state.memoMode, 0);
+    QCOMPARE(state.gridShown, 0);
+    QVERIFY(!ui::FontBold(panel.Command3));
+    QVERIFY(!ui::FontBold(panel.Command4));
+    QVERIFY(!panel.Option1[5]->isEnabled());
+    QCOMPARE(window.raster().drawWidth(), 1);
+    // Left alone: the pen, the selected option, the boxes and what they show.
+    QCOMPARE(state.penColor, model::kGreen);
+    QCOMPARE(window.options().Selected(), panel.Option1[5]);
+    QVERIFY(Shown(panel.Label5[0]));
+    QVERIFY(Shown(panel.Label5[1]));
+    QCOMPARE(panel.Label5[0]->text(), QStringLiteral("100"));
+    QCOMPARE(panel.Label5[1]->text(), QStringLiteral("50"));
+    QVERIFY(window.items().Line1[2].Visible);
+    QCOMPARE(window.items().Line1[2].X1, static_cast<float>(state.pX));
+    QVERIFY(window.items().Line2[3].Visible);
+}
+
+void MainWindowTest::resetUntickesSlotsAndParksLinesAndTraces() {
+    ui::MainWindow window;
+    ui::Panel& panel = window.panel();
+    window.Command5Click();
+    window.gamenMouseDown({1, 0, 100, 100});
+    window.gamenMouseUp({1, 0, 200, 150});
+    window.Command7Click(0);
+    window.Command7Click(0);
+    QCOMPARE(panel.Check1[0]->Value(), 1);
+    QCOMPARE(window.items().Line4[0].X2, 200.0F);
+
+    window.Command1Click();
+
+    for (const ui::CheckBox* slot : panel.Check1)
+        QCOMPARE(slot->Value(), 0);
+    QCOMPARE(window.items().Line4[0].X1, 1000.0F);
+    QCOMPARE(window.items().Line5[3].X2, 1100.0F);
+    QCOMPARE(window.items().Label3[1].Left, 1200.0F);
+    QCOMPARE(window.figure().traceCount, 0);
+    QCOMPARE(window.figure().lineMode, 0);
+    QCOMPARE(window.figure().lineSlot, 0);
+    QVERIFY(!ui::FontBold(panel.Command5));
+}
+
+void MainWindowTest::quitClosesTheWindow() {
+    ui::MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.panel().Command2, Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,71 @@
+// The display switches of the right-hand panel and the traces of P.
+
+#include "canvas/overlay_placement.h"
+#include "main_window.h"
+
+namespace ui {
+
+void MainWindow::Check2Click(int index) {
+    if (panel_.Check2[index]->Value() == 1) {
+        panel_.Label5[index]->show();
+        panel_.Label6[index]->show();
+        UpdateAngleReadouts();
+    } else {
+        panel_.Label5[index]->hide();
+        panel_.Label6[index]->hide();
+    }
+}
+
+void MainWindow::Check4Click() {
+    const bool shown = panel_.Check4->Value() == 1;
+    items_.Line1[2].Visible = shown;
+    items_.Label2[4].Visible = shown;
+}
+
+void MainWindow::Check5Click() {
+    raster_.ClearRaster();
+    DrawAngleMarks();
+}
+
+void MainWindow::Command4Click() {
+    const bool show = state_.gridShown == 0;
+    for (canvas::LineItem& line : items_.Line2)
+        line.Visible = show;
+    for (canvas::LineItem& line : items_.Line3)
+        line.Visible = show;
+    SetFontBold(panel_.Command4, show);
+    state_.gridShown = show ? 1 : 0;
+}
+
+void MainWindow::Command7Click(int index) {
+    if (index == 0) {
+        LeaveTrace();
+    } else {
+        EraseTrace();
+    }
+}
+
+void MainWindow::LeaveTrace() {
+    if (state_.traceCount == 5) return;
+    const int k = state_.traceCount;
+    canvas::SetLineEnds(items_.Line5[2 * k], state_.pX, state_.pY, state_.aX, state_.aY);
+    canvas::SetLineEnds(items_.Line5[2 * k + 1], state_.pX, state_.pY, state_.bX, state_.bY);
+    canvas::LabelItem& letter = items_.Label3[k];
+    canvas::PlacePointLabel(state_, letter, state_.angleP, 17);
+    canvas::LabelItem& digit = items_.Label3[k + 5];
+    digit.Left = letter.Left + 16;
+    digit.Top = letter.Top + 16;
+    state_.traceCount = static_cast<std::int16_t>(k + 1);
+}
+
+void MainWindow::EraseTrace() {
+    if (state_.traceCount == 0) return;
+    const int n = state_.traceCount;
+    canvas::ParkLine(items_.Line5[2 * n - 2], 1100);
+    canvas::ParkLine(items_.Line5[2 * n - 1], 1100);
+    canvas::ParkLabel(items_.Label3[n - 1], 1100);
+    canvas::ParkLabel(items_.Label3[n + 4], 1100);
+    state_.traceCount = static_cast<std::int16_t>(n - 1);
+}
+
+}  // namespace ui

@@ -1,0 +1,94 @@
+// The memo pen and the straight-line tool: their mode buttons, the slot
+// boxes, the pen options and the line-colour options.
+
+#include "canvas/overlay_placement.h"
+#include "main_window.h"
+
+namespace ui {
+
+namespace {
+
+struct PenOption {
+    model::PaletteIndex colour;
+    std::int16_t drawWidth;
+    bool eraser;
+};
+
+// Indices 0..3 are the thin row, 4..7 the thick row.
+constexpr PenOption kPenOptions[8] = {
+    {model::kRed, 3, false},   {model::kGreen, 3, false}, {model::kBlue, 3, false},
+    {model::kWhite, 15, true}, {model::kRed, 6, false},   {model::kGreen, 6, false},
+    {model::kBlue, 6, false},  {model::kWhite, 20, true},
+};
+
+constexpr float kEraserCursorWidth = 15;
+
+constexpr model::PaletteIndex kLineColours[4] = {model::kRed, model::kGreen, model::kBlue,
+                                                 model::kWhite};
+
+}  // namespace
+
+std::int16_t MainWindow::FirstFreeLineSlot() const {
+    for (int i = 0; i < 5; ++i) {
+        if (panel_.Check1[i]->Value() == 0) return static_cast<std::int16_t>(i + 1);
+    }
+    return 0;
+}
+
+void MainWindow::Command3Click() {
+    if (state_.memoMode == 0) {
+        SetEnabled(panel_.Option1, true);
+        SetEnabled(panel_.Option2, false);
+        options_.Select(panel_.Option1[0]);
+        state_.memoMode = 1;
+        SetFontBold(panel_.Command3, true);
+        SetFontBold(panel_.Command5, false);
+    } else {
+        SetEnabled(panel_.Option1, false);
+        state_.memoMode = 0;
+        SetFontBold(panel_.Command3, false);
+        items_.Shape1.Visible = false;
+    }
+    state_.lineMode = 0;
+}
+
+void MainWindow::Command5Click() {
+    if (state_.lineMode == 0) {
+        state_.lineSlot = FirstFreeLineSlot();
+        if (state_.lineSlot == 0) return;
+        SetEnabled(panel_.Option2, true);
+        SetEnabled(panel_.Option1, false);
+        options_.Select(panel_.Option2[0]);
+        state_.lineMode = 1;
+        SetFontBold(panel_.Command5, true);
+        SetFontBold(panel_.Command3, false);
+        items_.Shape1.Visible = false;
+        state_.memoMode = 0;
+    } else {
+        SetEnabled(panel_.Option2, false);
+        state_.lineMode = 0;
+        SetFontBold(panel_.Command5, false);
+    }
+}
+
+void MainWindow::Check1Click(int index) {
+    if (panel_.Check1[index]->Value() == 0) canvas::ParkLine(items_.Line4[index], 1000);
+}
+
+void MainWindow::Option1Click(int index) {
+    items_.Shape1.Visible = false;
+    const PenOption& pen = kPenOptions[index];
+    state_.penColor = pen.colour;
+    raster_.SetDrawWidth(pen.drawWidth);
+    if (pen.eraser) {
+        items_.Shape1.Visible = true;
+        items_.Shape1.Width = kEraserCursorWidth;
+    }
+}
+
+void MainWindow::Option2Click(int index) {
+    items_.Shape1.Visible = false;
+    state_.lineColor = kLineColours[index];
+}
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QFrame>
+#include <cstdint>
+#include <functional>
+
+#include "canvas/overlay_items.h"
+#include "canvas/raster_layer.h"
+
+namespace ui {
+
+// A pointer event as the drawing area's handlers take it: the button (1 left,
+// 2 right, 4 middle; for a move, the held buttons), the modifier keys and the
+// position in surface pixels.
+struct PointerEvent {
+    std::int16_t button;
+    std::int16_t shift;
+    float x;
+    float y;
+};
+
+struct PointerHandlers {
+    std::function<void(const PointerEvent&)> down;
+    std::function<void(const PointerEvent&)> move;
+    std::function<void(const PointerEvent&)> up;
+};
+
+class DrawingSurface;
+
+// The drawing area: a sunken 2-pixel frame around the 874 x 626 surface that
+// shows the raster with the overlay items above it.
+class GamenWidget : public QFrame {
+  public:
+    GamenWidget(const canvas::RasterLayer& raster, const canvas::OverlayItems& items,
+                QWidget* parent);
+
+    void SetPointerHandlers(PointerHandlers handlers);
+    // The 874 x 626 surface inside the frame, whose pixels are canvas pixels.
+    QWidget* surface() const;
+
+  private:
+    DrawingSurface* surface_;
+};
+
+}  // namespace ui

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QWidget>
+
+#include "canvas/overlay_items.h"
+#include "canvas/raster_layer.h"
+#include "canvas/redraw_figure.h"
+#include "controls.h"
+#include "gamen_widget.h"
+#include "model/figure_state.h"
+#include "panel.h"
+
+namespace ui {
+
+// The one window, Form1. It owns the figure state, the raster, the overlay
+// items and the panel for its whole life; its handlers, grouped by the file
+// that holds them, do all the work on the window's event thread.
+class MainWindow : public QWidget {
+  public:
+    MainWindow();
+
+    // Start-up, reset and quit (main_window.cpp).
+    void Load();
+    void ResetFigure();
+    void Command1Click();
+    void Command2Click();
+
+    // The shared procedures that repaint the figure and its readouts.
+    void RedrawFigure();
+    void DrawAngleMarks();
+    void UpdateAngleReadouts();
+
+    // Pointer input on the drawing area (pointer_input.cpp).
+    void gamenMouseDown(const PointerEvent& event);
+    void gamenMouseMove(const PointerEvent& event);
+    void gamenMouseUp(const PointerEvent& event);
+
+    // Memo pen and straight lines (drawing_tools.cpp).
+    void Command3Click();
+    void Command5Click();
+    void Check1Click(int index);
+    void Option1Click(int index);
+    void Option2Click(int index);
+
+    // Display options and traces (display_options.cpp).
+    void Check2Click(int index);
+    void Check4Click();
+    void Check5Click();
+    void Command4Click();
+    void Command7Click(int index);
+
+    // Printing (printing.cpp).
+    void Command6Click();
+
+    model::FigureState& figure() { return state_; }
+    canvas::RasterLayer& raster() { return raster_; }
+    canvas::OverlayItems& items() { return items_; }
+    Panel& panel() { return panel_; }
+    OptionGroup& options() { return options_; }
+    GamenWidget* gamen() const { return gamen_; }
+
+  private:
+    void ConnectHandlers();
+    std::int16_t FirstFreeLineSlot() const;
+    void LeaveTrace();
+    void EraseTrace();
+    void ApplyReadoutVisibility(canvas::ReadoutVisibility visibility);
+    void ShowReadouts(const model::AngleReadouts& readouts);
+    canvas::MarkOptions MarkOptionsFromPanel() const;
+
+    model::FigureState state_;
+    canvas::RasterLayer raster_;
+    canvas::OverlayItems items_;
+    OptionGroup options_;
+    Panel panel_;
+    GamenWidget* gamen_;
+};
+
+}  // namespace ui
