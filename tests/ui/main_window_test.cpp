@@ -42,9 +42,12 @@ void MainWindowTest::windowHasItsCaptionSizeAndColours() {
     QCOMPARE(panel.Command1->geometry(), QRect(912, 8, 81, 33));
     QCOMPARE(panel.Command2->text(), QString::fromUtf8("終了"));
     QCOMPARE(panel.Option1[7]->geometry(), QRect(760, 8, 81, 17));
-    // A caption too wide for its design box widens it, short of the next control.
+    // A caption too wide for its design box widens the box, which keeps its place.
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             panel.Check1[3], panel.Check5, panel.Label9, panel.Option2[3]}) {
+        QVERIFY(control->width() >= control->sizeHint().width());
+    }
     QCOMPARE(panel.Check1[3]->pos(), QPoint(416, 24));
-    QVERIFY(panel.Check1[3]->width() >= 25 && panel.Check1[3]->width() < 32);
     QCOMPARE(panel.Check5->y(), 264);
 }
 
