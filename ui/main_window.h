@@ -53,6 +53,7 @@ class MainWindow : public QWidget {
     void Command6Click();
 
     model::FigureState& figure() { return state_; }
+    const model::FigureState& figure() const { return state_; }
     canvas::RasterLayer& raster() { return raster_; }
     canvas::OverlayItems& items() { return items_; }
     Panel& panel() { return panel_; }

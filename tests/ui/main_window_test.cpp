@@ -111,6 +111,7 @@ void MainWindowTest::startUpShowsTheFigureOnTheSurface() {
 
 void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     ui::MainWindow window;
+    window.show();
     ui::Panel& panel = window.panel();
     model::FigureState& state = window.figure();
     // Drag the handle and P, switch the memo pen to thick green, show things.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QTest>
+#include <cmath>
+
+#include "canvas/raster_layer.h"
+#include "ui/main_window.h"
+
+// The real window, shown offscreen, driven with Qt Test's mouse events on its
+// drawing surface: they go through Qt's own routing (mouse grab, tracking),
+// so a drag that leaves the surface behaves as it does on a desktop.
+class WindowSession {
+  public:
+    WindowSession() {
+        window.show();
+        (void)QTest::qWaitForWindowExposed(&window);
+    }
+
+    QWidget* surface() const { return window.gamen()->surface(); }
+    model::FigureState& state() { return window.figure(); }
+    ui::Panel& panel() { return window.panel(); }
+
+    void press(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(surface(), button, {}, at.toPoint());
+    }
+    void move(QPointF at) { QTest::mouseMove(surface(), at.toPoint()); }
+    void release(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseRelease(surface(), button, {}, at.toPoint());
+    }
+    void click(QAbstractButton* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+    // The pointer position on the circle at an angle, as 3.14 places it.
+    QPointF onCircle(double angle) const {
+        const model::Point point = model::PlacePoint(window.figure(), angle);
+        return {point.x, point.y};
+    }
+    QPointF p() const { return {window.figure().pX, window.figure().pY}; }
+
+    canvas::Rgb pixel(int x, int y) { return window.raster().pixel(x, y); }
+    int countPixels(canvas::Rgb colour) {
+        int count = 0;
+        for (int y = 0; y < canvas::kRasterHeight; ++y) {
+            for (int x = 0; x < canvas::kRasterWidth; ++x)
+                count += pixel(x, y) == colour;
+        }
+        return count;
+    }
+
+    ui::MainWindow window;
+};
+
+inline const canvas::Rgb kRedPixel = canvas::PaletteRgb(model::kRed);
+inline const canvas::Rgb kBluePixel = canvas::PaletteRgb(model::kBlue);
+inline const canvas::Rgb kGreenPixel = canvas::PaletteRgb(model::kGreen);
+inline const canvas::Rgb kWhitePixel = canvas::PaletteRgb(model::kWhite);
