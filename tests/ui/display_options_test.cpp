@@ -1,0 +1,172 @@
+#include <QTest>
+
+#include "tests/ui/window_session.h"
+
+// The display switches of the right-hand panel and the traces.
+class DisplayOptionsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void inscribedReadoutFollowsPAcrossTheArcs();
+    void tickingTheReadoutShowsItUntilTheNextPaint();
+    void nonClearKeepsTheMarksOfEarlierPositions();
+    void tracesParkedByARadiusStepStillCount();
+    void traceCountStopsAtFiveAndNumbersAreReused();
+    void traceStaysWhenPMoves();
+    void gridAfterResetTakesTwoClicksToHide();
+    void arcBandClearsMemosAndPaintsTheBand();
+    void auxiliaryLineShowsAtTheCurrentP();
+};
+
+namespace {
+
+void DragP(WindowSession& session, double toAngle) {
+    session.press(session.p());
+    session.move(session.onCircle(toAngle));
+    session.release(session.onCircle(toAngle));
+}
+
+bool Shown(const QWidget* widget) {
+    return !widget->isHidden();
+}
+
+}  // namespace
+
+void DisplayOptionsTest::inscribedReadoutFollowsPAcrossTheArcs() {
+    WindowSession session;
+    ui::Panel& panel = session.panel();
+    session.click(panel.Check2[1]);
+    QVERIFY(Shown(panel.Label5[1]));
+    QVERIFY(Shown(panel.Label6[1]));
+    DragP(session, 270);  // onto the measured arc between A and B
+    QVERIFY(!Shown(panel.Label5[1]));
+    QVERIFY(Shown(panel.Label6[1]));
+    DragP(session, 110);
+    QVERIFY(Shown(panel.Label5[1]));
+    QCOMPARE(panel.Label5[1]->text(), QStringLiteral("50"));
+    // Unticking the central readout leaves the inscribed one alone.
+    session.click(panel.Check2[0]);
+    session.click(panel.Check2[0]);
+    QVERIFY(!Shown(panel.Label5[0]));
+    QVERIFY(Shown(panel.Label5[1]));
+}
+
+void DisplayOptionsTest::tickingTheReadoutShowsItUntilTheNextPaint() {
+    WindowSession session;
+    ui::Panel& panel = session.panel();
+    DragP(session, 270);
+    session.click(panel.Check2[1]);
+    QVERIFY(Shown(panel.Label5[1]));
+    QCOMPARE(panel.Label5[1]->text(), QStringLiteral("50"));
+    session.press(QPointF(700, 600), Qt::RightButton);
+    QVERIFY(!Shown(panel.Label5[1]));
+}
+
+void DisplayOptionsTest::nonClearKeepsTheMarksOfEarlierPositions() {
+    WindowSession session;
+    session.click(session.panel().Check3);
+    DragP(session, 60);
+    QCOMPARE(session.pixel(343, 110), kRedPixel);  // the start-up mark stays
+    session.click(session.panel().Check3);
+    DragP(session, 50);
+    QCOMPARE(session.pixel(343, 110), kWhitePixel);
+}
+
+void DisplayOptionsTest::tracesParkedByARadiusStepStillCount() {
+    WindowSession session;
+    ui::Panel& panel = session.panel();
+    const canvas::OverlayItems& items = session.window.items();
+    session.click(panel.Command7[0]);
+    session.click(panel.Command7[0]);
+    QCOMPARE(items.Line5[2].X1, static_cast<float>(session.state().pX));
+    session.press(QPointF(678, 78));
+    session.move(QPointF(650, 78));
+    session.release(QPointF(650, 78));
+    for (const canvas::LineItem& line : items.Line5)
+        QCOMPARE(line.X1, 1100.0F);
+    for (const canvas::LabelItem& label : items.Label3)
+        QCOMPARE(label.Left, 1200.0F);
+    QCOMPARE(session.state().traceCount, 2);
+
+    session.click(panel.Command7[0]);
+    QCOMPARE(session.state().traceCount, 3);
+    QCOMPARE(items.Label3[7].Caption, std::string("3"));
+    QCOMPARE(items.Label3[7].Left, items.Label3[2].Left + 16);
+    QCOMPARE(items.Label3[7].Top, items.Label3[2].Top + 16);
+    QCOMPARE(items.Line5[5].X2, static_cast<float>(session.state().bX));
+    for (int i = 0; i < 4; ++i)
+        session.click(panel.Command7[1]);
+    QCOMPARE(session.state().traceCount, 0);
+    QCOMPARE(items.Label3[2].Left, 1100.0F);
+}
+
+void DisplayOptionsTest::traceCountStopsAtFiveAndNumbersAreReused() {
+    WindowSession session;
+    ui::Panel& panel = session.panel();
+    for (int i = 0; i < 6; ++i)
+        session.click(panel.Command7[0]);
+    QCOMPARE(session.state().traceCount, 5);
+    session.click(panel.Command7[1]);
+    QCOMPARE(session.window.items().Line5[9].X1, 1100.0F);
+    QCOMPARE(session.window.items().Label3[9].Left, 1100.0F);
+    session.click(panel.Command7[0]);
+    QCOMPARE(session.state().traceCount, 5);
+    QCOMPARE(session.window.items().Line5[9].X1, static_cast<float>(session.state().pX));
+}
+
+void DisplayOptionsTest::traceStaysWhenPMoves() {
+    WindowSession session;
+    session.click(session.panel().Command7[0]);
+    const canvas::LineItem trace = session.window.items().Line5[0];
+    const float letterLeft = session.window.items().Label3[0].Left;
+    DragP(session, 30);
+    QCOMPARE(session.window.items().Line5[0].X1, trace.X1);
+    QCOMPARE(session.window.items().Line5[0].Y1, trace.Y1);
+    QCOMPARE(session.window.items().Label3[0].Left, letterLeft);
+}
+
+void DisplayOptionsTest::gridAfterResetTakesTwoClicksToHide() {
+    WindowSession session;
+    ui::Panel& panel = session.panel();
+    const canvas::OverlayItems& items = session.window.items();
+    session.click(panel.Command4);
+    QVERIFY(items.Line2[25].Visible && items.Line3[34].Visible);
+    QVERIFY(ui::FontBold(panel.Command4));
+    session.click(panel.Command1);
+    QVERIFY(items.Line2[0].Visible);
+    QVERIFY(!ui::FontBold(panel.Command4));
+    session.click(panel.Command4);
+    QVERIFY(items.Line2[0].Visible);
+    QVERIFY(ui::FontBold(panel.Command4));
+    session.click(panel.Command4);
+    QVERIFY(!items.Line2[0].Visible && !items.Line3[34].Visible);
+    QVERIFY(!ui::FontBold(panel.Command4));
+}
+
+void DisplayOptionsTest::arcBandClearsMemosAndPaintsTheBand() {
+    WindowSession session;
+    session.window.raster().StrokeLine(10, 600, 100, 600, model::kGreen);
+    session.click(session.panel().Check5);
+    QCOMPARE(session.pixel(50, 600), kWhitePixel);
+    QCOMPARE(session.pixel(424, 570), kRedPixel);  // band just inside the bottom of the circle
+    session.click(session.panel().Check5);
+    QCOMPARE(session.pixel(424, 570), kWhitePixel);
+    QCOMPARE(session.pixel(425, 335), kBluePixel);
+}
+
+void DisplayOptionsTest::auxiliaryLineShowsAtTheCurrentP() {
+    WindowSession session;
+    DragP(session, 30);
+    session.click(session.panel().Check4);
+    const canvas::OverlayItems& items = session.window.items();
+    QVERIFY(items.Line1[2].Visible && items.Label2[4].Visible);
+    const model::Point c = model::PlacePoint(session.state(), session.state().angleP + 180);
+    QCOMPARE(items.Line1[2].X1, static_cast<float>(session.state().pX));
+    QCOMPARE(items.Line1[2].X2, static_cast<float>(c.x));
+    QCOMPARE(items.Line1[2].Y2, static_cast<float>(c.y));
+    session.click(session.panel().Check4);
+    QVERIFY(!items.Line1[2].Visible && !items.Label2[4].Visible);
+}
+
+QTEST_MAIN(DisplayOptionsTest)
+#include "display_options_test.moc"

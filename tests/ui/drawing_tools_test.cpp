@@ -1,0 +1,207 @@
+#include <QTest>
+
+#include "tests/ui/window_session.h"
+
+// The memo pen and the straight-line tool, driven by clicks on the real
+// controls and mouse events on the surface.
+class DrawingToolsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void clickWithoutMoveCommitsAZeroLengthLine();
+    void fifthCommitLeavesLineMode();
+    void untickedSlotTakesTheNextLine();
+    void lineKeepsTheColourOfItsPress();
+    void fullSlotsLeaveTheLineButtonInert();
+    void memoModeEndsLineMode();
+    void enteringMemoModeGivesTheThinRedPen();
+    void memoStrokeWidthFollowsTheLastRepaint_data();
+    void memoStrokeWidthFollowsTheLastRepaint();
+    void thickEraserWipes20PixelsWithA15PixelCursor();
+    void memoClickWithoutMovePaintsNothing();
+};
+
+namespace {
+
+void DrawLine(WindowSession& session, QPointF from, QPointF to) {
+    session.press(from);
+    session.move(to);
+    session.release(to);
+}
+
+// Width of the run of the given colour through (x, y), across the x axis.
+int RunWidth(WindowSession& session, int x, int y, canvas::Rgb colour) {
+    int left = x;
+    int right = x;
+    while (left > 0 && session.pixel(left - 1, y) == colour)
+        --left;
+    while (right < canvas::kRasterWidth - 1 && session.pixel(right + 1, y) == colour)
+        ++right;
+    return session.pixel(x, y) == colour ? right - left + 1 : 0;
+}
+
+}  // namespace
+
+void DrawingToolsTest::clickWithoutMoveCommitsAZeroLengthLine() {
+    WindowSession session;
+    session.click(session.panel().Command5);
+    QCOMPARE(session.state().lineSlot, 1);
+    QTest::mouseClick(session.surface(), Qt::LeftButton, {}, QPoint(200, 220));
+    const canvas::LineItem& line = session.window.items().Line4[0];
+    QCOMPARE(QPointF(line.X1, line.Y1), QPointF(200, 220));
+    QCOMPARE(QPointF(line.X2, line.Y2), QPointF(200, 220));
+    QCOMPARE(session.panel().Check1[0]->Value(), 1);
+    QCOMPARE(session.state().lineSlot, 2);
+    QCOMPARE(session.state().lineMode, 1);
+}
+
+void DrawingToolsTest::fifthCommitLeavesLineMode() {
+    WindowSession session;
+    ui::Panel& panel = session.panel();
+    session.click(panel.Command5);
+    for (int k = 0; k < 5; ++k)
+        DrawLine(session, QPointF(50, 100 + 40 * k), QPointF(300, 120 + 40 * k));
+    QCOMPARE(session.state().lineMode, 0);
+    QCOMPARE(session.state().lineSlot, 0);
+    QVERIFY(!ui::FontBold(panel.Command5));
+    for (const QRadioButton* option : panel.Option2)
+        QVERIFY(!option->isEnabled());
+    for (const QRadioButton* option : panel.Option1)
+        QVERIFY(!option->isEnabled());
+    QCOMPARE(session.window.items().Line4[4].X2, 300.0F);
+    session.press(session.p());
+    QCOMPARE(session.state().dragTarget, 1);
+}
+
+void DrawingToolsTest::untickedSlotTakesTheNextLine() {
+    WindowSession session;
+    ui::Panel& panel = session.panel();
+    session.click(panel.Command5);
+    for (int k = 0; k < 5; ++k)
+        DrawLine(session, QPointF(50, 100 + 40 * k), QPointF(300, 120 + 40 * k));
+    session.click(panel.Check1[2]);
+    QCOMPARE(session.window.items().Line4[2].X1, 1000.0F);
+    QCOMPARE(session.window.items().Line4[2].X2, 1000.0F);
+    session.click(panel.Command5);
+    QCOMPARE(session.state().lineSlot, 3);
+    DrawLine(session, QPointF(600, 500), QPointF(700, 550));
+    QCOMPARE(session.window.items().Line4[2].X2, 700.0F);
+    QCOMPARE(panel.Check1[2]->Value(), 1);
+    QCOMPARE(session.state().lineMode, 0);
+}
+
+void DrawingToolsTest::lineKeepsTheColourOfItsPress() {
+    WindowSession session;
+    ui::Panel& panel = session.panel();
+    session.click(panel.Command5);
+    session.click(panel.Option2[2]);
+    QCOMPARE(session.state().lineColor, model::kBlue);
+    DrawLine(session, QPointF(100, 100), QPointF(200, 100));
+    session.click(panel.Option2[1]);
+    QCOMPARE(session.window.items().Line4[0].BorderColor, kBluePixel);
+    DrawLine(session, QPointF(100, 150), QPointF(200, 150));
+    QCOMPARE(session.window.items().Line4[1].BorderColor, kGreenPixel);
+    // Leaving and entering the mode brings back red lines.
+    session.click(panel.Command5);
+    session.click(panel.Command5);
+    QCOMPARE(session.state().lineColor, model::kRed);
+    QCOMPARE(session.window.options().Selected(), panel.Option2[0]);
+}
+
+void DrawingToolsTest::fullSlotsLeaveTheLineButtonInert() {
+    WindowSession session;
+    ui::Panel& panel = session.panel();
+    for (ui::CheckBox* slot : panel.Check1)
+        session.click(slot);
+    session.click(panel.Command3);
+    session.click(panel.Command5);
+    QCOMPARE(session.state().lineMode, 0);
+    QCOMPARE(session.state().memoMode, 1);
+    QVERIFY(ui::FontBold(panel.Command3));
+    QVERIFY(!ui::FontBold(panel.Command5));
+    QVERIFY(panel.Option1[0]->isEnabled());
+}
+
+void DrawingToolsTest::memoModeEndsLineMode() {
+    WindowSession session;
+    ui::Panel& panel = session.panel();
+    session.click(panel.Command5);
+    session.click(panel.Command3);
+    QCOMPARE(session.state().lineMode, 0);
+    QCOMPARE(session.state().memoMode, 1);
+    QVERIFY(!ui::FontBold(panel.Command5));
+    for (const QRadioButton* option : panel.Option2)
+        QVERIFY(!option->isEnabled());
+    for (const QRadioButton* option : panel.Option1)
+        QVERIFY(option->isEnabled());
+}
+
+void DrawingToolsTest::enteringMemoModeGivesTheThinRedPen() {
+    WindowSession session;
+    ui::Panel& panel = session.panel();
+    session.click(panel.Command3);
+    session.click(panel.Option1[6]);
+    QCOMPARE(session.state().penColor, model::kBlue);
+    QCOMPARE(session.window.raster().drawWidth(), 6);
+    session.click(panel.Command3);
+    session.click(panel.Command5);
+    session.click(panel.Command3);
+    QCOMPARE(session.state().penColor, model::kRed);
+    QCOMPARE(session.window.raster().drawWidth(), 3);
+    QCOMPARE(session.window.options().Selected(), panel.Option1[0]);
+}
+
+void DrawingToolsTest::memoStrokeWidthFollowsTheLastRepaint_data() {
+    QTest::addColumn<bool>("rightPressFirst");
+    QTest::addColumn<int>("penOption");  // -1: none clicked after the press
+    // Pixels across a vertical stroke on a whole-pixel column: a wide stroke
+    // covers those within half its width of the centre line, both sides.
+    QTest::addColumn<int>("pixelsAcross");
+    QTest::newRow("thin pen, width 3") << false << -1 << 3;
+    QTest::newRow("after a right press, width 1") << true << -1 << 1;
+    QTest::newRow("right press then thick red, width 6") << true << 4 << 7;
+}
+
+void DrawingToolsTest::memoStrokeWidthFollowsTheLastRepaint() {
+    QFETCH(bool, rightPressFirst);
+    QFETCH(int, penOption);
+    QFETCH(int, pixelsAcross);
+    WindowSession session;
+    session.click(session.panel().Command3);
+    if (rightPressFirst) {
+        session.press(QPointF(700, 600), Qt::RightButton);
+        session.release(QPointF(700, 600), Qt::RightButton);
+    }
+    if (penOption >= 0) session.click(session.panel().Option1[penOption]);
+    // A vertical stroke well away from the figure's marks.
+    DrawLine(session, QPointF(800, 300), QPointF(800, 500));
+    QCOMPARE(RunWidth(session, 800, 400, kRedPixel), pixelsAcross);
+}
+
+void DrawingToolsTest::thickEraserWipes20PixelsWithA15PixelCursor() {
+    WindowSession session;
+    canvas::RasterLayer& raster = session.window.raster();
+    raster.SetDrawWidth(80);
+    raster.StrokeLine(700, 300, 700, 500, model::kGreen);  // something to erase
+    session.click(session.panel().Command3);
+    session.click(session.panel().Option1[7]);
+    QCOMPARE(raster.drawWidth(), 20);
+    const canvas::ShapeItem& cursor = session.window.items().Shape1;
+    QVERIFY(cursor.Visible);
+    QCOMPARE(std::min(cursor.Width, cursor.Height), 15.0F);
+    DrawLine(session, QPointF(700, 320), QPointF(700, 480));
+    QCOMPARE(cursor.Left + cursor.Width / 2, 700.0F);
+    QCOMPARE(RunWidth(session, 700, 400, kWhitePixel), 21);  // 10 px either side
+}
+
+void DrawingToolsTest::memoClickWithoutMovePaintsNothing() {
+    WindowSession session;
+    session.click(session.panel().Command3);
+    const int red = session.countPixels(kRedPixel);
+    QTest::mouseClick(session.surface(), Qt::LeftButton, {}, QPoint(800, 400));
+    QCOMPARE(session.countPixels(kRedPixel), red);
+    QCOMPARE(session.state().penDown, 0);
+}
+
+QTEST_MAIN(DrawingToolsTest)
+#include "drawing_tools_test.moc"
