@@ -76,7 +76,9 @@ QRectF LabelBox(const canvas::LabelItem& label) {
 }
 
 void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items) {
+    // Exact design colours only: no smoothing of lines, shapes or letters.
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
     PaintLines(painter, items.Line2);
     PaintLines(painter, items.Line3);
     PaintShape(painter, items.Shape2);
