@@ -3,7 +3,7 @@
 BUILD_DIR := build
 JOBS := $(shell nproc)
 
-.PHONY: run test bench packages build
+.PHONY: run test bench screenshot packages build
 
 packages:
 	@tools/install-packages
@@ -13,11 +13,13 @@ build: packages
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD_DIR)/inscribed-angle ]; then $(BUILD_DIR)/inscribed-angle; \
-	else echo "the window is not built yet"; exit 1; fi
+	@$(BUILD_DIR)/inscribed-angle
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench: build
 	@$(BUILD_DIR)/bench/inscribed_angle_bench
+
+screenshot: build
+	@tools/screenshot $(BUILD_DIR)/inscribed-angle docs/startup.png
