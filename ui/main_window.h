@@ -8,7 +8,9 @@
 #include "controls.h"
 #include "gamen_widget.h"
 #include "model/figure_state.h"
+#include "name_prompt.h"
 #include "panel.h"
+#include "print_target.h"
 
 namespace ui {
 
@@ -49,8 +51,11 @@ class MainWindow : public QWidget {
     void Command4Click();
     void Command7Click(int index);
 
-    // Printing (printing.cpp).
+    // Printing (printing.cpp). Tests put their own prompt and page output in
+    // place of the dialogs and the system's printer.
     void Command6Click();
+    void SetNamePrompt(NamePrompt prompt) { namePrompt_ = std::move(prompt); }
+    void SetPrintTarget(std::unique_ptr<PrintTarget> target) { printTarget_ = std::move(target); }
 
     model::FigureState& figure() { return state_; }
     const model::FigureState& figure() const { return state_; }
@@ -75,6 +80,8 @@ class MainWindow : public QWidget {
     OptionGroup options_;
     Panel panel_;
     GamenWidget* gamen_;
+    NamePrompt namePrompt_ = PromptModally;
+    std::unique_ptr<PrintTarget> printTarget_ = std::make_unique<SystemPrintTarget>();
 };
 
 }  // namespace ui

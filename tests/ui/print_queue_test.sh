@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Prints from the built program to a real print queue and checks the page
+# that comes out. A private CUPS scheduler (its own configuration, spool and
+# socket, no network port) serves one cups-pdf printer as the default; the
+# program runs on its own X server, where the print button is clicked and a
+# name typed into the prompt with the real keyboard and pointer.
+#
+# The scheduler has to run as root: cupsd runs the cups-pdf backend as root
+# only when it is root itself. Elsewhere the test says so and exits with
+# skip_code, which ctest reports as skipped.
+set -euo pipefail
+
+program=$1
+skip_code=77
+name="Taro Yamada"
+export PATH="$PATH:/usr/sbin:/sbin"
+
+skip() {
+    echo "SKIPPED: $*" >&2
+    exit "$skip_code"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/log/*; do
+        [[ -s $log ]] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
+    done
+    exit 1
+}
+
+[[ $(id -u) -eq 0 ]] ||
+    skip "the print queue test starts its own cupsd, which must run as root to run the cups-pdf backend; run it as root"
+for tool in cupsd lpadmin lpstat pdfinfo pdftoppm Xvfb xdotool convert; do
+    command -v "$tool" >/dev/null ||
+        { echo "FAIL: $tool is missing; tools/install-packages installs it" >&2; exit 1; }
+done
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+[[ -f $ppd ]] || { echo "FAIL: $ppd is missing; tools/install-packages installs cups-pdf" >&2; exit 1; }
+
+work=$(mktemp -d)
+# cups-pdf reads its settings from /etc/cups only, by the instance name in
+# the device address; this file is the one thing the test puts outside $work.
+instance="inscribedangletest$$"
+cups_pdf_conf="/etc/cups/cups-pdf-$instance.conf"
+cupsd_pid=
+xvfb_pid=
+program_pid=
+stop() {
+    [[ -n $1 ]] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+cleanup() {
+    stop "$program_pid"
+    stop "$xvfb_pid"
+    stop "$cupsd_pid"
+    rm -f "$cups_pdf_conf"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The scheduler runs its filters as the lp user, which must reach the spool.
+chmod 755 "$work"
+mkdir -p "$work"/{conf,spool/tmp,state,cache,log,pdf,home}
+# Only root reaches the socket, in a folder of its own; whoever reaches it
+# may do anything, so no password is ever asked.
+mkdir -m 700 "$work/socket"
+cat >"$work/conf/cupsd.conf" <<EOF
+Listen $work/socket/cups.sock
+LogLevel warn
+Browsing No
+WebInterface No
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+cat >"$work/conf/cups-files.conf" <<EOF
+ServerRoot $work/conf
+RequestRoot $work/spool
+TempDir $work/spool/tmp
+StateDir $work/state
+CacheDir $work/cache
+ErrorLog $work/log/error_log
+AccessLog $work/log/access_log
+PageLog $work/log/page_log
+Printcap $work/printcap
+EOF
+cat >"$cups_pdf_conf" <<EOF
+Out $work/pdf
+AnonDirName $work/pdf
+Spool $work/spool/cups-pdf
+Log $work/log
+Grp root
+EOF
+export CUPS_SERVER="$work/socket/cups.sock"
+
+cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" \
+    >"$work/log/cupsd_output" 2>&1 &
+cupsd_pid=$!
+for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
+if ! lpstat -r >/dev/null 2>&1; then
+    cat "$work/log/cupsd_output" "$work/log/error_log" 2>/dev/null >&2 || true
+    skip "cupsd could not start here (see its messages above)"
+fi
+
+queue=inscribed_angle_pdf
+lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" 2>>"$work/log/lpadmin" ||
+    fail "could not add the cups-pdf printer"
+lpadmin -d "$queue" 2>>"$work/log/lpadmin" || fail "could not make the cups-pdf printer the default"
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/log/xvfb" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM LPDEST PRINTER
+
+# A home of its own, so no lpoptions of the machine's user choose another
+# default printer.
+HOME="$work/home" "$program" >"$work/log/program" 2>&1 &
+program_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --class inscribed-angle | head -n 1) ||
+    fail "no window appeared"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The print button "印刷" lies at (928, 584), 65 x 33, in the client area.
+xdotool mousemove $((X + 928 + 32)) $((Y + 584 + 16)) click 1
+prompt=$(timeout 10 xdotool search --sync --onlyvisible --name '^印刷$' | head -n 1) ||
+    fail "the name prompt did not appear"
+xdotool windowfocus --sync "$prompt"
+xdotool type --delay 20 "$name"
+xdotool key Return
+
+# The page has come out once the job is complete and its PDF is written.
+pdf=
+for _ in $(seq 300); do
+    if [[ -n $(lpstat -W completed -o "$queue" 2>/dev/null) ]]; then
+        pdf=$(find "$work/pdf" -name '*.pdf' | head -n 1)
+        [[ -n $pdf ]] && break
+    fi
+    sleep 0.1
+done
+[[ -n $pdf ]] || fail "no PDF came out of the print queue: $(lpstat -o -p "$queue" 2>&1)"
+
+pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+[[ $pages == 1 ]] || fail "the print-out has $pages pages"
+
+pdftoppm -r 100 -png -singlefile "$pdf" "$work/page"
+page="$work/page.png"
+read -r sheet_width sheet_height <<<"$(identify -format '%w %h' "$page")"
+# A landscape page reaches the printer's portrait sheet turned a quarter turn
+# anticlockwise, as the IPP landscape orientation asks; turn it back to read it.
+if ((sheet_height > sheet_width)); then
+    convert "$page" -rotate 90 "$work/upright.png"
+    page="$work/upright.png"
+fi
+
+# The window's image is everything that is not paper white: its edges are
+# all pale green panel.
+read -r box_w box_h box_x box_y <<<"$(convert "$page" -fuzz 2% -format '%@' info: | tr 'x+' '  ')"
+awk -v w="$box_w" -v h="$box_h" 'BEGIN { exit !(w > h && (w / h) / (1014 / 700) > 0.98 && (w / h) / (1014 / 700) < 1.02) }' ||
+    fail "the window's image on the page is ${box_w}x${box_h}, not the landscape window"
+
+# Page pixel of client-area point (x, y).
+page_x() { echo $((box_x + $1 * box_w / 1014)); }
+page_y() { echo $((box_y + $1 * box_h / 700)); }
+expect_colour() {
+    local hex r g b
+    hex=$(convert "$page" -format "%[hex:p{$(page_x "$1"),$(page_y "$2")}]" info: | cut -c1-6)
+    r=$((16#${hex:0:2})) g=$((16#${hex:2:2})) b=$((16#${hex:4:2}))
+    case $3 in
+    palegreen) ((r >= 0xB8 && r <= 0xC8 && g >= 0xF0 && b >= 0xB8 && b <= 0xC8)) ;;
+    blue) ((r < 40 && g < 40 && b > 215)) ;;
+    esac || fail "$4: client point ($1, $2) is $hex on the page, not $3"
+}
+expect_colour 200 30 palegreen "the panel between the title and the buttons"
+expect_colour 950 690 palegreen "the panel below the quit button"
+# Canvas point (425, 335), below O, lies 18 and 58 pixels into the client area.
+expect_colour 443 393 blue "the blue central mark"
+
+# The name label sits at canvas (8, 8): its text must be dark on the page.
+darkest=$(convert "$page" -crop "$((box_w * 150 / 1014))x$((box_h * 20 / 700))+$(page_x 26)+$(page_y 66)" \
+    -colorspace Gray -format '%[fx:int(255 * minima)]' info:)
+((darkest < 80)) || fail "the name does not show on the page (darkest grey $darkest)"
+
+echo "print queue test passed: one landscape page from $queue with the window and the name"

@@ -1,0 +1,417 @@
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "tests/ui/printed_page.h"
+#include "tests/ui/window_session.h"
+#include "ui/name_prompt.h"
+#include "ui/overlay_view.h"
+#include "ui/print_target.h"
+
+// The print button: the name prompt, the name label, the background snapshot
+// and the landscape page, with the prompt and the printer replaced by a
+// scripted answer and a PDF file, and the real dialogs where no printer is.
+class PrintingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void pageShowsTheWindowInLandscapeWithTheName_data();
+    void pageShowsTheWindowInLandscapeWithTheName();
+    void nameIsPrintedAsPlainText_data();
+    void nameIsPrintedAsPlainText();
+    void nothingChangesWithoutAPrintedPage_data();
+    void nothingChangesWithoutAPrintedPage();
+    void everyClearBringsBackThePrintedRaster_data();
+    void everyClearBringsBackThePrintedRaster();
+    void secondPrintTakesANewSnapshot();
+    void promptShowsItsMessageAsPlainLines_data();
+    void promptShowsItsMessageAsPlainLines();
+    void withoutAPrinterThePageCanBeSavedAsPdf_data();
+    void withoutAPrinterThePageCanBeSavedAsPdf();
+
+  private:
+    QTemporaryDir scratch_;
+};
+
+namespace {
+
+const QString kPrefix = QString::fromUtf8("名前：");
+
+// Prints into a PDF file, or has nowhere to print when given no path, and
+// keeps what the window reported.
+class PdfPageTarget : public ui::PrintTarget {
+  public:
+    explicit PdfPageTarget(QString path) : path_(std::move(path)) {}
+
+    std::unique_ptr<QPrinter> OpenPrinter(QWidget*) override {
+        ++opened;
+        return path_.isEmpty() ? nullptr : ui::PdfFilePrinter(path_);
+    }
+    void ReportFailure(QWidget*, const QString& message) override { failures << message; }
+
+    int opened = 0;
+    QStringList failures;
+
+  private:
+    QString path_;
+};
+
+// The window with a scripted prompt and a PDF file in place of the printer.
+class PrintSession : public WindowSession {
+  public:
+    PrintSession() { printInto(pagePath()); }
+
+    QString pagePath() const { return dir.filePath(QStringLiteral("page.pdf")); }
+
+    PdfPageTarget& printInto(const QString& path) {
+        auto owned = std::make_unique<PdfPageTarget>(path);
+        target = owned.get();
+        window.SetPrintTarget(std::move(owned));
+        return *target;
+    }
+
+    // Clicks the print button and gives this answer at the prompt.
+    void print(const QString& answer) {
+        window.SetNamePrompt([this, answer](QWidget*, const QString& title, const QString& text) {
+            ++prompted;
+            promptTitle = title;
+            promptMessage = text;
+            return answer;
+        });
+        click(panel().Command6);
+    }
+
+    // A red memo stroke along a row below the circle.
+    void memoStroke(float y) {
+        window.Command3Click();
+        window.gamenMouseDown({1, 0, 20, y});
+        window.gamenMouseMove({1, 0, 120, y});
+        window.gamenMouseUp({1, 0, 120, y});
+        window.Command3Click();
+    }
+
+    std::vector<canvas::Rgb> pixels() { return Copy(window.raster().pixels()); }
+    std::vector<canvas::Rgb> background() { return Copy(window.raster().background()); }
+    const std::string& caption() { return window.items().Label7.Caption; }
+
+    // Label7's box in client-area coordinates.
+    QRectF nameBox() {
+        return ui::LabelBox(window.items().Label7)
+            .translated(surface()->mapTo(&window, QPoint(0, 0)));
+    }
+
+    QTemporaryDir dir;
+    PdfPageTarget* target = nullptr;
+    int prompted = 0;
+    QString promptTitle;
+    QString promptMessage;
+
+  private:
+    static std::vector<canvas::Rgb> Copy(const canvas::Rgb* first) {
+        return {first, first + canvas::kRasterWidth * canvas::kRasterHeight};
+    }
+};
+
+bool Near(int value, int expected, int tolerance) {
+    return std::abs(value - expected) <= tolerance;
+}
+
+bool IsPaleGreen(QColor colour) {
+    return Near(colour.red(), 0xC0, 8) && colour.green() >= 0xF0 && Near(colour.blue(), 0xC0, 8);
+}
+
+bool IsBlue(QColor colour) {
+    return colour.red() < 40 && colour.green() < 40 && colour.blue() > 215;
+}
+
+// Runs the step on the next modal dialog of the given type once it is up;
+// the step closes it. Gives up after a few seconds so that a dialog that
+// never comes cannot be answered by a later test.
+template <class Dialog, class Step>
+void AnswerModal(Step step) {
+    auto* timer = new QTimer(qApp);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, step] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr && ++*ticks < 500) return;
+        timer->deleteLater();
+        timer->stop();
+        if (dialog != nullptr) step(dialog);
+    });
+    timer->start(10);
+}
+
+}  // namespace
+
+void PrintingTest::initTestCase() {
+    QVERIFY(scratch_.isValid());
+    // No print server here, so the system target finds no printer.
+    qputenv("CUPS_SERVER", scratch_.filePath(QStringLiteral("no-cupsd.sock")).toLocal8Bit());
+}
+
+void PrintingTest::pageShowsTheWindowInLandscapeWithTheName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a name") << QStringLiteral("Taro");
+    QTest::newRow("blanks count as a name") << QStringLiteral("  ");
+}
+
+void PrintingTest::pageShowsTheWindowInLandscapeWithTheName() {
+    QFETCH(QString, name);
+    PrintSession session;
+    session.print(name);
+
+    QCOMPARE(session.promptTitle, QString::fromUtf8("印刷"));
+    QCOMPARE(session.promptMessage,
+             QString::fromUtf8("名前を入力してください。\r\r名前を入力しないと印刷できません。"));
+    QCOMPARE(QString::fromStdString(session.caption()), kPrefix + name);
+    QVERIFY(session.target->failures.isEmpty());
+
+    const PrintedPage page(session.pagePath());
+    QCOMPARE(page.pages(), 1);
+    const QImage& sheet = page.image();
+    QVERIFY(sheet.width() > sheet.height());
+    // The whole window, its shape kept, in the middle of the sheet.
+    const QRect box = page.windowBox();
+    QVERIFY2(
+        std::abs(box.width() / double(box.height()) - 1014.0 / 700.0) < 0.01,
+        qPrintable(QStringLiteral("window printed as %1x%2").arg(box.width()).arg(box.height())));
+    const std::unique_ptr<QPrinter> probe = ui::PdfFilePrinter(session.pagePath());
+    probe->setPageOrientation(QPageLayout::Landscape);
+    const QSizeF printable =
+        probe->pageLayout().paintRect(QPageLayout::Inch).size() * PrintedPage::kDotsPerInch;
+    QVERIFY(Near(box.width(), qRound(printable.width()), 2) ||
+            Near(box.height(), qRound(printable.height()), 2));
+    QVERIFY(Near(box.left(), sheet.width() - 1 - box.right(), 2));
+    QVERIFY(Near(box.top(), sheet.height() - 1 - box.bottom(), 2));
+    QVERIFY(IsPaleGreen(page.at({200, 30})));        // the top bar between title and buttons
+    QVERIFY(IsPaleGreen(page.at({950, 690})));       // below the quit button
+    QVERIFY(IsBlue(page.at({18 + 425, 58 + 335})));  // the central mark below O
+    QVERIFY2(page.darkPixelsIn(session.nameBox()) > 40, "the name does not show on paper");
+
+    // The screen keeps the name white on white.
+    const QImage screen = session.surface()->grab().toImage();
+    const QRect onScreen = ui::LabelBox(session.window.items().Label7).toAlignedRect();
+    for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
+        for (int x = onScreen.left(); x <= onScreen.right(); ++x)
+            QCOMPARE(screen.pixel(x, y) & 0xFFFFFF, QRgb{0xFFFFFF});
+    }
+}
+
+void PrintingTest::nameIsPrintedAsPlainText_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bold markup") << QStringLiteral("<b>x</b>");
+    QTest::newRow("image markup") << QStringLiteral("<img src=\"x.png\">");
+    QTest::newRow("entity") << QStringLiteral("&lt;&amp;");
+    QTest::newRow("thousands of characters") << QString(5000, u'W');
+}
+
+void PrintingTest::nameIsPrintedAsPlainText() {
+    QFETCH(QString, name);
+    PrintSession session;
+    session.print(name);
+    QCOMPARE(QString::fromStdString(session.caption()), kPrefix + name);
+
+    const PrintedPage page(session.pagePath());
+    QCOMPARE(page.pages(), 1);
+    // Drawn literally, the ink reaches the end of the caption's own width,
+    // or the drawing surface's right edge where the caption runs past it.
+    const QRectF box = session.nameBox();
+    const QRect surface(session.surface()->mapTo(&session.window, QPoint(0, 0)),
+                        session.surface()->size());
+    const double inkEnd = page.rightmostDarkX(box.intersected(surface));
+    const double captionEnd = std::min(box.right(), double(surface.right()));
+    QVERIFY2(inkEnd > captionEnd - 12 && inkEnd <= surface.right() + 2,
+             qPrintable(
+                 QStringLiteral("ink ends at %1, the caption at %2").arg(inkEnd).arg(captionEnd)));
+}
+
+void PrintingTest::nothingChangesWithoutAPrintedPage_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("pdfName");  // empty: nowhere to print
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<int>("failures");
+    QTest::newRow("cancelled prompt") << QString() << "second.pdf" << 0 << 0;
+    QTest::newRow("empty answer") << QStringLiteral("") << "second.pdf" << 0 << 0;
+    QTest::newRow("no printer and no file") << QStringLiteral("Hanako") << "" << 1 << 0;
+    QTest::newRow("job cannot start") << QStringLiteral("Hanako") << "missing/second.pdf" << 1 << 1;
+}
+
+void PrintingTest::nothingChangesWithoutAPrintedPage() {
+    QFETCH(QString, answer);
+    QFETCH(QString, pdfName);
+    QFETCH(int, opened);
+    QFETCH(int, failures);
+    PrintSession session;
+    session.print(QStringLiteral("Taro"));
+    session.memoStroke(600);
+    const std::string caption = session.caption();
+    const std::vector<canvas::Rgb> background = session.background();
+    const std::vector<canvas::Rgb> pixels = session.pixels();
+    QVERIFY(background != pixels);
+
+    const QString pdf = pdfName.isEmpty() ? QString() : session.dir.filePath(pdfName);
+    PdfPageTarget& target = session.printInto(pdf);
+    session.print(answer);
+
+    QCOMPARE(session.prompted, 2);
+    QCOMPARE(target.opened, opened);
+    QCOMPARE(target.failures.size(), failures);
+    QCOMPARE(session.caption(), caption);
+    QVERIFY(session.background() == background);
+    QVERIFY(session.pixels() == pixels);
+    QVERIFY(pdf.isEmpty() || !QFileInfo::exists(pdf));
+}
+
+void PrintingTest::everyClearBringsBackThePrintedRaster_data() {
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("reset") << true;
+    QTest::newRow("right press") << false;
+}
+
+void PrintingTest::everyClearBringsBackThePrintedRaster() {
+    QFETCH(bool, reset);
+    PrintSession session;
+    const std::vector<canvas::Rgb> startUp = session.pixels();
+    session.press(session.p());
+    session.move(session.onCircle(30));
+    session.release(session.onCircle(30));
+    session.memoStroke(600);
+    const std::vector<canvas::Rgb> printed = session.pixels();
+    session.print(QStringLiteral("Taro"));
+    QVERIFY(session.background() == printed);
+
+    session.memoStroke(610);
+    QCOMPARE(session.pixel(70, 610), kRedPixel);
+    if (reset) {
+        session.window.Command1Click();
+        QCOMPARE(session.state().angleP, 110.0);
+    } else {
+        session.window.gamenMouseDown({2, 0, 300, 300});
+        session.window.gamenMouseUp({2, 0, 300, 300});
+    }
+
+    QCOMPARE(session.pixel(70, 600), kRedPixel);    // drawn before the print
+    QCOMPARE(session.pixel(70, 610), kWhitePixel);  // drawn after it
+    QVERIFY(session.background() == printed);
+    // The inscribed mark of the printed position, where the start-up figure
+    // paints none, stays under the figure.
+    const std::vector<canvas::Rgb> now = session.pixels();
+    int printedMark = 0;
+    int kept = 0;
+    for (size_t i = 0; i < canvas::kRasterWidth * size_t{580}; ++i) {
+        if (printed[i] != kRedPixel || startUp[i] != kWhitePixel) continue;
+        ++printedMark;
+        kept += now[i] == kRedPixel;
+    }
+    QVERIFY(printedMark > 100);
+    QCOMPARE(kept, printedMark);
+}
+
+void PrintingTest::secondPrintTakesANewSnapshot() {
+    PrintSession session;
+    session.memoStroke(600);
+    session.print(QStringLiteral("Taro"));
+    session.memoStroke(610);
+    session.printInto(session.dir.filePath(QStringLiteral("second.pdf")));
+    session.print(QStringLiteral("Hanako"));
+    QCOMPARE(QString::fromStdString(session.caption()), kPrefix + QStringLiteral("Hanako"));
+    QVERIFY(session.background() == session.pixels());
+
+    session.window.gamenMouseDown({2, 0, 300, 300});
+    QCOMPARE(session.pixel(70, 600), kRedPixel);
+    QCOMPARE(session.pixel(70, 610), kRedPixel);
+    QCOMPARE(PrintedPage(session.dir.filePath(QStringLiteral("second.pdf"))).pages(), 1);
+}
+
+void PrintingTest::promptShowsItsMessageAsPlainLines_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("cancel") << false << QStringLiteral("Taro") << QString();
+    QTest::newRow("blanks are kept")
+        << true << QStringLiteral("  Taro ") << QStringLiteral("  Taro ");
+}
+
+void PrintingTest::promptShowsItsMessageAsPlainLines() {
+    QFETCH(bool, accept);
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    WindowSession session;
+    QString title;
+    QStringList texts;
+    QList<Qt::TextFormat> formats;
+    QString defaultText = QStringLiteral("unread");
+    AnswerModal<QInputDialog>([&](QInputDialog* dialog) {
+        title = dialog->windowTitle();
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            texts << label->text();
+            formats << label->textFormat();
+        }
+        defaultText = dialog->textValue();
+        dialog->findChild<QLineEdit*>()->setText(typed);
+        accept ? dialog->accept() : dialog->reject();
+    });
+
+    const QString got = ui::PromptModally(
+        &session.window, QString::fromUtf8("印刷"),
+        QString::fromUtf8("名前を入力してください。\r\r<b>名前</b>を入力しないと印刷できません。"));
+
+    QCOMPARE(got, answer);
+    QCOMPARE(title, QString::fromUtf8("印刷"));
+    QCOMPARE(texts, QStringList{QString::fromUtf8(
+                        "名前を入力してください。\n\n<b>名前</b>を入力しないと印刷できません。")});
+    QCOMPARE(formats, QList<Qt::TextFormat>{Qt::PlainText});
+    QCOMPARE(defaultText, QString());
+}
+
+void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf_data() {
+    QTest::addColumn<bool>("saveAsPdf");
+    QTest::addColumn<bool>("chooseFile");
+    QTest::newRow("saved") << true << true;
+    QTest::newRow("declined") << false << false;
+    QTest::newRow("no file chosen") << true << false;
+}
+
+void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
+    QFETCH(bool, saveAsPdf);
+    QFETCH(bool, chooseFile);
+    PrintSession session;
+    session.window.SetPrintTarget(std::make_unique<ui::SystemPrintTarget>());
+    const QString pdf = session.dir.filePath(QString::fromUtf8("名前.pdf"));
+    QString offer;
+    AnswerModal<QMessageBox>([&](QMessageBox* box) {
+        offer = box->text();
+        box->button(saveAsPdf ? QMessageBox::Save : QMessageBox::Cancel)->click();
+        if (!saveAsPdf) return;
+        AnswerModal<QFileDialog>([&](QFileDialog* files) {
+            files->selectFile(pdf);
+            // QFileDialog keeps its accept() protected; QDialog's runs it.
+            QDialog* dialog = files;
+            chooseFile ? dialog->accept() : dialog->reject();
+        });
+    });
+
+    session.print(QStringLiteral("Taro"));
+
+    QVERIFY2(offer.contains(QStringLiteral("PDF")), qPrintable(offer));
+    QCOMPARE(QFileInfo::exists(pdf), chooseFile);
+    QCOMPARE(QString::fromStdString(session.caption()),
+             chooseFile ? kPrefix + QStringLiteral("Taro") : QString());
+    if (!chooseFile) return;
+    const PrintedPage page(pdf);
+    QCOMPARE(page.pages(), 1);
+    QVERIFY(page.image().width() > page.image().height());
+    QVERIFY(IsBlue(page.at({18 + 425, 58 + 335})));
+}
+
+QTEST_MAIN(PrintingTest)
+#include "printing_test.moc"
