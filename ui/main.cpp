@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdio>
 
 #include "display_check.h"
@@ -15,6 +17,12 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     application.setFont(ui::DefaultDialogFont());
+    // The window speaks Japanese; so should the buttons of Qt's own dialogs.
+    QTranslator qtDialogs;
+    if (qtDialogs.load(QStringLiteral("qtbase_ja"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        application.installTranslator(&qtDialogs);
+    }
     ui::MainWindow window;
     window.show();
     return application.exec();

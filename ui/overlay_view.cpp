@@ -51,6 +51,20 @@ void PaintShape(QPainter& painter, const canvas::ShapeItem& shape) {
     painter.fillRect(QRectF(box.right() - w, box.top(), w, box.height()), border);
 }
 
+// A caption can be as long as a typed name. Far fewer characters than this
+// fill the whole width of the surface in any of the label fonts, so the rest
+// is never seen and is neither measured nor laid out at each repaint.
+constexpr qsizetype kLongestShownCaption = 1000;
+
+QString ShownCaption(const canvas::LabelItem& label) {
+    QString caption = QString::fromStdString(label.Caption);
+    if (caption.size() <= kLongestShownCaption) return caption;
+    qsizetype end = kLongestShownCaption;
+    if (caption.at(end - 1).isHighSurrogate()) --end;
+    caption.truncate(end);
+    return caption;
+}
+
 QFont LabelFont(const canvas::LabelItem& label) {
     return DesignFont(label.font.face, label.font.points, label.font.bold);
 }
@@ -63,15 +77,14 @@ void PaintLabel(QPainter& painter, const canvas::LabelItem& label) {
     painter.setFont(font);
     painter.setPen(Colour(label.ForeColor));
     painter.drawText(QPointF(box.left(), box.top() + QFontMetricsF(font).ascent()),
-                     QString::fromStdString(label.Caption));
+                     ShownCaption(label));
 }
 
 }  // namespace
 
 QRectF LabelBox(const canvas::LabelItem& label) {
     const QFontMetricsF metrics(LabelFont(label));
-    return QRectF(label.Left, label.Top,
-                  metrics.horizontalAdvance(QString::fromStdString(label.Caption)),
+    return QRectF(label.Left, label.Top, metrics.horizontalAdvance(ShownCaption(label)),
                   metrics.height());
 }
 
