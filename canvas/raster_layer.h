@@ -3,23 +3,21 @@
 #include <cstdint>
 #include <vector>
 
+#include "border_fill.h"
 #include "model/palette_index.h"
+#include "pixel_grid.h"
 
 namespace canvas {
 
 inline constexpr int kRasterWidth = 874;
 inline constexpr int kRasterHeight = 626;
 
-// A pixel as 0xFFRRGGBB, the layout of a 32-bit RGB image row, so the window
-// can show the raster without converting it.
-using Rgb = std::uint32_t;
-
 Rgb PaletteRgb(model::PaletteIndex index);
 
 // The drawing area's persistent bitmap. Only the four palette colours are
 // ever written, and never blended: the border fill compares exact colours.
 class RasterLayer {
-public:
+  public:
     RasterLayer();
 
     void ClearRaster();
@@ -31,14 +29,19 @@ public:
     void SnapshotBackground();
 
     std::int16_t drawWidth() const { return drawWidth_; }
-    Rgb pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * kRasterWidth + x]; }
+    Rgb pixel(int x, int y) const {
+        return pixels_[static_cast<std::size_t>(y) * kRasterWidth + x];
+    }
     const Rgb* pixels() const { return pixels_.data(); }
     const Rgb* background() const { return background_.data(); }
 
-private:
+  private:
+    PixelGrid grid() { return {pixels_.data(), kRasterWidth, kRasterHeight}; }
+
     std::vector<Rgb> pixels_;
     std::vector<Rgb> background_;
     std::int16_t drawWidth_ = 1;
+    BorderFill borderFill_;
 };
 
 }  // namespace canvas

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "pixel_grid.h"
+
+namespace canvas {
+
+// The pixel patterns of strokes, clipped to the grid. Coordinates are pixel
+// centres; they must be finite. The end points are the single-precision values
+// the raster receives, widened to double.
+
+// An 8-connected chain one pixel wide, both end pixels included.
+void PaintThinLine(PixelGrid grid, double x1, double y1, double x2, double y2, Rgb colour);
+
+// Every pixel within halfWidth of the segment: a capsule with round ends.
+void PaintWideLine(PixelGrid grid, double x1, double y1, double x2, double y2, double halfWidth,
+                   Rgb colour);
+
+// A closed 8-connected chain one pixel wide about the nearest pixel centre.
+void PaintThinCircle(PixelGrid grid, double cx, double cy, double r, Rgb colour);
+
+// Every pixel within halfWidth of the circle line: a ring.
+void PaintWideCircle(PixelGrid grid, double cx, double cy, double r, double halfWidth, Rgb colour);
+
+}  // namespace canvas

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "canvas/raster_layer.h"
+
+// Reading a raster back in tests: whole-image copies, colour counts, and the
+// rule that only palette colours ever reach a pixel.
+namespace canvas_test {
+
+inline double Distance(double x1, double y1, double x2, double y2) {
+    return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+}
+
+inline canvas::Rgb Rgb(model::PaletteIndex index) {
+    return canvas::PaletteRgb(index);
+}
+
+inline std::vector<canvas::Rgb> Pixels(const canvas::RasterLayer& raster) {
+    const std::size_t count =
+        static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight;
+    return {raster.pixels(), raster.pixels() + count};
+}
+
+// Calls visit(x, y, colour) for every pixel.
+template <typename Visit>
+void ForEachPixel(const canvas::RasterLayer& raster, Visit visit) {
+    for (int y = 0; y < canvas::kRasterHeight; ++y) {
+        for (int x = 0; x < canvas::kRasterWidth; ++x)
+            visit(x, y, raster.pixel(x, y));
+    }
+}
+
+inline int CountPixels(const canvas::RasterLayer& raster, model::PaletteIndex colour) {
+    int count = 0;
+    ForEachPixel(raster, [&](int, int, canvas::Rgb rgb) { count += rgb == Rgb(colour) ? 1 : 0; });
+    return count;
+}
+
+inline bool OnlyPaletteColours(const canvas::RasterLayer& raster) {
+    bool only = true;
+    ForEachPixel(raster, [&](int, int, canvas::Rgb rgb) {
+        only = only && (rgb == Rgb(model::kBlue) || rgb == Rgb(model::kGreen) ||
+                        rgb == Rgb(model::kRed) || rgb == Rgb(model::kWhite));
+    });
+    return only;
+}
+
+}  // namespace canvas_test
