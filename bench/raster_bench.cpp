@@ -34,6 +34,12 @@ model::FigureState WidestFigure() {
     return state;
 }
 
+// Each figure is the median of several runs, so that one disturbed run does
+// not move the ratios.
+void Repeated(benchmark::internal::Benchmark* bench) {
+    bench->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 void BM_ClearRaster(benchmark::State& bench) {
     RasterLayer raster;
     for (auto _ : bench) {
@@ -41,7 +47,7 @@ void BM_ClearRaster(benchmark::State& bench) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ClearRaster)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClearRaster)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
 
 // The band's first fill: the radii and the circle of radius - 1 in blue, then
 // red from the central seed over the whole sector. The strokes are taken into
@@ -76,7 +82,7 @@ void BM_LargestFill(benchmark::State& bench) {
     }
     bench.counters["pixels"] = filled;
 }
-BENCHMARK(BM_LargestFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LargestFill)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
 
 // The whole painter with the band on, on a raster cleared before every run;
 // the clear itself is not timed.
@@ -91,20 +97,21 @@ void BM_DrawAngleMarks(benchmark::State& bench) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_DrawAngleMarks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawAngleMarks)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
 
-// Prints the usual table and keeps each benchmark's real time per iteration
-// for the summary line.
+// Prints the usual table, without colours, and keeps each benchmark's median
+// real time per iteration for the summary line.
 class SummaryReporter : public benchmark::ConsoleReporter {
   public:
+    SummaryReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) {
-                continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                seconds_[run.run_name.function_name] =
+                    run.real_accumulated_time / static_cast<double>(run.iterations);
             }
-            seconds_[run.benchmark_name()] =
-                run.real_accumulated_time / static_cast<double>(run.iterations);
         }
     }
 
