@@ -43,9 +43,10 @@ void PlotIfInside(const PixelGrid& grid, double x, double y, Rgb colour) {
     }
 }
 
-// Steps the major axis pixel by pixel over the part of the segment that lies
-// on the grid, keeping the minor coordinate nearest the line (Bresenham with a
-// floating error term). Plot receives (major, minor).
+// Steps along the major axis over the grid's columns (or rows) that the
+// segment spans, keeping the minor coordinate nearest the line (Bresenham with
+// a floating error term) and plotting it where it falls on the grid, so the
+// work never exceeds the grid's size. Plot receives (major, minor).
 template <typename Plot>
 void StepAlongMajorAxis(double u1, double a1, double u2, double a2, int majorSize, int minorSize,
                         Plot plot) {
@@ -82,7 +83,7 @@ void StepAlongMajorAxis(double u1, double a1, double u2, double a2, int majorSiz
     }
 }
 
-// The x values where lo <= a * x + b <= hi.
+// A closed range of x values, empty when lo > hi.
 struct Interval {
     double lo;
     double hi;
@@ -90,6 +91,7 @@ struct Interval {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// The x values where lo <= a * x + b <= hi.
 Interval SolveLinear(double a, double b, double lo, double hi) {
     if (a == 0) return (lo <= b && b <= hi) ? Interval{-kInfinity, kInfinity} : Interval{1, 0};
     const double x1 = (lo - b) / a;
