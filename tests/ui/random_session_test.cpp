@@ -1,0 +1,469 @@
+// Long random lessons on the real window: what a room of students does with
+// the mouse (presses, drags and releases of any buttons, anywhere, far off the
+// surface too) and with every control of the panel, in any order. After every
+// event the window must still keep its invariants. Sessions are seeded: a
+// failure names the seed and the event, and the same seed replays it.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "tests/ui/figure_invariants.h"
+#include "tests/ui/window_session.h"
+#include "ui/print_target.h"
+
+namespace {
+
+constexpr int kEventsPerSession = 25000;
+
+// Which way a pointer event reaches the handlers: through Qt Test's mouse
+// events (Qt's own delivery, whole pixels), as a QMouseEvent sent to the
+// surface (any position and button state), or straight into the handler
+// (any button code, including combinations Qt never reports for a press).
+enum class Route { kQtTest, kQMouseEvent, kHandler };
+
+enum class Action { kPress, kMove, kRelease };
+
+enum class PageOutcome { kComesOut, kNowhereToPrint, kFails };
+
+// The printer of a lesson: a PDF file in a scratch folder, no printer at all,
+// or a printer whose output cannot be written. Reports go nowhere: no dialog
+// may wait for a click.
+class ScriptedPrinter : public ui::PrintTarget {
+  public:
+    ScriptedPrinter(PageOutcome outcome, const QString& folder)
+        : outcome_(outcome), folder_(folder) {}
+
+    std::unique_ptr<QPrinter> OpenPrinter(QWidget*) override {
+        if (outcome_ == PageOutcome::kNowhereToPrint) return nullptr;
+        const QString page = QStringLiteral("/page.pdf");
+        return ui::PdfFilePrinter(outcome_ == PageOutcome::kComesOut
+                                      ? folder_ + page
+                                      : folder_ + QStringLiteral("/missing folder") + page);
+    }
+    void ReportFailure(QWidget*, const QString&) override {}
+
+  private:
+    const PageOutcome outcome_;
+    const QString folder_;
+};
+
+class Classroom {
+  public:
+    explicit Classroom(std::uint64_t seed) : seed_(seed), random_(seed) { Open(); }
+
+    int events() const { return events_; }
+    // The first thing that went wrong, with the seed and the event, or empty.
+    const std::string& fault() const { return fault_; }
+
+    // One student action: a drag, a single stray pointer event, or a click of
+    // a panel control; the window is checked after each event it is made of.
+    void Act() {
+        const int kind = Below(20);
+        if (kind < 9) {
+            Drag();
+        } else if (kind < 14) {
+            StrayEvent();
+        } else {
+            ClickControl();
+        }
+        if (events_ >= nextRender_) {
+            Render();
+            nextRender_ = events_ + 200;
+        }
+    }
+
+  private:
+    ui::MainWindow& window() { return session_->window; }
+
+    void Open() { session_ = std::make_unique<WindowSession>(); }
+
+    void Fault(const std::string& what) {
+        if (!fault_.empty()) return;
+        fault_ = "seed " + std::to_string(seed_) + ", event " + std::to_string(events_) + " (" +
+                 lastEvent_ + "): " + what;
+    }
+
+    void Check() {
+        if (!fault_.empty()) return;
+        const std::string violation = invariants_.FirstViolation(window());
+        if (!violation.empty()) Fault(violation);
+    }
+
+    void Drag() {
+        if (Below(3) == 0) {
+            DragByQtTest();
+            return;
+        }
+        // Posted events can do what no pointer does: lose a release, or send
+        // it for another button than the press.
+        const Route route = Below(2) == 0 ? Route::kQMouseEvent : Route::kHandler;
+        const std::int16_t button = Below(10) < 8 ? 1 : RandomButton();
+        QPointF at = NearTarget();
+        Pointer(Action::kPress, route, at, button);
+        const int moves = 1 + Below(30);
+        for (int i = 0; i < moves; ++i) {
+            at = Step(at);
+            Pointer(Action::kMove, Below(4) == 0 ? RandomRoute() : route, at, button);
+        }
+        if (Below(10) != 0) {
+            Pointer(Action::kRelease, route, at, Below(5) == 0 ? RandomButton() : button);
+        }
+    }
+
+    // A drag as the pointer makes it: every press is released again, and Qt
+    // routes the moves to the surface that took the press, also outside it. A
+    // second button may come and go during the drag.
+    void DragByQtTest() {
+        constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton,
+                                                Qt::RightButton, Qt::MiddleButton};
+        const Qt::MouseButton first = kButtons[Below(std::size(kButtons))];
+        Qt::MouseButton second = Qt::NoButton;
+        QPointF at = NearTarget();
+        ByQtTest(Action::kPress, at, first);
+        const int moves = 1 + Below(30);
+        for (int i = 0; i < moves; ++i) {
+            at = Step(at);
+            ByQtTest(Action::kMove, at, Qt::NoButton);
+            if (second == Qt::NoButton && Below(20) == 0) {
+                second = first == Qt::RightButton ? Qt::LeftButton : Qt::RightButton;
+                ByQtTest(Action::kPress, at, second);
+            } else if (second != Qt::NoButton && Below(5) == 0) {
+                ByQtTest(Action::kRelease, at, second);
+                second = Qt::NoButton;
+            }
+        }
+        if (second != Qt::NoButton) ByQtTest(Action::kRelease, at, second);
+        ByQtTest(Action::kRelease, at, first);
+    }
+
+    QPointF Step(QPointF from) {
+        return Below(6) == 0 ? Position() : from + QPointF(Uniform(-40, 40), Uniform(-40, 40));
+    }
+
+    // Single events come by any route; through Qt Test only as moves, so
+    // that no press is left without its release.
+    void StrayEvent() {
+        const Route route = RandomRoute();
+        if (route == Route::kQtTest) {
+            ByQtTest(Action::kMove, Position(), Qt::NoButton);
+        } else {
+            Pointer(RandomAction(), route, Position(), RandomButton());
+        }
+    }
+
+    void Pointer(Action action, Route route, QPointF at, std::int16_t button) {
+        Describe(action, route, at, button);
+        if (route == Route::kQMouseEvent) ByMouseEvent(action, at, button);
+        if (route == Route::kHandler) ByHandler(action, at, button);
+        Check();
+    }
+
+    void Describe(Action action, Route route, QPointF at, int button) {
+        ++events_;
+        static constexpr const char* kActions[] = {"press", "move", "release"};
+        static constexpr const char* kRoutes[] = {"Qt Test", "QMouseEvent", "handler"};
+        lastEvent_ = std::string(kActions[static_cast<int>(action)]) + " of button " +
+                     std::to_string(button) + " at (" + std::to_string(at.x()) + ", " +
+                     std::to_string(at.y()) + ") by " + kRoutes[static_cast<int>(route)];
+    }
+
+    // Qt Test's events enter at the window, which routes them like the real
+    // pointer's. Qt Test only delivers within the window, so a move beyond it
+    // is sent to the surface directly, as Qt sends it to the widget holding
+    // the press; a press or release beyond it happens at the window's edge.
+    void ByQtTest(Action action, QPointF at, Qt::MouseButton button) {
+        QWidget* form = &window();
+        const QPoint inForm = session_->surface()->mapTo(form, at).toPoint();
+        if (!form->rect().contains(inForm) && action == Action::kMove) {
+            Pointer(action, Route::kQMouseEvent, at, ButtonCode(QTestButtons()));
+            return;
+        }
+        QPoint clamped(std::clamp(inForm.x(), 0, form->width() - 1),
+                       std::clamp(inForm.y(), 0, form->height() - 1));
+        // Qt Test reads the point (0, 0) as "the middle of the widget".
+        if (clamped.isNull()) clamped.setX(1);
+        Describe(action, Route::kQtTest, session_->surface()->mapFrom(form, QPointF(clamped)),
+                 ButtonCode(button));
+        if (action == Action::kPress) QTest::mousePress(form, button, {}, clamped);
+        if (action == Action::kMove) QTest::mouseMove(form, clamped);
+        if (action == Action::kRelease) QTest::mouseRelease(form, button, {}, clamped);
+        Check();
+    }
+
+    void ByMouseEvent(Action action, QPointF at, std::int16_t button) {
+        QWidget* surface = session_->surface();
+        const Qt::KeyboardModifiers modifiers = Modifiers();
+        const QPointF global = surface->mapToGlobal(at);
+        if (action == Action::kMove) {
+            QMouseEvent event(QEvent::MouseMove, at, global, Qt::NoButton, QtButtons(button),
+                              modifiers);
+            QApplication::sendEvent(surface, &event);
+            return;
+        }
+        const QEvent::Type type =
+            action == Action::kPress ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
+        // The other buttons held meanwhile are anyone's guess.
+        QMouseEvent event(type, at, global, QtButton(button), QtButtons(Below(8)), modifiers);
+        QApplication::sendEvent(surface, &event);
+    }
+
+    void ByHandler(Action action, QPointF at, std::int16_t button) {
+        const ui::PointerEvent event{button, static_cast<std::int16_t>(Below(8)),
+                                     static_cast<float>(at.x()), static_cast<float>(at.y())};
+        ui::MainWindow& w = window();
+        if (action == Action::kPress) w.gamenMouseDown(event);
+        if (action == Action::kMove) w.gamenMouseMove(event);
+        if (action == Action::kRelease) w.gamenMouseUp(event);
+        // As the surface does after every event it delivers.
+        session_->surface()->update();
+    }
+
+    void ClickControl() {
+        Click();
+        Check();
+    }
+
+    // A user's click on a control; Qt itself refuses clicks on disabled ones.
+    void Click() {
+        ++events_;
+        ui::Panel& panel = session_->panel();
+        // Quit and print are rare, or the lesson would be a string of fresh
+        // windows and of pages.
+        if (Below(400) == 0) {
+            lastEvent_ = "click of Command2";
+            QTest::mouseClick(panel.Command2, Qt::LeftButton);
+            if (window().isVisible()) Fault("the quit button left the window open");
+            Open();
+            return;
+        }
+        if (Below(60) == 0) {
+            Print();
+            return;
+        }
+        struct Control {
+            const char* name;
+            QAbstractButton* button;
+        };
+        const Control controls[] = {
+            {"Command1", panel.Command1},       {"Command3", panel.Command3},
+            {"Command4", panel.Command4},       {"Command5", panel.Command5},
+            {"Command7(0)", panel.Command7[0]}, {"Command7(1)", panel.Command7[1]},
+            {"Check1(0)", panel.Check1[0]},     {"Check1(1)", panel.Check1[1]},
+            {"Check1(2)", panel.Check1[2]},     {"Check1(3)", panel.Check1[3]},
+            {"Check1(4)", panel.Check1[4]},     {"Check2(0)", panel.Check2[0]},
+            {"Check2(1)", panel.Check2[1]},     {"Check3", panel.Check3},
+            {"Check4", panel.Check4},           {"Check5", panel.Check5},
+            {"Option1(0)", panel.Option1[0]},   {"Option1(1)", panel.Option1[1]},
+            {"Option1(2)", panel.Option1[2]},   {"Option1(3)", panel.Option1[3]},
+            {"Option1(4)", panel.Option1[4]},   {"Option1(5)", panel.Option1[5]},
+            {"Option1(6)", panel.Option1[6]},   {"Option1(7)", panel.Option1[7]},
+            {"Option2(0)", panel.Option2[0]},   {"Option2(1)", panel.Option2[1]},
+            {"Option2(2)", panel.Option2[2]},   {"Option2(3)", panel.Option2[3]}};
+        const Control& control = controls[Below(std::size(controls))];
+        lastEvent_ = std::string("click of ") + control.name;
+        const bool wasChecked = control.button->isChecked();
+        QTest::mouseClick(control.button, Qt::LeftButton);
+        if (qobject_cast<QCheckBox*>(control.button)) {
+            if (control.button->isChecked() == wasChecked) {
+                Fault("a click did not toggle a check box");
+            }
+        } else if (control.button->isCheckable() && control.button->isEnabled()) {
+            if (!control.button->isChecked()) Fault("a click did not select an enabled option");
+        }
+        if (control.button == panel.Command1) ExpectStartupFigure();
+    }
+
+    // The print button with a scripted answer and a page that comes out, has
+    // nowhere to go, or fails. Only a page that came out may change the name
+    // label and the raster's background.
+    void Print() {
+        const char* const kAnswers[] = {"", " ", "山田　花子", "<b>x</b>\r\n",
+                                        "ひらがなカタカナ漢字ひらがなカタカナ漢字ひらがな"};
+        const QString answer = QString::fromUtf8(kAnswers[Below(std::size(kAnswers))]);
+        const auto outcome = static_cast<PageOutcome>(Below(3));
+        window().SetNamePrompt(
+            [answer](QWidget*, const QString&, const QString&) { return answer; });
+        window().SetPrintTarget(std::make_unique<ScriptedPrinter>(outcome, pages_.path()));
+        lastEvent_ = "click of Command6, answer \"" + answer.toStdString() + "\"";
+
+        const std::string caption = window().items().Label7.Caption;
+        const std::vector<canvas::Rgb> raster = Pixels(window().raster().pixels());
+        const std::vector<canvas::Rgb> background = Pixels(window().raster().background());
+        QTest::mouseClick(session_->panel().Command6, Qt::LeftButton);
+
+        const bool printed = !answer.isEmpty() && outcome == PageOutcome::kComesOut;
+        const std::string& shownCaption = window().items().Label7.Caption;
+        const std::vector<canvas::Rgb> shownBackground = Pixels(window().raster().background());
+        if (printed) {
+            if (shownCaption != (QString::fromUtf8("名前：") + answer).toStdString()) {
+                Fault("the printed name is not in the name label");
+            }
+            if (shownBackground != raster) Fault("the background is not the printed raster");
+        } else if (shownCaption != caption || shownBackground != background) {
+            Fault("a print without a page changed the name or the background");
+        }
+    }
+
+    static std::vector<canvas::Rgb> Pixels(const canvas::Rgb* pixels) {
+        return {pixels,
+                pixels + static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight};
+    }
+
+    void ExpectStartupFigure() {
+        const model::FigureState& s = window().figure();
+        if (!(s.radius == 250 && s.angleP == 110 && s.angleA == 220 && s.angleB == 320 &&
+              s.memoMode == 0 && s.lineMode == 0 && s.traceCount == 0)) {
+            Fault("the initial-screen button did not restore the start-up figure");
+        }
+    }
+
+    // What the surface shows, painted the way the screen paints it.
+    void Render() {
+        const QImage image = session_->surface()->grab().toImage();
+        if (image.size() != QSize(canvas::kRasterWidth, canvas::kRasterHeight)) {
+            Fault("the surface rendered at the wrong size");
+        }
+    }
+
+    // Where presses usually land: on or near P, A, B or the radius handle.
+    QPointF NearTarget() {
+        const model::FigureState& s = window().figure();
+        switch (Below(5)) {
+            case 0:
+                return QPointF(s.pX, s.pY) + Jitter(55);
+            case 1:
+                return QPointF(s.aX, s.aY) + Jitter(55);
+            case 2:
+                return QPointF(s.bX, s.bY) + Jitter(55);
+            case 3:
+                return QPointF(s.handleX, s.handleY) + Jitter(22);
+            default:
+                return Position();
+        }
+    }
+
+    // Anywhere: inside the surface, on its edges, just beyond them, far away.
+    QPointF Position() {
+        const double w = canvas::kRasterWidth;
+        const double h = canvas::kRasterHeight;
+        switch (Below(8)) {
+            case 0: {
+                const double edgeX[] = {0, w - 1, -0.5, w - 0.5, w};
+                const double edgeY[] = {0, h - 1, -0.5, h - 0.5, h};
+                if (Below(2) == 0) return {edgeX[Below(5)], Uniform(-1, h + 1)};
+                return {Uniform(-1, w + 1), edgeY[Below(5)]};
+            }
+            case 1: {
+                const double far[] = {-1e6, 1e6};
+                if (Below(3) == 0) return {far[Below(2)], far[Below(2)]};
+                if (Below(2) == 0) return {far[Below(2)], Uniform(-50, h + 50)};
+                return {Uniform(-50, w + 50), far[Below(2)]};
+            }
+            case 2:
+                return {Uniform(-200, w + 200), Uniform(-200, h + 200)};
+            case 3: {
+                // On a circle about O, as a student traces the figure.
+                const double angle = Uniform(0, 6.3);
+                const double r = Uniform(0, 300);
+                return {425 + r * std::cos(angle), 325 - r * std::sin(angle)};
+            }
+            default:
+                return {Uniform(0, w), Uniform(0, h)};
+        }
+    }
+
+    QPointF Jitter(double reach) { return {Uniform(-reach, reach), Uniform(-reach, reach)}; }
+
+    Action RandomAction() { return static_cast<Action>(Below(3)); }
+    Route RandomRoute() { return static_cast<Route>(Below(3)); }
+
+    // Left, right and middle, and now and then a combination of them.
+    std::int16_t RandomButton() {
+        constexpr std::int16_t kButtons[] = {1, 1, 1, 2, 2, 4, 3, 5, 6, 7, 0};
+        return kButtons[Below(std::size(kButtons))];
+    }
+
+    static std::int16_t ButtonCode(Qt::MouseButtons buttons) {
+        return static_cast<std::int16_t>(((buttons & Qt::LeftButton) ? 1 : 0) |
+                                         ((buttons & Qt::RightButton) ? 2 : 0) |
+                                         ((buttons & Qt::MiddleButton) ? 4 : 0));
+    }
+
+    // The buttons Qt Test holds down at the moment.
+    static Qt::MouseButtons QTestButtons() { return QTestPrivate::qtestMouseButtons; }
+
+    static Qt::MouseButton QtButton(std::int16_t code) {
+        if (code & 1) return Qt::LeftButton;
+        if (code & 2) return Qt::RightButton;
+        if (code & 4) return Qt::MiddleButton;
+        return Qt::NoButton;
+    }
+
+    static Qt::MouseButtons QtButtons(std::uint64_t code) {
+        Qt::MouseButtons buttons;
+        if (code & 1) buttons |= Qt::LeftButton;
+        if (code & 2) buttons |= Qt::RightButton;
+        if (code & 4) buttons |= Qt::MiddleButton;
+        return buttons;
+    }
+
+    Qt::KeyboardModifiers Modifiers() {
+        const std::uint64_t code = Below(8);
+        Qt::KeyboardModifiers modifiers;
+        if (code & 1) modifiers |= Qt::ShiftModifier;
+        if (code & 2) modifiers |= Qt::ControlModifier;
+        if (code & 4) modifiers |= Qt::AltModifier;
+        return modifiers;
+    }
+
+    int Below(std::uint64_t bound) {
+        return static_cast<int>(
+            std::uniform_int_distribution<std::uint64_t>(0, bound - 1)(random_));
+    }
+    double Uniform(double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random_);
+    }
+
+    const std::uint64_t seed_;
+    std::mt19937_64 random_;
+    QTemporaryDir pages_;
+    std::unique_ptr<WindowSession> session_;
+    FigureInvariants invariants_;
+    int events_ = 0;
+    int nextRender_ = 0;
+    std::string lastEvent_;
+    std::string fault_;
+};
+
+}  // namespace
+
+class RandomSessionTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void lessonKeepsTheWindowSound_data();
+    void lessonKeepsTheWindowSound();
+};
+
+void RandomSessionTest::lessonKeepsTheWindowSound_data() {
+    QTest::addColumn<std::uint64_t>("seed");
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        QTest::newRow(("seed " + std::to_string(seed)).c_str()) << seed;
+    }
+}
+
+void RandomSessionTest::lessonKeepsTheWindowSound() {
+    QFETCH(std::uint64_t, seed);
+    Classroom classroom(seed);
+    while (classroom.fault().empty() && classroom.events() < kEventsPerSession)
+        classroom.Act();
+    QVERIFY2(classroom.fault().empty(), classroom.fault().c_str());
+}
+
+QTEST_MAIN(RandomSessionTest)
+#include "random_session_test.moc"
