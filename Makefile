@@ -29,6 +29,7 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bench/inscribed_angle_bench
+	@$(BUILD_DIR)/bench/inscribed_angle_drag_bench
 
 screenshot: build
 	@tools/screenshot $(BUILD_DIR)/inscribed-angle docs/startup.png
