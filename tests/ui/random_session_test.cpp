@@ -26,7 +26,7 @@ constexpr int kEventsPerSession = 25000;
 // (any button code, including combinations Qt never reports for a press).
 enum class Route { kQtTest, kQMouseEvent, kHandler };
 
-enum class Action { kPress, kMove, kRelease };
+enum class Action { kPress, kMove, kRelease, kDoubleClick };
 
 enum class PageOutcome { kComesOut, kNowhereToPrint, kFails };
 
@@ -145,12 +145,17 @@ class Classroom {
         return Below(6) == 0 ? Position() : from + QPointF(Uniform(-40, 40), Uniform(-40, 40));
     }
 
-    // Single events come by any route; through Qt Test only as moves, so
-    // that no press is left without its release.
+    // Single events come by any route; through Qt Test only as moves and
+    // double clicks, so that no press is left without its release.
     void StrayEvent() {
         const Route route = RandomRoute();
         if (route == Route::kQtTest) {
-            ByQtTest(Action::kMove, Position(), Qt::NoButton);
+            if (Below(4) == 0) {
+                ByQtTest(Action::kDoubleClick, NearTarget(),
+                         Below(4) == 0 ? Qt::RightButton : Qt::LeftButton);
+            } else {
+                ByQtTest(Action::kMove, Position(), Qt::NoButton);
+            }
         } else {
             Pointer(RandomAction(), route, Position(), RandomButton());
         }
@@ -165,7 +170,7 @@ class Classroom {
 
     void Describe(Action action, Route route, QPointF at, int button) {
         ++events_;
-        static constexpr const char* kActions[] = {"press", "move", "release"};
+        static constexpr const char* kActions[] = {"press", "move", "release", "double click"};
         static constexpr const char* kRoutes[] = {"Qt Test", "QMouseEvent", "handler"};
         lastEvent_ = std::string(kActions[static_cast<int>(action)]) + " of button " +
                      std::to_string(button) + " at (" + std::to_string(at.x()) + ", " +
@@ -192,6 +197,7 @@ class Classroom {
         if (action == Action::kPress) QTest::mousePress(form, button, {}, clamped);
         if (action == Action::kMove) QTest::mouseMove(form, clamped);
         if (action == Action::kRelease) QTest::mouseRelease(form, button, {}, clamped);
+        if (action == Action::kDoubleClick) QTest::mouseDClick(form, button, {}, clamped);
         Check();
     }
 
