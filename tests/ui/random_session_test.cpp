@@ -8,9 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "tests/ui/figure_invariants.h"
 #include "tests/ui/window_session.h"
@@ -54,7 +58,17 @@ class ScriptedPrinter : public ui::PrintTarget {
 
 class Classroom {
   public:
-    explicit Classroom(std::uint64_t seed) : seed_(seed), random_(seed) { Open(); }
+    explicit Classroom(std::uint64_t seed) : seed_(seed), random_(seed) {
+        Open();
+        SayWhereOnSanitizerReport(this);
+    }
+    ~Classroom() { SayWhereOnSanitizerReport(nullptr); }
+
+    // The seed and the event under way: enough to replay the lesson to it.
+    std::string Where() const {
+        return "seed " + std::to_string(seed_) + ", event " + std::to_string(events_) + " (" +
+               lastEvent_ + ")";
+    }
 
     int events() const { return events_; }
     // The first thing that went wrong, with the seed and the event, or empty.
@@ -84,8 +98,7 @@ class Classroom {
 
     void Fault(const std::string& what) {
         if (!fault_.empty()) return;
-        fault_ = "seed " + std::to_string(seed_) + ", event " + std::to_string(events_) + " (" +
-                 lastEvent_ + "): " + what;
+        fault_ = Where() + ": " + what;
     }
 
     void Check() {
@@ -444,6 +457,20 @@ class Classroom {
     int nextRender_ = 0;
     std::string lastEvent_;
     std::string fault_;
+
+    // An AddressSanitizer report ends the process on the spot, before any
+    // test output; the lesson under way is said on its way out.
+    static void SayWhereOnSanitizerReport(const Classroom* lesson) {
+#if defined(__SANITIZE_ADDRESS__)
+        static const Classroom* current = nullptr;
+        current = lesson;
+        __sanitizer_set_death_callback([] {
+            if (current) std::fprintf(stderr, "random session: %s\n", current->Where().c_str());
+        });
+#else
+        (void)lesson;
+#endif
+    }
 };
 
 }  // namespace
