@@ -193,19 +193,23 @@ class Classroom {
     // Qt Test's events enter at the window, which routes them like the real
     // pointer's. Qt Test only delivers within the window, so a move beyond it
     // is sent to the surface directly, as Qt sends it to the widget holding
-    // the press; a press or release beyond it happens at the window's edge.
+    // the press. Presses and releases stay on the surface: one on the panel
+    // would be a click of a control that Click() did not choose.
     void ByQtTest(Action action, QPointF at, Qt::MouseButton button) {
         QWidget* form = &window();
-        const QPoint inForm = session_->surface()->mapTo(form, at).toPoint();
-        if (!form->rect().contains(inForm) && action == Action::kMove) {
+        QWidget* surface = session_->surface();
+        const QPoint inForm = surface->mapTo(form, at).toPoint();
+        // Qt Test also reads the point (0, 0) as "the middle of the widget".
+        if (action == Action::kMove && (!form->rect().contains(inForm) || inForm.isNull())) {
             Pointer(action, Route::kQMouseEvent, at, ButtonCode(QTestButtons()));
             return;
         }
-        QPoint clamped(std::clamp(inForm.x(), 0, form->width() - 1),
-                       std::clamp(inForm.y(), 0, form->height() - 1));
-        // Qt Test reads the point (0, 0) as "the middle of the widget".
-        if (clamped.isNull()) clamped.setX(1);
-        Describe(action, Route::kQtTest, session_->surface()->mapFrom(form, QPointF(clamped)),
+        if (action != Action::kMove) {
+            at = QPointF(std::clamp(at.x(), 0.0, canvas::kRasterWidth - 1.0),
+                         std::clamp(at.y(), 0.0, canvas::kRasterHeight - 1.0));
+        }
+        const QPoint clamped = surface->mapTo(form, at).toPoint();
+        Describe(action, Route::kQtTest, surface->mapFrom(form, QPointF(clamped)),
                  ButtonCode(button));
         if (action == Action::kPress) QTest::mousePress(form, button, {}, clamped);
         if (action == Action::kMove) QTest::mouseMove(form, clamped);
