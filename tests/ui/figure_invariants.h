@@ -43,8 +43,8 @@ class FigureInvariants {
         }
         if (s.turnsA != 0 && s.turnsA != -1) return "turnsA is neither 0 nor -1";
         if (s.turnsB != 0 && s.turnsB != 1) return "turnsB is neither 0 nor 1";
-        // 250 from a reset, otherwise what a handle drag accepted.
-        if (s.radius != 250 && !(75 < s.radius && s.radius < 275)) return "radius out of range";
+        // A reset gives 250; a handle drag accepts only radii strictly inside.
+        if (!(75 < s.radius && s.radius < 275)) return "radius out of range";
         if (s.memoMode == 1 && s.lineMode == 1) return "memo and straight-line mode both on";
         if (s.lineMode == 1 && !(1 <= s.lineSlot && s.lineSlot <= 5)) {
             return "straight-line mode without a slot";
