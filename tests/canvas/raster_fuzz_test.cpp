@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "canvas/raster_layer.h"
+#include "tests/canvas/raster_inspection.h"
 
 namespace {
 
@@ -32,22 +33,6 @@ constexpr std::size_t kPixelCount = static_cast<std::size_t>(kRasterWidth) * kRa
 constexpr int kInputsPerBlock = 150;
 constexpr int kBlocks = 8;
 constexpr int kMaxOperations = 40;
-
-std::vector<Rgb> Pixels(const RasterLayer& raster) {
-    return {raster.pixels(), raster.pixels() + kPixelCount};
-}
-
-bool OnlyPaletteColours(const std::vector<Rgb>& pixels) {
-    const Rgb blue = canvas::PaletteRgb(model::kBlue);
-    const Rgb green = canvas::PaletteRgb(model::kGreen);
-    const Rgb red = canvas::PaletteRgb(model::kRed);
-    const Rgb white = canvas::PaletteRgb(model::kWhite);
-    // Without branches, so the compiler can check many pixels at a time.
-    bool stray = false;
-    for (const Rgb rgb : pixels)
-        stray |= (rgb != blue) & (rgb != green) & (rgb != red) & (rgb != white);
-    return !stray;
-}
 
 // The region of the seed, found the slow and obvious way, repainted on a copy.
 std::vector<Rgb> ReferenceFill(std::vector<Rgb> pixels, std::int32_t seedX, std::int32_t seedY,
@@ -168,7 +153,7 @@ std::string RunInput(std::uint64_t seed) {
     for (int step = 0; step < operations; ++step) {
         std::ostringstream what;
         what.precision(9);
-        const std::vector<Rgb> before = Pixels(raster);
+        const std::vector<Rgb> before = canvas_test::Pixels(raster);
         bool stroke = false;
         model::PaletteIndex colour = 0;
         std::vector<Rgb> expected;
@@ -227,7 +212,7 @@ std::string RunInput(std::uint64_t seed) {
                 }
                 break;
         }
-        const std::vector<Rgb> after = Pixels(raster);
+        const std::vector<Rgb> after = canvas_test::Pixels(raster);
         const auto fault = [&](const std::string& text) {
             return "seed " + std::to_string(seed) + ", operation " + std::to_string(step) + " " +
                    what.str() + ": " + text;
@@ -246,7 +231,8 @@ std::string RunInput(std::uint64_t seed) {
             return fault("pixel (" + std::to_string(i % kRasterWidth) + ", " +
                          std::to_string(i / kRasterWidth) + ") differs from the reference");
         }
-        if (!OnlyPaletteColours(after)) return fault("a pixel is not a palette colour");
+        if (!canvas_test::OnlyPaletteColours(after.data(), after.size()))
+            return fault("a pixel is not a palette colour");
     }
     return {};
 }

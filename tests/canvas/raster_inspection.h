@@ -39,13 +39,26 @@ inline int CountPixels(const canvas::RasterLayer& raster, model::PaletteIndex co
     return count;
 }
 
+// Whether every pixel of the run is one of the four palette colours. Without
+// branches, so the compiler checks many pixels at a time: long random runs
+// check the whole raster after every event.
+inline bool OnlyPaletteColours(const canvas::Rgb* pixels, std::size_t count) {
+    const canvas::Rgb blue = Rgb(model::kBlue);
+    const canvas::Rgb green = Rgb(model::kGreen);
+    const canvas::Rgb red = Rgb(model::kRed);
+    const canvas::Rgb white = Rgb(model::kWhite);
+    unsigned stray = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const canvas::Rgb rgb = pixels[i];
+        stray |= unsigned{rgb != blue} & unsigned{rgb != green} & unsigned{rgb != red} &
+                 unsigned{rgb != white};
+    }
+    return stray == 0;
+}
+
 inline bool OnlyPaletteColours(const canvas::RasterLayer& raster) {
-    bool only = true;
-    ForEachPixel(raster, [&](int, int, canvas::Rgb rgb) {
-        only = only && (rgb == Rgb(model::kBlue) || rgb == Rgb(model::kGreen) ||
-                        rgb == Rgb(model::kRed) || rgb == Rgb(model::kWhite));
-    });
-    return only;
+    return OnlyPaletteColours(
+        raster.pixels(), static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight);
 }
 
 }  // namespace canvas_test

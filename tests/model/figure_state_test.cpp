@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/row_name.h"
+#include "tests/support/startup_figure.h"
 
 namespace {
 
 using model::FigureState;
 
-FigureState StartupFigure() {
-    FigureState state;
-    model::SetStartupFigure(state);
-    model::PlaceAllPoints(state);
-    return state;
-}
+using test_support::StartupFigure;
 
 TEST(StartupFigure, SetsCentreRadiusHandleAnglesAndCounters) {
     FigureState state;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/row_name.h"
+#include "tests/support/startup_figure.h"
 
 #include <cmath>
 #include <vector>
@@ -11,12 +12,7 @@ namespace {
 
 using model::FigureState;
 
-FigureState StartupFigure() {
-    FigureState state;
-    model::SetStartupFigure(state);
-    model::PlaceAllPoints(state);
-    return state;
-}
+using test_support::StartupFigure;
 
 // Grabs a point and moves it to the given angle in one drag step, the way the
 // pointer does: from a position on the circle at that angle.

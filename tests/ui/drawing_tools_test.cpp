@@ -197,9 +197,9 @@ void DrawingToolsTest::thickEraserWipes20PixelsWithA15PixelCursor() {
 void DrawingToolsTest::memoClickWithoutMovePaintsNothing() {
     WindowSession session;
     session.click(session.panel().Command3);
-    const int red = session.countPixels(kRedPixel);
+    const int red = session.countPixels(model::kRed);
     QTest::mouseClick(session.surface(), Qt::LeftButton, {}, QPoint(800, 400));
-    QCOMPARE(session.countPixels(kRedPixel), red);
+    QCOMPARE(session.countPixels(model::kRed), red);
     QCOMPARE(session.state().penDown, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "canvas/raster_layer.h"
 #include "model/angle_readouts.h"
 #include "model/figure_state.h"
+#include "tests/canvas/raster_inspection.h"
 #include "ui/main_window.h"
 
 // What must hold in the window after every event a user can cause, whatever
@@ -112,17 +113,9 @@ class FigureInvariants {
             std::memcmp(checked_.data(), pixels, count * sizeof(canvas::Rgb)) == 0) {
             return {};
         }
-        const canvas::Rgb blue = canvas::PaletteRgb(model::kBlue);
-        const canvas::Rgb green = canvas::PaletteRgb(model::kGreen);
-        const canvas::Rgb red = canvas::PaletteRgb(model::kRed);
-        const canvas::Rgb white = canvas::PaletteRgb(model::kWhite);
-        unsigned stray = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const canvas::Rgb rgb = pixels[i];
-            stray |= unsigned{rgb != blue} & unsigned{rgb != green} & unsigned{rgb != red} &
-                     unsigned{rgb != white};
+        if (!canvas_test::OnlyPaletteColours(pixels, count)) {
+            return "a raster pixel is not a palette colour";
         }
-        if (stray != 0) return "a raster pixel is not a palette colour";
         checked_.assign(pixels, pixels + count);
         return {};
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "canvas/raster_layer.h"
+#include "tests/canvas/raster_inspection.h"
 #include "ui/main_window.h"
 
 // The real window, shown offscreen, driven with Qt Test's mouse events on its
@@ -37,13 +38,8 @@ class WindowSession {
     QPointF p() const { return {window.figure().pX, window.figure().pY}; }
 
     canvas::Rgb pixel(int x, int y) { return window.raster().pixel(x, y); }
-    int countPixels(canvas::Rgb colour) {
-        int count = 0;
-        for (int y = 0; y < canvas::kRasterHeight; ++y) {
-            for (int x = 0; x < canvas::kRasterWidth; ++x)
-                count += pixel(x, y) == colour;
-        }
-        return count;
+    int countPixels(model::PaletteIndex colour) {
+        return canvas_test::CountPixels(window.raster(), colour);
     }
 
     ui::MainWindow window;
