@@ -94,10 +94,12 @@ void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items) {
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     PaintLines(painter, items.Line2);
     PaintLines(painter, items.Line3);
+    // Traces lie under the live figure, so a trace left at P's present place
+    // does not hide the chords; the user's own lines lie above it.
+    PaintLines(painter, items.Line5);
     PaintShape(painter, items.Shape2);
     PaintLines(painter, items.Line1);
     PaintLines(painter, items.Line4);
-    PaintLines(painter, items.Line5);
     PaintShape(painter, items.Shape3);
     for (const canvas::LabelItem& label : items.Label2)
         PaintLabel(painter, label);
