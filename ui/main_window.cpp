@@ -116,17 +116,14 @@ canvas::MarkOptions MainWindow::MarkOptionsFromPanel() const {
 
 void MainWindow::ConnectHandlers() {
     // Every handler runs to its end before the surface shows the result.
-    const auto clicked = [this](QPushButton* button, auto handler) {
-        connect(button, &QPushButton::clicked, this, [this, handler] {
-            handler();
-            gamen_->surface()->update();
-        });
-    };
     const auto behaviour = [this](auto handler) {
         return [this, handler] {
             handler();
             gamen_->surface()->update();
         };
+    };
+    const auto clicked = [this, behaviour](QPushButton* button, auto handler) {
+        connect(button, &QPushButton::clicked, this, behaviour(handler));
     };
 
     clicked(panel_.Command1, [this] { Command1Click(); });

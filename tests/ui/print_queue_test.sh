@@ -9,6 +9,7 @@
 # only when it is root itself. Elsewhere the test says so and exits with
 # skip_code, which ctest reports as skipped.
 set -euo pipefail
+source "$(dirname "$0")/../../tools/private_display.sh"
 
 program=$1
 skip_code=77
@@ -110,19 +111,15 @@ lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" 2>>"$work/log/lpadmin"
     fail "could not add the cups-pdf printer"
 lpadmin -d "$queue" 2>>"$work/log/lpadmin" || fail "could not make the cups-pdf printer the default"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/log/xvfb" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM LPDEST PRINTER
+start_private_display "$work" "$work/log/xvfb" || fail "Xvfb did not start"
+unset LPDEST PRINTER
 
 # A home of its own, so no lpoptions of the machine's user choose another
 # default printer.
 HOME="$work/home" "$program" >"$work/log/program" 2>&1 &
 program_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --class inscribed-angle | head -n 1) ||
+window=$(program_window) ||
     fail "no window appeared"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"

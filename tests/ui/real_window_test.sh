@@ -3,6 +3,7 @@
 # what appears on the screen: the caption, the client size, the start-up
 # figure, a drag of P with the real pointer, and the quit button.
 set -euo pipefail
+source "$(dirname "$0")/../../tools/private_display.sh"
 
 program=$1
 work=$(mktemp -d)
@@ -22,18 +23,12 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM
+start_private_display "$work" "$work/xvfb.log" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 "$program" 2>"$work/program.log" &
 program_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --class inscribed-angle | head -n 1) ||
+window=$(program_window) ||
     fail "no window appeared: $(cat "$work/program.log")"
 sleep 0.5
 

@@ -1,0 +1,18 @@
+# Shared by the scripts that run the built program on an X server of their
+# own: source it, then call start_private_display and program_window.
+
+# Starts Xvfb on a free display (it writes the number it took to fd 3),
+# sets xvfb_pid and exports DISPLAY. $1: a working folder, $2: Xvfb's log.
+start_private_display() {
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$1/display" 2>"$2" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [[ -s $1/display ]] && break; sleep 0.1; done
+    [[ -s $1/display ]] || return 1
+    export DISPLAY=":$(cat "$1/display")"
+    unset QT_QPA_PLATFORM
+}
+
+# The id of the program's window once it shows, or failure after 20 s.
+program_window() {
+    timeout 20 xdotool search --sync --onlyvisible --class inscribed-angle | head -n 1
+}
