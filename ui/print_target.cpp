@@ -40,7 +40,13 @@ QString ChosenPdfPath(QWidget* window) {
 
 std::unique_ptr<QPrinter> SystemPrintTarget::OpenPrinter(QWidget* window) {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (!printer.isNull()) return std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
+    if (!printer.isNull()) {
+        auto system = std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
+        // The marks are told apart by colour; a queue that does not say it
+        // prints in colour would otherwise get a grey page.
+        system->setColorMode(QPrinter::Color);
+        return system;
+    }
     if (!UserWantsPdfFile(window)) return nullptr;
     const QString path = ChosenPdfPath(window);
     if (path.isEmpty()) return nullptr;

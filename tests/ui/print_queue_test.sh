@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Prints from the built program to a real print queue and checks the page
 # that comes out. A private CUPS scheduler (its own configuration, spool and
-# socket, no network port) serves one cups-pdf printer as the default; the
-# program runs on its own X server, where the print button is clicked and a
-# name typed into the prompt with the real keyboard and pointer.
+# socket, no network port) serves one raw queue as the default, whose backend
+# of the test's own keeps each document it prints; the program runs on its
+# own X server,
+# where the print button is clicked and a name typed into the prompt with the
+# real keyboard and pointer. Nothing of the machine's own printing is used or
+# touched: no driver, no queue, no file outside the test's folder.
 #
-# The scheduler has to run as root: cupsd runs the cups-pdf backend as root
-# only when it is root itself. Elsewhere the test says so and exits with
-# skip_code, which ctest reports as skipped.
+# The scheduler has to run as root to run a backend of its own.
+# Elsewhere the test says so and exits with skip_code, which ctest reports as
+# skipped.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/private_display.sh"
 
@@ -30,19 +33,18 @@ fail() {
 }
 
 [[ $(id -u) -eq 0 ]] ||
-    skip "the print queue test starts its own cupsd, which must run as root to run the cups-pdf backend; run it as root"
+    skip "the print queue test starts its own cupsd, which must run as root; run it as root"
 for tool in cupsd lpadmin lpstat pdfinfo pdftoppm Xvfb xdotool convert; do
     command -v "$tool" >/dev/null ||
-        { echo "FAIL: $tool is missing; tools/install-packages installs it" >&2; exit 1; }
+        { echo "FAIL: $tool is missing; tools/install-packages test installs it" >&2; exit 1; }
 done
-ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-[[ -f $ppd ]] || { echo "FAIL: $ppd is missing; tools/install-packages installs cups-pdf" >&2; exit 1; }
+
+# The machine's own printers, to show at the end that the test left them
+# as they were.
+system_printers() { env -u CUPS_SERVER lpstat -d -p 2>&1 || true; }
+printers_before=$(system_printers)
 
 work=$(mktemp -d)
-# cups-pdf reads its settings from /etc/cups only, by the instance name in
-# the device address; this file is the one thing the test puts outside $work.
-instance="inscribedangletest$$"
-cups_pdf_conf="/etc/cups/cups-pdf-$instance.conf"
 cupsd_pid=
 xvfb_pid=
 program_pid=
@@ -55,14 +57,25 @@ cleanup() {
     stop "$program_pid"
     stop "$xvfb_pid"
     stop "$cupsd_pid"
-    rm -f "$cups_pdf_conf"
-    rm -rf "$work"
+    [[ -n ${KEEP:-} ]] || rm -rf "$work"
 }
 trap cleanup EXIT
 
 # The scheduler runs its filters as the lp user, which must reach the spool.
 chmod 755 "$work"
-mkdir -p "$work"/{conf,spool/tmp,state,cache,log,pdf,home}
+mkdir -p "$work"/{conf,spool/tmp,state,cache,log,pdf,home,serverbin/backend}
+# The scheduler's own programs, with one backend beside them that copies the
+# document it is given into the folder that its device address names.
+for part in /usr/lib/cups/*; do
+    [[ $part == */backend ]] || ln -s "$part" "$work/serverbin/"
+done
+cat >"$work/serverbin/backend/keep" <<'EOF'
+#!/bin/sh
+[ $# -eq 0 ] && { echo 'file keep "Unknown" "Keeps each page"'; exit 0; }
+cat "${6:-/dev/stdin}" >"${DEVICE_URI#keep:}/job-$1.pdf"
+EOF
+# A backend owned by root and closed to others runs as root.
+chmod 700 "$work/serverbin/backend/keep"
 # Only root reaches the socket, in a folder of its own; whoever reaches it
 # may do anything, so no password is ever asked.
 mkdir -m 700 "$work/socket"
@@ -87,13 +100,7 @@ ErrorLog $work/log/error_log
 AccessLog $work/log/access_log
 PageLog $work/log/page_log
 Printcap $work/printcap
-EOF
-cat >"$cups_pdf_conf" <<EOF
-Out $work/pdf
-AnonDirName $work/pdf
-Spool $work/spool/cups-pdf
-Log $work/log
-Grp root
+ServerBin $work/serverbin
 EOF
 export CUPS_SERVER="$work/socket/cups.sock"
 
@@ -107,9 +114,10 @@ if ! lpstat -r >/dev/null 2>&1; then
 fi
 
 queue=inscribed_angle_pdf
-lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" 2>>"$work/log/lpadmin" ||
-    fail "could not add the cups-pdf printer"
-lpadmin -d "$queue" 2>>"$work/log/lpadmin" || fail "could not make the cups-pdf printer the default"
+# A queue without a driver passes the program's PDF through untouched.
+lpadmin -p "$queue" -E -v "keep:$work/pdf" -m raw 2>>"$work/log/lpadmin" ||
+    fail "could not add the file printer"
+lpadmin -d "$queue" 2>>"$work/log/lpadmin" || fail "could not make the file printer the default"
 
 start_private_display "$work" "$work/log/xvfb" || fail "Xvfb did not start"
 unset LPDEST PRINTER
@@ -135,7 +143,7 @@ xdotool key Return
 pdf=
 for _ in $(seq 300); do
     if [[ -n $(lpstat -W completed -o "$queue" 2>/dev/null) ]]; then
-        pdf=$(find "$work/pdf" -name '*.pdf' | head -n 1)
+        pdf=$(find "$work/pdf" -name '*.pdf' -size +0 | head -n 1)
         [[ -n $pdf ]] && break
     fi
     sleep 0.1
@@ -182,5 +190,8 @@ expect_colour 443 393 blue "the blue central mark"
 darkest=$(convert "$page" -crop "$((box_w * 150 / 1014))x$((box_h * 20 / 700))+$(page_x 26)+$(page_y 66)" \
     -colorspace Gray -format '%[fx:int(255 * minima)]' info:)
 ((darkest < 80)) || fail "the name does not show on the page (darkest grey $darkest)"
+
+[[ $(system_printers) == "$printers_before" ]] ||
+    fail "the machine's printers changed: before: $printers_before; after: $(system_printers)"
 
 echo "print queue test passed: one landscape page from $queue with the window and the name"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the build into a folder of its own, as `make install` does with
+# DESTDIR, and checks what a desktop finds there: the program, a valid desktop
+# entry, a valid metainfo file, the icon in every size, a manual page that
+# renders, and an installed program whose window carries its identity.
+set -euo pipefail
+source "$(dirname "$0")/program_identity.sh"
+
+build=$1
+app_id=$2
+
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >"$work/install.log" ||
+    fail "cmake --install failed: $(cat "$work/install.log")"
+root=$work/root/usr
+entry=$root/share/applications/$app_id.desktop
+metainfo=$root/share/metainfo/$app_id.metainfo.xml
+expected=(
+    "$root/bin/inscribed-angle" "$entry" "$metainfo"
+    "$root/share/icons/hicolor/scalable/apps/$app_id.svg"
+    "$root/share/man/man1/inscribed-angle.1"
+)
+for size in 16 24 32 48 64 128 256; do
+    expected+=("$root/share/icons/hicolor/${size}x$size/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+    [[ -s $file ]] || fail "${file#"$work/root"} was not installed"
+done
+
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+grep -qx "Icon=$app_id" "$entry" || fail "the desktop entry does not name the icon $app_id"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" ||
+    fail "the metainfo is not valid: $(cat "$work/appstream.log")"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $app_id.desktop"
+
+manual=$(MANWIDTH=80 man -l "$root/share/man/man1/inscribed-angle.1" 2>&1) ||
+    fail "the manual page does not render: $manual"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS; do
+    grep -q "^$section" <<<"$manual" || fail "the manual page has no $section section"
+done
+
+check_program_identity "$root/bin/inscribed-angle" "$entry" "$work" >"$work/identity" ||
+    fail "$(cat "$work/identity")"
+echo "install test passed"

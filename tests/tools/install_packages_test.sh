@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# What each job of the set-up asks apt for: `make run` only what building
+# and running the program need, `make test` the test tools too, and no job
+# anything that sets up a printer, which would change a school PC's printing.
+set -euo pipefail
+install_packages=$1
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+declare -A lists
+for job in run test deb; do
+    lists[$job]=$("$install_packages" "$job" --list)
+done
+
+run_needs=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+    fonts-ipafont-gothic fonts-ipafont-mincho)
+test_only=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick cups-daemon cups-client poppler-utils)
+for package in "${run_needs[@]}"; do
+    for job in run test deb; do
+        grep -qx "$package" <<<"${lists[$job]}" || fail "$job does not install $package"
+    done
+done
+for package in "${test_only[@]}"; do
+    grep -qx "$package" <<<"${lists[run]}" && fail "run installs the test tool $package"
+    grep -qx "$package" <<<"${lists[test]}" || fail "test does not install $package"
+done
+# A PDF printer driver adds a queue and makes it the default when none is
+# set; the full CUPS brings printer discovery, which adds queues found on
+# the network.
+for job in run test deb; do
+    offenders=$(grep -E '^(printer-driver-.*|cups|cups-browsed|cups-filters)$' <<<"${lists[$job]}" || true)
+    [[ -z $offenders ]] || fail "$job installs what configures printers: $offenders"
+done
+
+code=0
+"$install_packages" lesson 2>/dev/null || code=$?
+[[ $code == 2 ]] || fail "an unknown job exits $code, not 2"
+
+((failures == 0)) || exit 1
+echo "install-packages test passed"

@@ -1,0 +1,75 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+
+namespace ui {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Without an application object the parser cannot know the program's name
+// and writes a placeholder in the usage line.
+QString HelpText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    text.replace(QStringLiteral("<executable_name>"), QCoreApplication::applicationName());
+    return text;
+}
+
+}  // namespace
+
+void SetApplicationIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral("inscribed-angle"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(INSCRIBED_ANGLE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(INSCRIBED_ANGLE_APP_ID));
+}
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(
+        "円周角の定理を示す授業用のウィンドウ。\n"
+        "A classroom demonstration of the inscribed angle theorem."));
+    // Qt's own help option also offers --help-all for Qt's options, which are
+    // not read: the line is parsed before Qt starts.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOptions({help, version});
+
+    const QString name = QCoreApplication::applicationName();
+    if (!parser.parse(arguments)) {
+        Print(stderr, name + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n'));
+        Print(stderr, HelpText(parser));
+        return kUsageError;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        Print(stderr, name + QStringLiteral(": unexpected argument '") +
+                          parser.positionalArguments().front() + QStringLiteral("'\n"));
+        Print(stderr, HelpText(parser));
+        return kUsageError;
+    }
+    if (parser.isSet(help)) {
+        Print(stdout, HelpText(parser));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, name + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+                          QLatin1Char('\n'));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+}  // namespace ui
