@@ -46,6 +46,12 @@ AngleReadouts ComputeAngleReadouts(const FigureState& state) {
 double ArcMidAngle(const FigureState& state) {
     const double d = UnwrappedAngleB(state) - UnwrappedAngleA(state);
     if (d < 0) return (state.angleA + d / 2) + 180;
+    // The counters can leave d one whole turn too large: A unwrapped below 0
+    // and B then moved past it, or B unwrapped beyond 360 and A then moved
+    // below it. Half of the extra turn is 180 degrees, which would seed the
+    // marks in the arc opposite the one the readout measures. At 720 both
+    // counters are set and half of it is a whole turn again.
+    if (360 <= d && d < 720) return (state.angleA + d / 2) - 180;
     return state.angleA + d / 2;
 }
 
