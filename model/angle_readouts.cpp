@@ -34,10 +34,12 @@ AngleReadouts ComputeAngleReadouts(const FigureState& state) {
     // Each unwrapped angle is floored on its own, so 219.7 and 320.2 read 101.
     const auto floorB = static_cast<std::int64_t>(std::floor(UnwrappedAngleB(state)));
     const auto floorA = static_cast<std::int64_t>(std::floor(UnwrappedAngleA(state)));
-    const std::int64_t central = (floorB - floorA + 360) % 360;
+    return ReadoutsOfCentralAngle(static_cast<int>((floorB - floorA + 360) % 360));
+}
 
+AngleReadouts ReadoutsOfCentralAngle(int central) {
     AngleReadouts readouts;
-    readouts.central = NumberText(static_cast<double>(central));
+    readouts.central = NumberText(central);
     // The half is taken from the text just written, as the panel reads it.
     readouts.inscribed = NumberText(NumberFromText(readouts.central) / 2);
     return readouts;
