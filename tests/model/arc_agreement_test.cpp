@@ -14,20 +14,14 @@
 #include "model/pointer_drag.h"
 #include "tests/support/row_name.h"
 #include "tests/support/startup_figure.h"
+#include "tests/support/turns.h"
 
 namespace {
 
 using model::FigureState;
 
-double Reduced(double degrees) {
-    const double turn = std::fmod(degrees, 360.0);
-    return turn < 0 ? turn + 360 : turn;
-}
-
-double CircularDistance(double a, double b) {
-    const double apart = std::fabs(Reduced(a) - Reduced(b));
-    return std::min(apart, 360 - apart);
-}
+using test_support::CircularDistance;
+using test_support::Reduced;
 
 // Degrees between the seed direction and the middle of the measured arc.
 double SeedMiss(const FigureState& state) {

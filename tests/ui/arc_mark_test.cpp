@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/pointer_drag.h"
+#include "tests/support/turns.h"
 #include "tests/ui/window_session.h"
 
 // On the real window: after every drag step the blue central mark and the red
@@ -26,15 +27,8 @@ struct Step {
     double angle;
 };
 
-double Reduced(double degrees) {
-    const double turn = std::fmod(degrees, 360.0);
-    return turn < 0 ? turn + 360 : turn;
-}
-
-double CircularDistance(double a, double b) {
-    const double apart = std::fabs(Reduced(a) - Reduced(b));
-    return std::min(apart, 360 - apart);
-}
+using test_support::CircularDistance;
+using test_support::Reduced;
 
 double MeasuredSpan(const model::FigureState& s) {
     return Reduced(s.angleB - s.angleA);
