@@ -34,10 +34,12 @@ AngleReadouts ComputeAngleReadouts(const FigureState& state) {
     // Each unwrapped angle is floored on its own, so 219.7 and 320.2 read 101.
     const auto floorB = static_cast<std::int64_t>(std::floor(UnwrappedAngleB(state)));
     const auto floorA = static_cast<std::int64_t>(std::floor(UnwrappedAngleA(state)));
-    const std::int64_t central = (floorB - floorA + 360) % 360;
+    return ReadoutsOfCentralAngle(static_cast<int>((floorB - floorA + 360) % 360));
+}
 
+AngleReadouts ReadoutsOfCentralAngle(int central) {
     AngleReadouts readouts;
-    readouts.central = NumberText(static_cast<double>(central));
+    readouts.central = NumberText(central);
     // The half is taken from the text just written, as the panel reads it.
     readouts.inscribed = NumberText(NumberFromText(readouts.central) / 2);
     return readouts;
@@ -46,6 +48,12 @@ AngleReadouts ComputeAngleReadouts(const FigureState& state) {
 double ArcMidAngle(const FigureState& state) {
     const double d = UnwrappedAngleB(state) - UnwrappedAngleA(state);
     if (d < 0) return (state.angleA + d / 2) + 180;
+    // The counters can leave d one whole turn too large: A unwrapped below 0
+    // and B then moved past it, or B unwrapped beyond 360 and A then moved
+    // below it. Half of the extra turn is 180 degrees, which would seed the
+    // marks in the arc opposite the one the readout measures. At 720 both
+    // counters are set and half of it is a whole turn again.
+    if (360 <= d && d < 720) return (state.angleA + d / 2) - 180;
     return state.angleA + d / 2;
 }
 

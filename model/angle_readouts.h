@@ -15,6 +15,11 @@ struct AngleReadouts {
 
 AngleReadouts ComputeAngleReadouts(const FigureState& state);
 
+// The texts for a central angle of 0 to 359 degrees; the panel sizes its
+// readouts for every one of them.
+AngleReadouts ReadoutsOfCentralAngle(int central);
+inline constexpr int kCentralAngleCount = 360;
+
 // Shortest decimal form with no leading blank: 100, 50, 50.5, 0.5.
 std::string NumberText(double value);
 

@@ -16,3 +16,37 @@ start_private_display() {
 program_window() {
     timeout 20 xdotool search --sync --onlyvisible --class inscribed-angle | head -n 1
 }
+
+# For a test script that checks the program on the screen: makes a working
+# folder, starts Xvfb and the program, sets work, window, left and top, and
+# defines fail, which keeps the last shot ($work/shot.png) under the name $2
+# in $TMPDIR. Everything started is ended when the script exits.
+# $1: the program.
+start_program_on_private_display() {
+    work=$(mktemp -d)
+    failure_shot="${TMPDIR:-/tmp}/$2"
+    xvfb_pid=
+    program_pid=
+    trap 'end_program_on_private_display' EXIT
+    start_private_display "$work" "$work/xvfb.log" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    "$1" 2>"$work/program.log" &
+    program_pid=$!
+    window=$(program_window) || fail "no window appeared: $(cat "$work/program.log")"
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y)=')"
+    left=$X
+    top=$Y
+}
+
+end_program_on_private_display() {
+    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -f $work/shot.png ]] && cp "$work/shot.png" "$failure_shot" &&
+        echo "screenshot kept in $failure_shot" >&2
+    exit 1
+}

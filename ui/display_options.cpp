@@ -48,14 +48,25 @@ void MainWindow::Command7Click(int index) {
 void MainWindow::LeaveTrace() {
     if (state_.traceCount == 5) return;
     const int k = state_.traceCount;
-    canvas::SetLineEnds(items_.Line5[2 * k], state_.pX, state_.pY, state_.aX, state_.aY);
-    canvas::SetLineEnds(items_.Line5[2 * k + 1], state_.pX, state_.pY, state_.bX, state_.bY);
+    traceAngles_[k] = {state_.angleP, state_.angleA, state_.angleB};
+    PlaceTrace(k);
+    state_.traceCount = static_cast<std::int16_t>(k + 1);
+}
+
+void MainWindow::PlaceTrace(int k) {
+    // On the circle the trace was left on, these are the positions P, A and
+    // B had then, so the copy is exact.
+    const TraceAngles& at = traceAngles_[k];
+    const model::Point p = model::PlacePoint(state_, at.p);
+    const model::Point a = model::PlacePoint(state_, at.a);
+    const model::Point b = model::PlacePoint(state_, at.b);
+    canvas::SetLineEnds(items_.Line5[2 * k], p.x, p.y, a.x, a.y);
+    canvas::SetLineEnds(items_.Line5[2 * k + 1], p.x, p.y, b.x, b.y);
     canvas::LabelItem& letter = items_.Label3[k];
-    canvas::PlacePointLabel(state_, letter, state_.angleP, 17);
+    canvas::PlacePointLabel(state_, letter, at.p, 17);
     canvas::LabelItem& digit = items_.Label3[k + 5];
     digit.Left = letter.Left + 16;
     digit.Top = letter.Top + 16;
-    state_.traceCount = static_cast<std::int16_t>(k + 1);
 }
 
 void MainWindow::EraseTrace() {

@@ -86,6 +86,15 @@ void MainWindow::Option1Click(int index) {
     }
 }
 
+std::int16_t MainWindow::MemoPenWidth() const {
+    // In memo mode the selected button is always a pen option: entering the
+    // mode selects one and the line colours are disabled.
+    for (int i = 0; i < 8; ++i) {
+        if (panel_.Option1[i]->isChecked()) return kPenOptions[i].drawWidth;
+    }
+    return raster_.drawWidth();
+}
+
 void MainWindow::Option2Click(int index) {
     items_.Shape1.Visible = false;
     state_.lineColor = kLineColours[index];

@@ -21,6 +21,7 @@ MainWindow::MainWindow()
     setPalette(background);
     setAutoFillBackground(true);
     gamen_ = new GamenWidget(raster_, items_, this);
+    FitReadoutsBeside(panel_, gamen_->geometry().right() + 1);
     ConnectHandlers();
     Load();
 }
@@ -58,20 +59,19 @@ void MainWindow::Load() {
 void MainWindow::ResetFigure() {
     raster_.SetDrawWidth(3);
     items_.Shape1.Visible = false;
-    SetFontBold(panel_.Command4, false);
     SetEnabled(panel_.Option1, false);
     SetEnabled(panel_.Option2, false);
     for (CheckBox* slot : panel_.Check1)
         slot->SetValue(0);
     SetFontBold(panel_.Command3, false);
-    SetFontBold(panel_.Command4, false);
     SetFontBold(panel_.Command5, false);
     state_.memoMode = 0;
     state_.lineMode = 0;
     state_.lineSlot = 0;
     state_.dragTarget = 0;
-    state_.gridShown = 0;
     state_.traceCount = 0;
+    // The grid is a display switch like the readout boxes: a reset leaves it
+    // as it shows, and its flag and bold caption go on telling so.
     model::SetStartupFigure(state_);
     RedrawFigure();
 }
@@ -85,8 +85,18 @@ void MainWindow::Command2Click() {
 }
 
 void MainWindow::RedrawFigure() {
+    // The redraw parks every straight line and trace. What the panel still
+    // counts as drawn comes back: the lines of ticked slots where the teacher
+    // drew them, and the traces at their angles on the circle as it now is.
+    // A reset unticks the slots and clears the count first and keeps nothing.
+    const std::vector<canvas::LineItem> lines = items_.Line4;
     const canvas::RedrawOutcome outcome =
         canvas::RedrawFigure(state_, raster_, items_, MarkOptionsFromPanel());
+    for (int k = 0; k < 5; ++k) {
+        if (panel_.Check1[k]->Value() == 1) items_.Line4[k] = lines[k];
+    }
+    for (int k = 0; k < state_.traceCount; ++k)
+        PlaceTrace(k);
     ShowReadouts(outcome.readouts);
     ApplyReadoutVisibility(outcome.inscribedReadout);
 }
@@ -105,8 +115,12 @@ void MainWindow::ShowReadouts(const model::AngleReadouts& readouts) {
 }
 
 void MainWindow::ApplyReadoutVisibility(canvas::ReadoutVisibility visibility) {
-    if (visibility == canvas::ReadoutVisibility::kHide) panel_.Label5[1]->hide();
-    if (visibility == canvas::ReadoutVisibility::kShow) panel_.Label5[1]->show();
+    // The degree sign goes and comes back with its value: alone it would
+    // read as an angle with its number missing.
+    for (QLabel* label : {panel_.Label5[1], panel_.Label6[1]}) {
+        if (visibility == canvas::ReadoutVisibility::kHide) label->hide();
+        if (visibility == canvas::ReadoutVisibility::kShow) label->show();
+    }
 }
 
 canvas::MarkOptions MainWindow::MarkOptionsFromPanel() const {

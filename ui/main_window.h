@@ -70,11 +70,21 @@ class MainWindow : public QWidget {
     std::int16_t FirstFreeLineSlot() const;
     void LeaveTrace();
     void EraseTrace();
+    void PlaceTrace(int k);
+    std::int16_t MemoPenWidth() const;
     void ApplyReadoutVisibility(canvas::ReadoutVisibility visibility);
     void ShowReadouts(const model::AngleReadouts& readouts);
     canvas::MarkOptions MarkOptionsFromPanel() const;
 
     model::FigureState state_;
+    // Where P, A and B stood when each trace was left, so that a trace can be
+    // laid on the circle again when the radius changes.
+    struct TraceAngles {
+        double p;
+        double a;
+        double b;
+    };
+    std::array<TraceAngles, 5> traceAngles_{};
     canvas::RasterLayer raster_;
     canvas::OverlayItems items_;
     OptionGroup options_;

@@ -1,7 +1,10 @@
 #include "panel.h"
 
+#include <algorithm>
+
 #include "canvas/overlay_items.h"
 #include "fonts.h"
+#include "model/angle_readouts.h"
 
 namespace ui {
 
@@ -135,6 +138,45 @@ Panel BuildPanel(QWidget* form, OptionGroup& options) {
 void SetEnabled(std::span<QRadioButton* const> options, bool enabled) {
     for (QRadioButton* option : options)
         option->setEnabled(enabled);
+}
+
+namespace {
+
+// The widest of every text a readout can show, measured as it would size.
+int WidestReadoutText(QLabel* readout, const std::string model::AngleReadouts::*text) {
+    const QString shown = readout->text();
+    int widest = 0;
+    for (int central = 0; central < model::kCentralAngleCount; ++central) {
+        readout->setText(QString::fromStdString(model::ReadoutsOfCentralAngle(central).*text));
+        widest = std::max(widest, readout->sizeHint().width());
+    }
+    readout->setText(shown);
+    return widest;
+}
+
+}  // namespace
+
+void FitReadoutsBeside(Panel& panel, int drawingAreaRight) {
+    // The installed face sets digits wider than the design's face did, and
+    // a readout that grows to the left would slide its first digit under the
+    // drawing area. Both readouts keep one face, condensed only as far as the
+    // widest text of either needs to end at its place on the panel.
+    const std::string model::AngleReadouts::*texts[2] = {&model::AngleReadouts::central,
+                                                         &model::AngleReadouts::inscribed};
+    for (int stretch = 100; stretch > 50; --stretch) {
+        bool fits = true;
+        for (int i = 0; i < 2; ++i) {
+            QLabel* readout = panel.Label5[i];
+            QFont font = readout->font();
+            font.setStretch(stretch);
+            readout->setFont(font);
+            const int room = readout->geometry().right() + 1 - drawingAreaRight;
+            fits = fits && WidestReadoutText(readout, texts[i]) <= room;
+        }
+        if (fits) break;
+    }
+    for (QLabel* readout : panel.Label5)
+        SetReadoutText(readout, readout->text());
 }
 
 void SetReadoutText(QLabel* readout, const QString& text) {

@@ -42,6 +42,10 @@ Panel BuildPanel(QWidget* form, OptionGroup& options);
 // Enables or disables a row of option buttons in index order.
 void SetEnabled(std::span<QRadioButton* const> options, bool enabled);
 
+// Lets every readout text fit between the drawing area's right edge and the
+// readout's own right edge.
+void FitReadoutsBeside(Panel& panel, int drawingAreaRight);
+
 // A readout grows to fit its text and keeps its right edge, as right-aligned
 // auto-sized labels do.
 void SetReadoutText(QLabel* readout, const QString& text);

@@ -60,6 +60,9 @@ void MainWindow::gamenMouseMove(const PointerEvent& event) {
         }
     } else {
         if (state_.memoMode == 1 && state_.penDown == 1) {
+            // Every repaint of the marks leaves the draw width at 1; the pen
+            // draws with the width of the option that is selected.
+            raster_.SetDrawWidth(MemoPenWidth());
             raster_.StrokeLine(state_.lastX, state_.lastY, event.x, event.y, state_.penColor);
         }
         if (state_.lineMode == 1 && state_.lineDragging == 1) {

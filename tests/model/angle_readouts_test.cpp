@@ -71,10 +71,10 @@ struct ArcMidRow {
 
 class ArcMidAngleTest : public testing::TestWithParam<ArcMidRow> {};
 
+// Bit for bit: the rows with fractions catch any other grouping of the sums.
 TEST_P(ArcMidAngleTest, PointsIntoTheMeasuredArc) {
     const ArcMidRow& row = GetParam();
-    EXPECT_DOUBLE_EQ(model::ArcMidAngle(Angles(110, row.a, row.b, row.turnsA, row.turnsB)),
-                     row.expected);
+    EXPECT_EQ(model::ArcMidAngle(Angles(110, row.a, row.b, row.turnsA, row.turnsB)), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ArcMidRow{"b_behind_a_turns_half_round", 100, 50, 0, 0, 255},
                     ArcMidRow{"negative_difference", 350, 320, 0, 0, 515},
                     ArcMidRow{"a_unwrapped", 350, 320, -1, 0, 515},
-                    ArcMidRow{"difference_beyond_full_turn", 5, 10, 0, 1, 187.5}),
+                    ArcMidRow{"fractions", 219.7, 320.2, 0, 0, 269.95},
+                    ArcMidRow{"fractions_b_behind_a", 100.7, 50.3, 0, 0, 255.5},
+                    // The counters leave d one whole turn too large: the
+                    // direction stays in the arc that the readout measures.
+                    ArcMidRow{"b_unwrapped_beyond_a_full_turn", 5, 10, 0, 1, 7.5},
+                    ArcMidRow{"b_unwrapped_fractions", 5.2, 10.9, 0, 1, 8.049999999999983},
+                    ArcMidRow{"a_unwrapped_then_passed_by_b", 340.3, 351.1, -1, 0,
+                              345.70000000000005},
+                    ArcMidRow{"a_unwrapped_landed_on_by_b", 200.25, 200.25, -1, 0, 200.25},
+                    ArcMidRow{"both_unwrapped", 350.3, 2.9, -1, 1, 356.6},
+                    ArcMidRow{"both_unwrapped_on_one_spot", 30.3, 30.3, -1, 1, 390.3}),
     test_support::RowName());
 
 struct FarArcRow {
@@ -111,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Arcs, FarArcTest,
                                          FarArcRow{"p_on_b", 320, 220, 320, false},
                                          FarArcRow{"b_behind_a_inside", 75, 100, 50, true},
                                          FarArcRow{"b_behind_a_on_b", 50, 100, 50, false},
+                                         FarArcRow{"b_behind_a_on_a", 100, 100, 50, false},
                                          FarArcRow{"b_behind_a_outside", 200, 100, 50, false},
                                          FarArcRow{"a_equals_b", 200, 90, 90, false}),
                          test_support::RowName());
@@ -125,15 +136,19 @@ struct MarkAngleRow {
 
 class InscribedMarkAngleTest : public testing::TestWithParam<MarkAngleRow> {};
 
-TEST_P(InscribedMarkAngleTest, BisectsAngleApb) {
+TEST_P(InscribedMarkAngleTest, BisectsAngleApbBitForBit) {
     const MarkAngleRow& row = GetParam();
-    EXPECT_DOUBLE_EQ(model::InscribedMarkAngle(Angles(row.p, row.a, row.b)), row.expected);
+    EXPECT_EQ(model::InscribedMarkAngle(Angles(row.p, row.a, row.b)), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, InscribedMarkAngleTest,
-                         testing::Values(MarkAngleRow{"p_below_a", 110, 220, 320, 280},
-                                         MarkAngleRow{"p_beyond_b", 340, 100, 200, 155},
-                                         MarkAngleRow{"b_behind_a", 90, 180, 0, 270}),
-                         test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InscribedMarkAngleTest,
+    testing::Values(MarkAngleRow{"p_below_a", 110, 220, 320, 280},
+                    MarkAngleRow{"p_beyond_b", 340, 100, 200, 155},
+                    MarkAngleRow{"b_behind_a", 90, 180, 0, 270},
+                    MarkAngleRow{"fractions_p_below_a", 17.3, 219.7, 320.2, 233.625},
+                    MarkAngleRow{"fractions_p_beyond_b", 333.3, 12.7, 301.9, 155.3},
+                    MarkAngleRow{"fractions_b_behind_a", 123.4, 250.6, 33.1, 312.625}),
+    test_support::RowName());
 
 }  // namespace

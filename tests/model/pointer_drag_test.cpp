@@ -31,26 +31,32 @@ struct PointerRow {
 
 class AngleFromPointerTest : public testing::TestWithParam<PointerRow> {};
 
-TEST_P(AngleFromPointerTest, MeasuresWithThe314Scale) {
+// The expected angles are the doubles of the stated steps: the arctangent,
+// times 180, divided by 3.14, then the offset, evaluated outside this code
+// base. Scaling by 180 / 3.14 at once, or in single precision, misses a bit.
+TEST_P(AngleFromPointerTest, MeasuresBitForBitWithThe314Scale) {
     const PointerRow& row = GetParam();
-    EXPECT_NEAR(model::AngleFromPointer(StartupFigure(), row.x, row.y), row.angle, 1e-3);
+    EXPECT_EQ(model::AngleFromPointer(StartupFigure(), row.x, row.y), row.angle);
 }
 
-INSTANTIATE_TEST_SUITE_P(AroundTheCentre, AngleFromPointerTest,
-                         testing::Values(PointerRow{"right", 430, 325, 0},
-                                         PointerRow{"above", 425, 320, 90},
-                                         PointerRow{"below", 425, 330, 270},
-                                         PointerRow{"on_centre", 425, 325, 90},
-                                         PointerRow{"left", 125, 325, 180},
-                                         PointerRow{"upper_right_diagonal", 525, 225, 45.023},
-                                         PointerRow{"upper_left_diagonal", 325, 225, 134.977},
-                                         PointerRow{"lower_left_diagonal", 325, 425, 225.023},
-                                         PointerRow{"lower_right_diagonal", 525, 425, 314.977},
-                                         PointerRow{"just_above_right_axis", 725, 324, 0.191},
-                                         PointerRow{"just_below_right_axis", 725, 326, 359.809},
-                                         PointerRow{"just_right_of_top", 426, 25, 89.855},
-                                         PointerRow{"just_left_of_top", 424, 25, 90.145}),
-                         test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    AroundTheCentre, AngleFromPointerTest,
+    testing::Values(PointerRow{"right", 430, 325, 0}, PointerRow{"above", 425, 320, 90},
+                    PointerRow{"below", 425, 330, 270}, PointerRow{"on_centre", 425, 325, 90},
+                    PointerRow{"left", 125, 325, 180},
+                    PointerRow{"upper_right_diagonal", 525, 225, 45.022824653356906},
+                    PointerRow{"upper_left_diagonal", 325, 225, 134.9771753466431},
+                    PointerRow{"lower_left_diagonal", 325, 425, 225.0228246533569},
+                    PointerRow{"lower_right_diagonal", 525, 425, 314.9771753466431},
+                    PointerRow{"just_above_right_axis", 725, 324, 0.19108209483840524},
+                    PointerRow{"just_below_right_axis", 725, 326, 359.8089179051616},
+                    PointerRow{"just_right_of_top", 426, 25, 89.8545672118754},
+                    PointerRow{"just_left_of_top", 424, 25, 90.1454327881246},
+                    PointerRow{"upper_right_fractions", 600.25F, 100.75F, 52.018963222110024},
+                    PointerRow{"lower_left_fractions", 250.5F, 500.125F, 225.12530012654543},
+                    PointerRow{"upper_left_fractions", 100.375F, 200.625F, 159.02581267233052},
+                    PointerRow{"lower_right_fractions", 700.5F, 600.25F, 315.0031966071184}),
+    test_support::RowName());
 
 TEST(AngleFromPointer, StaysInsideAFullTurnFarAway) {
     const FigureState state = StartupFigure();
@@ -114,19 +120,53 @@ INSTANTIATE_TEST_SUITE_P(
                     PickRow{"nowhere", PickRow::kP, 200, 200, model::kNoTarget}),
     test_support::RowName());
 
-TEST(PickDragTarget, OverlapsResolveHandleOverBOverAOverP) {
-    FigureState state = StartupFigure();
-    // Put P next to A and B next to the handle.
-    state.pX = state.aX + 30;
-    state.pY = state.aY;
-    model::PickDragTarget(state, static_cast<float>(state.aX + 15), static_cast<float>(state.aY));
-    EXPECT_EQ(state.dragTarget, model::kTargetA);
+struct OverlapRow {
+    const char* name;
+    model::DragTarget lower;  // the earlier box
+    model::DragTarget upper;  // the later box, which must win
+};
 
-    state.bX = state.handleX - 30;
-    state.bY = state.handleY;
-    model::PickDragTarget(state, state.handleX - 10, state.handleY);
-    EXPECT_EQ(state.dragTarget, model::kTargetHandle);
+class PickOverlapTest : public testing::TestWithParam<OverlapRow> {};
+
+// The two points (or a point and the handle) 30 px apart and a press between
+// them, inside both boxes: the later test wins, in both orders of placing.
+TEST_P(PickOverlapTest, LaterBoxWins) {
+    const OverlapRow& row = GetParam();
+    for (const float side : {30.0F, -30.0F}) {
+        SCOPED_TRACE(side);
+        FigureState state = StartupFigure();
+        const float x = 600;
+        const float y = 200;
+        const auto put = [&](model::DragTarget target, float px) {
+            switch (target) {
+                case model::kTargetP:
+                    state.pX = px, state.pY = y;
+                    break;
+                case model::kTargetA:
+                    state.aX = px, state.aY = y;
+                    break;
+                case model::kTargetB:
+                    state.bX = px, state.bY = y;
+                    break;
+                default:
+                    state.handleX = px, state.handleY = y;
+                    break;
+            }
+        };
+        put(row.lower, x);
+        put(row.upper, x + side);
+        model::PickDragTarget(state, x + side / 2, y);
+        EXPECT_EQ(state.dragTarget, row.upper);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Overlaps, PickOverlapTest,
+                         testing::Values(OverlapRow{"a_over_p", model::kTargetP, model::kTargetA},
+                                         OverlapRow{"b_over_a", model::kTargetA, model::kTargetB},
+                                         OverlapRow{"b_over_p", model::kTargetP, model::kTargetB},
+                                         OverlapRow{"handle_over_b", model::kTargetB,
+                                                    model::kTargetHandle}),
+                         test_support::RowName());
 
 TEST(DragFigure, MovesOnlyTheGrabbedPoint) {
     FigureState state = StartupFigure();
@@ -268,8 +308,78 @@ INSTANTIATE_TEST_SUITE_P(Sequences, RevolutionCounterTest,
                                                      {kTargetB, 350, 0, 0},
                                                      {kTargetB, 10, 0, 1},
                                                      {kTargetA, 30, 0, 1},
-                                                     {kTargetA, 5, 0, 1}}}),
+                                                     {kTargetA, 5, 0, 1}}},
+                                         // With A above 315 the step back across
+                                         // 0 leaves B below A: only the
+                                         // crossing rule clears the counter.
+                                         CounterRow{"b_back_clockwise_below_a",
+                                                    {{kTargetA, 300, 0, 0},
+                                                     {kTargetA, 355, 0, 0},
+                                                     {kTargetB, 340, 0, 0},
+                                                     {kTargetB, 350, 0, 0},
+                                                     {kTargetB, 10, 0, 1},
+                                                     {kTargetB, 340, 0, 0}}}),
                          test_support::RowName());
+
+// The counter rules compare strictly with 45 and 315 and between A and B.
+// Rows start from set angles, since no pointer position gives exactly 45 or
+// 315; a landing exactly on the other point uses the pointer's own angle.
+struct CounterBoundaryRow {
+    const char* name;
+    model::DragTarget target;
+    double oldAngle;  // of the dragged point
+    int turnsA;
+    int turnsB;
+    float x;  // the step's pointer
+    float y;
+    bool landOnOther;  // the other point sits exactly at the step's angle
+    double otherAngle;
+    int expectedTurnsA;
+    int expectedTurnsB;
+};
+
+class CounterBoundaryTest : public testing::TestWithParam<CounterBoundaryRow> {};
+
+TEST_P(CounterBoundaryTest, ComparesStrictly) {
+    const CounterBoundaryRow& row = GetParam();
+    FigureState state = StartupFigure();
+    const double other =
+        row.landOnOther ? model::AngleFromPointer(state, row.x, row.y) : row.otherAngle;
+    if (row.target == model::kTargetA) {
+        state.angleA = row.oldAngle;
+        state.angleB = other;
+    } else {
+        state.angleB = row.oldAngle;
+        state.angleA = other;
+    }
+    state.turnsA = row.turnsA;
+    state.turnsB = row.turnsB;
+    state.dragTarget = row.target;
+    model::DragFigure(state, row.x, row.y);
+    EXPECT_EQ(state.turnsA, row.expectedTurnsA);
+    EXPECT_EQ(state.turnsB, row.expectedTurnsB);
+}
+
+// (700, 400) lies at about 344.8 degrees, (700, 250) at about 15.3.
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, CounterBoundaryTest,
+    testing::Values(CounterBoundaryRow{"a_from_just_below_45_crosses", kTargetA, 44.99, 0, 0, 700,
+                                       400, false, 340, -1, 0},
+                    CounterBoundaryRow{"a_from_exactly_45_is_no_crossing", kTargetA, 45, 0, 0, 700,
+                                       400, false, 340, 0, 0},
+                    CounterBoundaryRow{"a_landing_exactly_on_b_keeps_turn", kTargetA, 350, -1, 0,
+                                       700, 400, true, 0, -1, 0},
+                    CounterBoundaryRow{"b_from_just_above_315_crosses", kTargetB, 315.01, 0, 0, 700,
+                                       250, false, 100, 0, 1},
+                    CounterBoundaryRow{"b_from_exactly_315_is_no_crossing", kTargetB, 315, 0, 0,
+                                       700, 250, false, 100, 0, 0},
+                    CounterBoundaryRow{"b_back_from_just_below_45_clears", kTargetB, 44.99, 0, 1,
+                                       700, 400, false, 355, 0, 0},
+                    CounterBoundaryRow{"b_back_from_exactly_45_keeps_turn", kTargetB, 45, 0, 1, 700,
+                                       400, false, 355, 0, 1},
+                    CounterBoundaryRow{"b_landing_exactly_on_a_keeps_turn", kTargetB, 10, 0, 1, 700,
+                                       250, true, 0, 0, 1}),
+    test_support::RowName());
 
 TEST(RevolutionCounter, OtherArcCaseFromDraggingBThenA) {
     // B carried counter-clockwise across 0 with A above it, then A dragged

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <cmath>
 
 #include "tests/ui/window_session.h"
 
@@ -10,10 +11,10 @@ class DisplayOptionsTest : public QObject {
     void inscribedReadoutFollowsPAcrossTheArcs();
     void tickingTheReadoutShowsItUntilTheNextPaint();
     void nonClearKeepsTheMarksOfEarlierPositions();
-    void tracesParkedByARadiusStepStillCount();
+    void tracesFollowARadiusStepAndStillCount();
     void traceCountStopsAtFiveAndNumbersAreReused();
     void traceStaysWhenPMoves();
-    void gridAfterResetTakesTwoClicksToHide();
+    void gridAndItsCaptionAgreeAfterReset();
     void arcBandClearsMemosAndPaintsTheBand();
     void auxiliaryLineShowsAtTheCurrentP();
 };
@@ -40,9 +41,10 @@ void DisplayOptionsTest::inscribedReadoutFollowsPAcrossTheArcs() {
     QVERIFY(Shown(panel.Label6[1]));
     DragP(session, 270);  // onto the measured arc between A and B
     QVERIFY(!Shown(panel.Label5[1]));
-    QVERIFY(Shown(panel.Label6[1]));
+    QVERIFY(!Shown(panel.Label6[1]));  // no degree sign without its value
     DragP(session, 110);
     QVERIFY(Shown(panel.Label5[1]));
+    QVERIFY(Shown(panel.Label6[1]));
     QCOMPARE(panel.Label5[1]->text(), QStringLiteral("50"));
     // Unticking the central readout leaves the inscribed one alone.
     session.click(panel.Check2[0]);
@@ -57,9 +59,11 @@ void DisplayOptionsTest::tickingTheReadoutShowsItUntilTheNextPaint() {
     DragP(session, 270);
     session.click(panel.Check2[1]);
     QVERIFY(Shown(panel.Label5[1]));
+    QVERIFY(Shown(panel.Label6[1]));
     QCOMPARE(panel.Label5[1]->text(), QStringLiteral("50"));
     session.press(QPointF(700, 600), Qt::RightButton);
     QVERIFY(!Shown(panel.Label5[1]));
+    QVERIFY(!Shown(panel.Label6[1]));
 }
 
 void DisplayOptionsTest::nonClearKeepsTheMarksOfEarlierPositions() {
@@ -72,32 +76,57 @@ void DisplayOptionsTest::nonClearKeepsTheMarksOfEarlierPositions() {
     QCOMPARE(session.pixel(343, 110), kWhitePixel);
 }
 
-void DisplayOptionsTest::tracesParkedByARadiusStepStillCount() {
+void DisplayOptionsTest::tracesFollowARadiusStepAndStillCount() {
     WindowSession session;
     ui::Panel& panel = session.panel();
     const canvas::OverlayItems& items = session.window.items();
     session.click(panel.Command7[0]);
+    DragP(session, 30);
+    const double secondP = session.state().angleP;
     session.click(panel.Command7[0]);
-    QCOMPARE(items.Line5[2].X1, static_cast<float>(session.state().pX));
     session.press(QPointF(678, 78));
-    session.move(QPointF(650, 78));
-    session.release(QPointF(650, 78));
-    for (const canvas::LineItem& line : items.Line5)
-        QCOMPARE(line.X1, 1100.0F);
-    for (const canvas::LabelItem& label : items.Label3)
-        QCOMPARE(label.Left, 1200.0F);
-    QCOMPARE(session.state().traceCount, 2);
+    session.move(QPointF(600, 78));
+    session.release(QPointF(600, 78));
+    const model::FigureState& state = session.state();
+    QCOMPARE(state.radius, 175.0F);
+    QCOMPARE(state.traceCount, 2);
+
+    // Each trace lies on the new circle at the angles it was left at.
+    const double angles[2][3] = {{110, 220, 320}, {secondP, 220, 320}};
+    for (int k = 0; k < 2; ++k) {
+        const model::Point p = model::PlacePoint(state, angles[k][0]);
+        const model::Point a = model::PlacePoint(state, angles[k][1]);
+        const model::Point b = model::PlacePoint(state, angles[k][2]);
+        const canvas::LineItem& toA = items.Line5[2 * k];
+        const canvas::LineItem& toB = items.Line5[2 * k + 1];
+        QCOMPARE(toA.X1, static_cast<float>(p.x));
+        QCOMPARE(toA.Y1, static_cast<float>(p.y));
+        QCOMPARE(toA.X2, static_cast<float>(a.x));
+        QCOMPARE(toA.Y2, static_cast<float>(a.y));
+        QCOMPARE(toB.X1, static_cast<float>(p.x));
+        QCOMPARE(toB.X2, static_cast<float>(b.x));
+        QCOMPARE(toB.Y2, static_cast<float>(b.y));
+        const double r = 3.14 * angles[k][0] / 180;
+        QCOMPARE(items.Label3[k].Left, static_cast<float>(425 + (175.0 + 17) * std::cos(r) - 12));
+        QCOMPARE(items.Label3[k].Top, static_cast<float>(325 - (175.0 + 17) * std::sin(r) - 15));
+        QCOMPARE(items.Label3[k + 5].Left, items.Label3[k].Left + 16);
+        QCOMPARE(items.Label3[k + 5].Top, items.Label3[k].Top + 16);
+    }
+    for (int k = 4; k < 10; ++k)
+        QCOMPARE(items.Line5[k].X1, 1100.0F);
+    QCOMPARE(items.Label3[2].Left, 1200.0F);
 
     session.click(panel.Command7[0]);
-    QCOMPARE(session.state().traceCount, 3);
+    QCOMPARE(state.traceCount, 3);
     QCOMPARE(items.Label3[7].Caption, std::string("3"));
     QCOMPARE(items.Label3[7].Left, items.Label3[2].Left + 16);
     QCOMPARE(items.Label3[7].Top, items.Label3[2].Top + 16);
-    QCOMPARE(items.Line5[5].X2, static_cast<float>(session.state().bX));
+    QCOMPARE(items.Line5[5].X2, static_cast<float>(state.bX));
     for (int i = 0; i < 4; ++i)
         session.click(panel.Command7[1]);
-    QCOMPARE(session.state().traceCount, 0);
-    QCOMPARE(items.Label3[2].Left, 1100.0F);
+    QCOMPARE(state.traceCount, 0);
+    QCOMPARE(items.Label3[0].Left, 1100.0F);
+    QCOMPARE(items.Line5[1].X1, 1100.0F);
 }
 
 void DisplayOptionsTest::traceCountStopsAtFiveAndNumbersAreReused() {
@@ -125,7 +154,7 @@ void DisplayOptionsTest::traceStaysWhenPMoves() {
     QCOMPARE(session.window.items().Label3[0].Left, letterLeft);
 }
 
-void DisplayOptionsTest::gridAfterResetTakesTwoClicksToHide() {
+void DisplayOptionsTest::gridAndItsCaptionAgreeAfterReset() {
     WindowSession session;
     ui::Panel& panel = session.panel();
     const canvas::OverlayItems& items = session.window.items();
@@ -134,13 +163,16 @@ void DisplayOptionsTest::gridAfterResetTakesTwoClicksToHide() {
     QVERIFY(ui::FontBold(panel.Command4));
     session.click(panel.Command1);
     QVERIFY(items.Line2[0].Visible);
+    QVERIFY(ui::FontBold(panel.Command4));
+    session.click(panel.Command4);  // the next click hides it at once
+    QVERIFY(!items.Line2[0].Visible && !items.Line3[34].Visible);
+    QVERIFY(!ui::FontBold(panel.Command4));
+    session.click(panel.Command1);
+    QVERIFY(!items.Line2[0].Visible);
     QVERIFY(!ui::FontBold(panel.Command4));
     session.click(panel.Command4);
     QVERIFY(items.Line2[0].Visible);
     QVERIFY(ui::FontBold(panel.Command4));
-    session.click(panel.Command4);
-    QVERIFY(!items.Line2[0].Visible && !items.Line3[34].Visible);
-    QVERIFY(!ui::FontBold(panel.Command4));
 }
 
 void DisplayOptionsTest::arcBandClearsMemosAndPaintsTheBand() {

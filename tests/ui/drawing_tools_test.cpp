@@ -15,8 +15,9 @@ class DrawingToolsTest : public QObject {
     void fullSlotsLeaveTheLineButtonInert();
     void memoModeEndsLineMode();
     void enteringMemoModeGivesTheThinRedPen();
-    void memoStrokeWidthFollowsTheLastRepaint_data();
-    void memoStrokeWidthFollowsTheLastRepaint();
+    void memoStrokeWidthIsTheSelectedPens_data();
+    void memoStrokeWidthIsTheSelectedPens();
+    void straightLinesStayThroughARadiusStep();
     void thickEraserWipes20PixelsWithA15PixelCursor();
     void memoClickWithoutMovePaintsNothing();
 };
@@ -151,28 +152,48 @@ void DrawingToolsTest::enteringMemoModeGivesTheThinRedPen() {
     QCOMPARE(session.window.options().Selected(), panel.Option1[0]);
 }
 
-void DrawingToolsTest::memoStrokeWidthFollowsTheLastRepaint_data() {
-    QTest::addColumn<bool>("rightPressFirst");
-    QTest::addColumn<int>("penOption");  // -1: none clicked after the press
+void DrawingToolsTest::memoStrokeWidthIsTheSelectedPens_data() {
+    QTest::addColumn<int>("penBefore");  // -1: the pen that entering memo mode gives
+    QTest::addColumn<QString>("repaint");
+    QTest::addColumn<bool>("leaveForTheRepaint");  // and enter memo mode again
+    QTest::addColumn<int>("penAfter");             // -1: none clicked after the repaint
     // Pixels across a vertical stroke on a whole-pixel column: a wide stroke
     // covers those within half its width of the centre line, both sides.
     QTest::addColumn<int>("pixelsAcross");
-    QTest::newRow("thin pen, width 3") << false << -1 << 3;
-    QTest::newRow("after a right press, width 1") << true << -1 << 1;
-    QTest::newRow("right press then thick red, width 6") << true << 4 << 7;
+    QTest::newRow("thin pen") << -1 << "" << false << -1 << 3;
+    QTest::newRow("thin pen after a right press") << -1 << "right press" << false << -1 << 3;
+    QTest::newRow("thick pen after a right press") << 4 << "right press" << false << -1 << 7;
+    QTest::newRow("thick pen after the band box") << 4 << "band box" << false << -1 << 7;
+    QTest::newRow("right press, then thick red") << -1 << "right press" << false << 4 << 7;
+    // Memo mode left with the thin red pen and entered again: no pen click
+    // runs, the option is still the selected one.
+    QTest::newRow("thin pen again after a right press") << -1 << "right press" << true << -1 << 3;
+    QTest::newRow("thin pen again after the band box") << -1 << "band box" << true << -1 << 3;
+    QTest::newRow("thin pen again after a drag of P") << -1 << "drag P" << true << -1 << 3;
 }
 
-void DrawingToolsTest::memoStrokeWidthFollowsTheLastRepaint() {
-    QFETCH(bool, rightPressFirst);
-    QFETCH(int, penOption);
+void DrawingToolsTest::memoStrokeWidthIsTheSelectedPens() {
+    QFETCH(int, penBefore);
+    QFETCH(QString, repaint);
+    QFETCH(bool, leaveForTheRepaint);
+    QFETCH(int, penAfter);
     QFETCH(int, pixelsAcross);
     WindowSession session;
-    session.click(session.panel().Command3);
-    if (rightPressFirst) {
+    ui::Panel& panel = session.panel();
+    session.click(panel.Command3);
+    if (penBefore >= 0) session.click(panel.Option1[penBefore]);
+    if (leaveForTheRepaint) session.click(panel.Command3);
+    if (repaint == "right press") {
         session.press(QPointF(700, 600), Qt::RightButton);
         session.release(QPointF(700, 600), Qt::RightButton);
+    } else if (repaint == "band box") {
+        session.click(panel.Check5);
+    } else if (repaint == "drag P") {
+        DrawLine(session, session.p(), session.onCircle(100));
     }
-    if (penOption >= 0) session.click(session.panel().Option1[penOption]);
+    QCOMPARE(session.window.raster().drawWidth(), repaint.isEmpty() ? 3 : 1);
+    if (leaveForTheRepaint) session.click(panel.Command3);
+    if (penAfter >= 0) session.click(panel.Option1[penAfter]);
     // A vertical stroke well away from the figure's marks.
     DrawLine(session, QPointF(800, 300), QPointF(800, 500));
     QCOMPARE(RunWidth(session, 800, 400, kRedPixel), pixelsAcross);
@@ -201,6 +222,40 @@ void DrawingToolsTest::memoClickWithoutMovePaintsNothing() {
     QTest::mouseClick(session.surface(), Qt::LeftButton, {}, QPoint(800, 400));
     QCOMPARE(session.countPixels(model::kRed), red);
     QCOMPARE(session.state().penDown, 0);
+}
+
+void DrawingToolsTest::straightLinesStayThroughARadiusStep() {
+    WindowSession session;
+    ui::Panel& panel = session.panel();
+    session.click(panel.Command5);
+    DrawLine(session, QPointF(100, 100), QPointF(200, 150));
+    DrawLine(session, QPointF(300, 500), QPointF(350, 600));
+    session.click(panel.Command5);
+    panel.Check1[3]->SetValue(1);  // ticked by hand: counts, with no line to show
+    const std::vector<canvas::LineItem> drawn = session.window.items().Line4;
+    session.press(QPointF(678, 78));
+    session.move(QPointF(640, 78));
+    session.release(QPointF(640, 78));
+    QCOMPARE(session.state().radius, 215.0F);
+
+    const std::vector<canvas::LineItem>& lines = session.window.items().Line4;
+    for (int k : {0, 1, 3}) {
+        QCOMPARE(panel.Check1[k]->Value(), 1);
+        QCOMPARE(lines[k].X1, drawn[k].X1);
+        QCOMPARE(lines[k].Y1, drawn[k].Y1);
+        QCOMPARE(lines[k].X2, drawn[k].X2);
+        QCOMPARE(lines[k].Y2, drawn[k].Y2);
+        QCOMPARE(lines[k].BorderColor, drawn[k].BorderColor);
+    }
+    QCOMPARE(lines[0].X2, 200.0F);
+    QCOMPARE(lines[3].X1, 1000.0F);
+    QCOMPARE(lines[2].X1, 1000.0F);
+    // The panel and the drawing area go on agreeing: the next line goes into
+    // the free slot 3, and unticking slot 1 takes its line away.
+    session.click(panel.Command5);
+    QCOMPARE(session.state().lineSlot, 3);
+    session.click(panel.Check1[0]);
+    QCOMPARE(lines[0].X1, 1000.0F);
 }
 
 QTEST_MAIN(DrawingToolsTest)

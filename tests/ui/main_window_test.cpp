@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "canvas/raster_layer.h"
+#include "model/angle_readouts.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class MainWindowTest : public QObject {
     void startUpLeavesToolsOffAndRedSelected();
     void startUpCreatesTheHiddenGrid();
     void startUpShowsTheFigureOnTheSurface();
+    void everyReadoutTextEndsAtItsPlaceOnThePanel();
     void resetRestoresTheFigureAndLeavesTheRest();
     void resetUntickesSlotsAndParksLinesAndTraces();
     void quitClosesTheWindow();
@@ -109,6 +111,38 @@ void MainWindowTest::startUpShowsTheFigureOnTheSurface() {
     QCOMPARE(SurfacePixel(image, 20, 600), QRgb{0xFFFFFF});
 }
 
+// Both readouts shown, with every central angle from 0 to 359: each text is
+// whole, keeps the right edge of its design box and stays on the panel, clear
+// of the drawing area that would cover its first digits.
+void MainWindowTest::everyReadoutTextEndsAtItsPlaceOnThePanel() {
+    ui::MainWindow window;
+    window.show();
+    ui::Panel& panel = window.panel();
+    panel.Check2[0]->SetValue(1);
+    panel.Check2[1]->SetValue(1);
+    const int panelLeft = window.gamen()->geometry().right() + 1;
+    model::FigureState& state = window.figure();
+    state.angleA = 0;
+    for (int central = 0; central < 360; ++central) {
+        state.angleB = central + 0.5;
+        window.UpdateAngleReadouts();
+        const model::AngleReadouts expected = model::ReadoutsOfCentralAngle(central);
+        const QString texts[2] = {QString::fromStdString(expected.central),
+                                  QString::fromStdString(expected.inscribed)};
+        for (int i = 0; i < 2; ++i) {
+            const QLabel* readout = panel.Label5[i];
+            QCOMPARE(readout->text(), texts[i]);
+            QVERIFY2(readout->x() >= panelLeft, qPrintable(texts[i]));
+            QCOMPARE(readout->x() + readout->width(), 944 + 38);
+            QVERIFY2(readout->width() >= readout->sizeHint().width(), qPrintable(texts[i]));
+            QVERIFY(readout->isVisible());
+            QVERIFY(panel.Label6[i]->isVisible());
+            QCOMPARE(panel.Label6[i]->x(), 984);
+        }
+    }
+    QCOMPARE(model::ReadoutsOfCentralAngle(359).inscribed, std::string("179.5"));
+}
+
 void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     ui::MainWindow window;
     window.show();
@@ -137,9 +171,7 @@ void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     QCOMPARE(state.angleP, 110.0);
     QVERIFY(qAbs(state.pX - 339.724) < 1e-3);
     QCOMPARE(state.memoMode, 0);
-    QCOMPARE(state.gridShown, 0);
     QVERIFY(!ui::FontBold(panel.Command3));
-    QVERIFY(!ui::FontBold(panel.Command4));
     QVERIFY(!panel.Option1[5]->isEnabled());
     QCOMPARE(window.raster().drawWidth(), 1);
     // Left alone: the pen, the selected option, the boxes and what they show.
@@ -152,6 +184,8 @@ void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     QVERIFY(window.items().Line1[2].Visible);
     QCOMPARE(window.items().Line1[2].X1, static_cast<float>(state.pX));
     QVERIFY(window.items().Line2[3].Visible);
+    QCOMPARE(state.gridShown, 1);
+    QVERIFY(ui::FontBold(panel.Command4));
 }
 
 void MainWindowTest::resetUntickesSlotsAndParksLinesAndTraces() {

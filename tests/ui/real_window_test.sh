@@ -5,32 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../../tools/private_display.sh"
 
-program=$1
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -f $work/shot.png ]] && cp "$work/shot.png" "${TMPDIR:-/tmp}/real_window_failure.png" &&
-        echo "screenshot kept in ${TMPDIR:-/tmp}/real_window_failure.png" >&2
-    exit 1
-}
-
-start_private_display "$work" "$work/xvfb.log" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-
-"$program" 2>"$work/program.log" &
-program_pid=$!
-
-window=$(program_window) ||
-    fail "no window appeared: $(cat "$work/program.log")"
-sleep 0.5
+start_program_on_private_display "$1" real_window_failure.png
 
 title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 expected_title=$'円周角の定理\u3000\u3000 by r.Tammis'

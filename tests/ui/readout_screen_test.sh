@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Starts the built program on a real X server and photographs both angle
+# readouts with their widest texts: every character must show on the panel,
+# none under the drawing area, with its degree sign beside it.
+set -euo pipefail
+source "$(dirname "$0")/../../tools/private_display.sh"
+
+start_program_on_private_display "$1" readout_screen_failure.png
+
+# Canvas pixels lie at the drawing area's place (16, 56) plus its frame.
+canvas_to_screen() { echo $((left + 18 + $1)) $((top + 58 + $2)); }
+
+# A pointer pixel whose angle about O, as the program measures it (3.14 for
+# pi), floors to the given whole degree: the nearest such pixel to the circle
+# along the ray, so that a press there grabs the point.
+pointer_at() {
+    awk -v want="$1" 'BEGIN {
+        for (i = 0; i <= 100; ++i) {
+            d = 250 + (i % 2 ? -1 : 1) * int((i + 1) / 2)
+            r = (want + 0.5) * 3.14 / 180
+            x = int(425 + d * cos(r) + 0.5); y = int(325 - d * sin(r) + 0.5)
+            if (x > 425) { a = atan2(-(y - 325), x - 425) * 180 / 3.14; if (y > 325) a += 360 }
+            else a = atan2(-(325 - y), 425 - x) * 180 / 3.14 + 180
+            if (int(a) == want) { print x, y; exit }
+        }
+        exit 1 }'
+}
+
+# Drags B from its start-up place clockwise through the given whole degrees.
+drag_b_from() {
+    local at=$1
+    shift
+    read -r x y < <(canvas_to_screen $at)
+    xdotool mousemove "$x" "$y" mousedown 1
+    for angle in "$@"; do
+        read -r x y < <(canvas_to_screen $(pointer_at "$angle"))
+        xdotool mousemove "$x" "$y"
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
+
+click_panel() { xdotool mousemove $((left + $1)) $((top + $2)) click 1; }
+
+shoot() { sleep 0.5; import -window root "$work/shot.png"; }
+
+# Columns of the window from x0 to x1 (inclusive) over rows y0..y1, as a
+# string with "#" where a column holds dark ink and "." where it holds none.
+ink_columns() {
+    convert "$work/shot.png" -crop $(($2 - $1 + 1))x$(($4 - $3 + 1))+$((left + $1))+$((top + $3)) \
+        +repage -depth 8 txt:- |
+        awk -F'[ ,:()#]+' -v n=$(($2 - $1 + 1)) 'NR > 1 {
+            if ($3 < 96 && $4 < 96 && $5 < 96) ink[$1] = 1 }
+            END { for (i = 0; i < n; ++i) printf "%s", (i in ink) ? "#" : "."; print "" }'
+}
+
+# The drawing area ends at x 893 (its frame); the panel starts at 894.
+expect_readout() {
+    local name=$1 text=$2 top_y=$3
+    local columns runs
+    columns=$(ink_columns 894 983 "$top_y" $((top_y + 36)))
+    runs=$(grep -o '#\+' <<<"$columns" | wc -l)
+    [[ $runs == "${#text}" ]] ||
+        fail "$name shows $runs characters for '$text' (ink columns $columns)"
+    [[ ${columns:0:1} == . ]] || fail "$name reaches the drawing area's edge (ink columns $columns)"
+    frame=$(ink_columns 880 893 "$top_y" $((top_y + 36)))
+    [[ $frame != *"#"* ]] || fail "$name text lies over the drawing area ($frame)"
+    sign=$(ink_columns 984 1001 "$top_y" $((top_y + 16)))
+    [[ $sign == *"#"* ]] || fail "$name has no degree sign"
+}
+
+# B just below A (220): the central angle 359 and its half 179.5. P is not on
+# the far arc, so ticking the boxes shows both readouts until the next paint.
+drag_b_from "616 486" 300 280 260 240 219
+click_panel $((920 + 10)) $((120 + 12))
+click_panel $((920 + 10)) $((192 + 12))
+shoot
+expect_readout "central readout" 359 216
+expect_readout "inscribed readout" 179.5 144
+
+# B on to 61: 201 and 100.5, and P on the far arc keeps the inscribed one shown.
+read -r bx by < <(pointer_at 219)
+drag_b_from "$bx $by" 180 140 100 61
+shoot
+expect_readout "central readout" 201 216
+expect_readout "inscribed readout" 100.5 144
+echo "readout screen test passed"
