@@ -15,9 +15,9 @@ OptionGroup::OptionGroup(QObject* owner) : group_(new QButtonGroup(owner)) {
 }
 
 void OptionGroup::Add(QRadioButton* button) {
-    // Qt's own auto-exclusivity works per parent widget; one group across the
-    // whole window replaces it.
-    button->setAutoExclusive(false);
+    // The group, not the parent widget, decides which buttons exclude each
+    // other. The buttons stay auto-exclusive, as option buttons are, so that
+    // assistive technology reports them as radio buttons, not check boxes.
     group_->addButton(button);
 }
 

@@ -1,8 +1,12 @@
 #include "main_window.h"
 
+#include "accessible_names.h"
 #include "canvas/angle_mark_painter.h"
 #include "canvas/overlay_placement.h"
+#include "focus_ring.h"
+#include "keyboard_figure_control.h"
 #include "model/angle_readouts.h"
+#include "shortcuts.h"
 
 namespace ui {
 
@@ -23,6 +27,10 @@ MainWindow::MainWindow()
     gamen_ = new GamenWidget(raster_, items_, this);
     FitReadoutsBeside(panel_, gamen_->geometry().right() + 1);
     ConnectHandlers();
+    NameControls(panel_);
+    AddShortcuts(this, panel_);
+    new KeyboardFigureControl(*this);
+    new FocusRing(this, {{gamen_->surface(), gamen_}});
     Load();
 }
 
@@ -112,6 +120,7 @@ void MainWindow::UpdateAngleReadouts() {
 void MainWindow::ShowReadouts(const model::AngleReadouts& readouts) {
     SetReadoutText(panel_.Label5[0], QString::fromStdString(readouts.central));
     SetReadoutText(panel_.Label5[1], QString::fromStdString(readouts.inscribed));
+    NameReadouts(panel_);
 }
 
 void MainWindow::ApplyReadoutVisibility(canvas::ReadoutVisibility visibility) {

@@ -1,0 +1,268 @@
+#include <QTest>
+#include <cmath>
+#include <vector>
+
+#include "tests/ui/window_session.h"
+
+namespace {
+
+struct PointerDrag {
+    int target;  // 1 P, 2 A, 3 B
+    double angle;
+};
+
+using DragPath = std::vector<PointerDrag>;
+
+QPointF PointOf(const model::FigureState& state, int target) {
+    if (target == 2) return {state.aX, state.aY};
+    if (target == 3) return {state.bX, state.bY};
+    return {state.pX, state.pY};
+}
+
+double AngleOf(const model::FigureState& state, int target) {
+    if (target == 2) return state.angleA;
+    if (target == 3) return state.angleB;
+    return state.angleP;
+}
+
+// Drags one point to each angle in turn with the mouse, a press, one move and
+// a release per entry, as a teacher does.
+void DragAlong(WindowSession& session, const DragPath& path) {
+    for (const PointerDrag& drag : path) {
+        session.press(PointOf(session.state(), drag.target));
+        QCOMPARE(session.state().dragTarget, drag.target);
+        const QPointF to = session.onCircle(drag.angle);
+        session.move(to);
+        session.release(to);
+    }
+}
+
+Qt::Key SelectionKey(int target) {
+    if (target == 2) return Qt::Key_A;
+    if (target == 3) return Qt::Key_B;
+    return Qt::Key_P;
+}
+
+class KeyboardSession : public WindowSession {
+  public:
+    KeyboardSession() { surface()->setFocus(); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(surface(), key, modifiers);
+    }
+    std::vector<canvas::Rgb> raster() {
+        const auto* pixels = window.raster().pixels();
+        return {pixels, pixels + canvas::kRasterWidth * canvas::kRasterHeight};
+    }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(DragPath)
+
+// Moving P, A, B and the radius handle from the keyboard.
+class KeyboardFigureTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void keyStepMovesAsAPointerDragDoes_data();
+    void keyStepMovesAsAPointerDragDoes();
+    void handleStepsStayWithinTheRadiusLimits_data();
+    void handleStepsStayWithinTheRadiusLimits();
+    void keyStepRepaintsAsADragStepDoes();
+    void keysMoveNothingOutsideFigureState_data();
+    void keysMoveNothingOutsideFigureState();
+    void keysWaitForAPointerDragAndASelection();
+    void surfaceTakesFocusByTabAndByClick();
+};
+
+void KeyboardFigureTest::keyStepMovesAsAPointerDragDoes_data() {
+    QTest::addColumn<DragPath>("before");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("central");
+    const DragPath none;
+    const DragPath aNearZero{{2, 100}, {2, 30}, {2, 5}};
+    const DragPath aBelowZero{{2, 100}, {2, 30}, {2, 5}, {2, 355}};
+    const DragPath bNearZero{{3, 340}, {3, 355}};
+    const DragPath bAboveZero{{3, 340}, {3, 355}, {3, 5}};
+    const DragPath pNearZero{{1, 60}, {1, 20}, {1, 5}};
+    QTest::newRow("P +1") << none << 1 << int(Qt::Key_Right) << false << 1 << "100";
+    QTest::newRow("P -1") << none << 1 << int(Qt::Key_Left) << false << -1 << "100";
+    QTest::newRow("P +10 up") << none << 1 << int(Qt::Key_Up) << true << 10 << "100";
+    QTest::newRow("P -10 down") << none << 1 << int(Qt::Key_Down) << true << -10 << "100";
+    QTest::newRow("P -10 across 0") << pNearZero << 1 << int(Qt::Key_Left) << true << -10 << "100";
+    QTest::newRow("A -1") << none << 2 << int(Qt::Key_Left) << false << -1 << "101";
+    QTest::newRow("A +10") << none << 2 << int(Qt::Key_Right) << true << 10 << "90";
+    QTest::newRow("A -10 clockwise across 0")
+        << aNearZero << 2 << int(Qt::Key_Left) << true << -10 << "325";
+    QTest::newRow("A +10 back across 0")
+        << aBelowZero << 2 << int(Qt::Key_Right) << true << 10 << "316";
+    QTest::newRow("B +1") << none << 3 << int(Qt::Key_Right) << false << 1 << "101";
+    QTest::newRow("B +10 counter-clockwise across 0")
+        << bNearZero << 3 << int(Qt::Key_Right) << true << 10 << "144";
+    QTest::newRow("B -10 back across 0")
+        << bAboveZero << 3 << int(Qt::Key_Left) << true << -10 << "135";
+}
+
+// A key step turns the point by its step from wherever the pointer left it,
+// and leaves the revolution counters and the readout where a pointer drag of
+// the same point to that angle leaves them.
+void KeyboardFigureTest::keyStepMovesAsAPointerDragDoes() {
+    QFETCH(DragPath, before);
+    QFETCH(int, target);
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(int, step);
+    QFETCH(QString, central);
+
+    KeyboardSession keys;
+    DragAlong(keys, before);
+    keys.panel().Check2[0]->SetValue(1);
+    const double expected = std::fmod(AngleOf(keys.state(), target) + step + 360, 360.0);
+    keys.key(SelectionKey(target));
+    keys.key(static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+
+    // The same path by pointer in a window of its own, opened after the
+    // keyboard's one is done with the pointer.
+    WindowSession pointer;
+    DragPath path = before;
+    path.push_back({target, expected});
+    DragAlong(pointer, path);
+
+    const double angle = AngleOf(keys.state(), target);
+    QVERIFY2(angle >= expected && angle < expected + 1e-5, qPrintable(QString::number(angle)));
+    QCOMPARE(keys.state().turnsA, pointer.state().turnsA);
+    QCOMPARE(keys.state().turnsB, pointer.state().turnsB);
+    QCOMPARE(keys.state().dragTarget, 0);
+    QCOMPARE(keys.panel().Label5[0]->text(), central);
+    // The point sits where its angle puts it, and its chords follow it.
+    const QPointF at = keys.onCircle(expected);
+    const QPointF point = PointOf(keys.state(), target);
+    QVERIFY(qAbs(point.x() - at.x()) < 1e-3 && qAbs(point.y() - at.y()) < 1e-3);
+    if (target == 1) QCOMPARE(keys.window.items().Line1[3].X1, static_cast<float>(point.x()));
+}
+
+void KeyboardFigureTest::handleStepsStayWithinTheRadiusLimits_data() {
+    QTest::addColumn<float>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<float>("radius");
+    QTest::newRow("+1") << 250.0F << int(Qt::Key_Right) << false << 251.0F;
+    QTest::newRow("-1 down") << 250.0F << int(Qt::Key_Down) << false << 249.0F;
+    QTest::newRow("-10") << 250.0F << int(Qt::Key_Left) << true << 240.0F;
+    QTest::newRow("+1 at the largest") << 274.0F << int(Qt::Key_Right) << false << 274.0F;
+    QTest::newRow("+10 stops at the largest") << 270.0F << int(Qt::Key_Up) << true << 274.0F;
+    QTest::newRow("-1 at the smallest") << 76.0F << int(Qt::Key_Left) << false << 76.0F;
+    QTest::newRow("-10 stops at the smallest") << 80.0F << int(Qt::Key_Down) << true << 76.0F;
+}
+
+void KeyboardFigureTest::handleStepsStayWithinTheRadiusLimits() {
+    QFETCH(float, start);
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(float, radius);
+    KeyboardSession session;
+    session.press(QPointF(678, 78));
+    session.move(QPointF(425 + start, 60));
+    session.release(QPointF(425 + start, 60));
+    QCOMPARE(session.state().radius, start);
+
+    session.key(Qt::Key_R);
+    session.key(static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(session.state().radius, radius);
+    QCOMPARE(session.state().handleX, 425 + radius);
+    QCOMPARE(session.state().handleY, 325 - radius);
+    QCOMPARE(session.window.items().Shape2.Width, 2 * radius);
+    QCOMPARE(session.state().angleP, 110.0);
+}
+
+// A step clears the raster unless nonClear is ticked, and a radius step
+// takes the traces off the canvas, as the drag steps do.
+void KeyboardFigureTest::keyStepRepaintsAsADragStepDoes() {
+    KeyboardSession session;
+    session.window.raster().StrokeLine(10, 600, 300, 600, model::kGreen);
+    session.panel().Check3->SetValue(1);
+    session.key(Qt::Key_P);
+    session.key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(session.pixel(100, 600), kGreenPixel);
+    session.panel().Check3->SetValue(0);
+    session.key(Qt::Key_Right);
+    QCOMPARE(session.pixel(100, 600), kWhitePixel);
+    QCOMPARE(session.pixel(425, 335), kBluePixel);
+
+    session.click(session.panel().Command7[0]);
+    session.surface()->setFocus();
+    QCOMPARE(session.window.items().Line5[0].X1, static_cast<float>(session.state().pX));
+    session.key(Qt::Key_R);
+    session.key(Qt::Key_Left);
+    QCOMPARE(session.window.items().Line5[0].X1, 1100.0F);
+    QCOMPARE(session.state().traceCount, 1);
+}
+
+void KeyboardFigureTest::keysMoveNothingOutsideFigureState_data() {
+    QTest::addColumn<bool>("memo");
+    QTest::newRow("memo mode") << true;
+    QTest::newRow("straight-line mode") << false;
+}
+
+void KeyboardFigureTest::keysMoveNothingOutsideFigureState() {
+    QFETCH(bool, memo);
+    KeyboardSession session;
+    session.key(Qt::Key_P);
+    session.click(memo ? session.panel().Command3 : session.panel().Command5);
+    session.surface()->setFocus();
+    const model::FigureState before = session.state();
+    const std::vector<canvas::Rgb> raster = session.raster();
+    const canvas::LineItem line = session.window.items().Line4[0];
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Right, Qt::Key_R, Qt::Key_Up, Qt::Key_Left}) {
+        session.key(key, Qt::ShiftModifier);
+        session.key(key);
+    }
+    QCOMPARE(session.state().angleP, before.angleP);
+    QCOMPARE(session.state().angleA, before.angleA);
+    QCOMPARE(session.state().radius, before.radius);
+    QCOMPARE(session.state().penDown, 0);
+    QCOMPARE(session.state().lineDragging, 0);
+    QCOMPARE(session.state().lastX, before.lastX);
+    QVERIFY(session.raster() == raster);
+    QCOMPARE(session.window.items().Line4[0].X2, line.X2);
+    // Back in figure state the selection made before is still the one moved.
+    session.click(memo ? session.panel().Command3 : session.panel().Command5);
+    session.surface()->setFocus();
+    session.key(Qt::Key_Right);
+    QVERIFY(session.state().angleP >= 111 && session.state().angleP < 111.001);
+}
+
+void KeyboardFigureTest::keysWaitForAPointerDragAndASelection() {
+    KeyboardSession session;
+    session.key(Qt::Key_Right);
+    QCOMPARE(session.state().angleP, 110.0);
+    QCOMPARE(session.state().angleA, 220.0);
+    // Selecting shows a ring above the surface; the raster stays as it was.
+    const std::vector<canvas::Rgb> raster = session.raster();
+    session.key(Qt::Key_A);
+    QVERIFY(session.raster() == raster);
+
+    session.press(session.p());
+    session.key(Qt::Key_Right);
+    QCOMPARE(session.state().angleA, 220.0);
+    QCOMPARE(session.state().dragTarget, 1);
+    session.move(session.onCircle(100));
+    QVERIFY(qAbs(session.state().angleP - 100) < 0.5);
+}
+
+void KeyboardFigureTest::surfaceTakesFocusByTabAndByClick() {
+    KeyboardSession session;
+    session.panel().Command2->setFocus();
+    QTest::keyClick(session.panel().Command2, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), session.surface());
+    session.panel().Command1->setFocus();
+    session.press(QPointF(100, 600));
+    session.release(QPointF(100, 600));
+    QCOMPARE(QApplication::focusWidget(), session.surface());
+}
+
+QTEST_MAIN(KeyboardFigureTest)
+#include "keyboard_figure_test.moc"

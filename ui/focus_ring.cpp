@@ -1,0 +1,42 @@
+#include "focus_ring.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "focus_colour.h"
+
+namespace ui {
+
+FocusRing::FocusRing(QWidget* window, std::map<QWidget*, QWidget*> shownAround)
+    : QFocusFrame(window), shownAround_(std::move(shownAround)) {
+    hide();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* focused) { Follow(focused); });
+}
+
+void FocusRing::Follow(QWidget* focused) {
+    QWidget* window = parentWidget();
+    if (focused == nullptr || focused == window || !window->isAncestorOf(focused)) {
+        hide();
+        return;
+    }
+    const auto around = shownAround_.find(focused);
+    QWidget* target = around == shownAround_.end() ? focused : around->second;
+    setGeometry(QRect(target->mapTo(window, QPoint(0, 0)), target->size()));
+    raise();
+    show();
+    update();
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int w = width();
+    const int h = height();
+    const int line = kFocusLineWidth;
+    painter.fillRect(0, 0, w, line, kFocusColour);
+    painter.fillRect(0, h - line, w, line, kFocusColour);
+    painter.fillRect(0, 0, line, h, kFocusColour);
+    painter.fillRect(w - line, 0, line, h, kFocusColour);
+}
+
+}  // namespace ui
