@@ -70,6 +70,8 @@ void MainWindow::ResetFigure() {
     state_.lineMode = 0;
     state_.lineSlot = 0;
     state_.dragTarget = 0;
+    state_.penDown = 0;
+    state_.lineDragging = 0;
     state_.gridShown = 0;
     state_.traceCount = 0;
     model::SetStartupFigure(state_);
