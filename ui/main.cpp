@@ -3,16 +3,17 @@
 #include <QTranslator>
 #include <cstdio>
 
-#include "display_check.h"
 #include "fonts.h"
 #include "main_window.h"
+#include "platform_check.h"
 
 int main(int argc, char** argv) {
-    if (!ui::DisplayAvailable()) {
-        std::fputs(
-            "inscribed-angle: no display to open the window on (DISPLAY is not set or not "
-            "reachable); to run without a screen use: xvfb-run make run\n",
-            stderr);
+    const std::string noPlatform = ui::PrepareWindowingPlatform();
+    if (!noPlatform.empty()) {
+        std::fprintf(stderr,
+                     "inscribed-angle: no display to open the window on (%s); to run without a "
+                     "screen use: xvfb-run make run\n",
+                     noPlatform.c_str());
         return 1;
     }
     QApplication application(argc, argv);
