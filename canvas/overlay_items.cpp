@@ -62,6 +62,9 @@ OverlayItems BuildOverlayItems() {
     items.Label7.font = {kGothicFace, 12, false};
     items.Label7.ForeColor = kWhiteRgb;
     items.Label7.BackColor = kWhiteRgb;
+    // A long name spans the whole surface: a box of its own would hide the
+    // grid and the memo strokes under it, on the screen and on the page.
+    items.Label7.BackOpaque = false;
     items.Label7.Left = 8;
     items.Label7.Top = 8;
     return items;

@@ -52,6 +52,8 @@ struct LabelItem {
     LabelFont font;
     Rgb ForeColor = 0xFF000000;
     Rgb BackColor = 0xFFFFFFFF;
+    // Whether the label paints its box in BackColor, or only its letters.
+    bool BackOpaque = true;
     float Left = 0;
     float Top = 0;
     bool AutoSize = true;

@@ -35,7 +35,18 @@ std::int16_t MainWindow::FirstFreeLineSlot() const {
     return 0;
 }
 
+// Leaving the line tool in the middle of a drag drops that line: its slot was
+// never ticked, and the line of a free slot stays off the canvas.
+void MainWindow::DropDraggedLine() {
+    if (state_.lineDragging == 0) return;
+    state_.lineDragging = 0;
+    canvas::ParkLine(items_.Line4[state_.lineSlot - 1], 1000);
+}
+
 void MainWindow::Command3Click() {
+    DropDraggedLine();
+    // Leaving memo mode with the button still held lifts the pen.
+    state_.penDown = 0;
     if (state_.memoMode == 0) {
         SetEnabled(panel_.Option1, true);
         SetEnabled(panel_.Option2, false);
@@ -64,7 +75,9 @@ void MainWindow::Command5Click() {
         SetFontBold(panel_.Command3, false);
         items_.Shape1.Visible = false;
         state_.memoMode = 0;
+        state_.penDown = 0;
     } else {
+        DropDraggedLine();
         SetEnabled(panel_.Option2, false);
         state_.lineMode = 0;
         SetFontBold(panel_.Command5, false);

@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "command_line.h"
-#include "display_check.h"
 #include "fonts.h"
 #include "main_window.h"
+#include "platform_check.h"
 
 namespace {
 
@@ -26,11 +26,12 @@ QIcon ApplicationIcon() {
 int main(int argc, char** argv) {
     ui::SetApplicationIdentity();
     if (const auto answered = ui::AnswerCommandLine(argc, argv)) return *answered;
-    if (!ui::DisplayAvailable()) {
-        std::fputs(
-            "inscribed-angle: no display to open the window on (DISPLAY is not set or not "
-            "reachable); to run without a screen use: xvfb-run make run\n",
-            stderr);
+    const std::string noPlatform = ui::PrepareWindowingPlatform();
+    if (!noPlatform.empty()) {
+        std::fprintf(stderr,
+                     "inscribed-angle: no display to open the window on (%s); to run without a "
+                     "screen use: xvfb-run make run\n",
+                     noPlatform.c_str());
         return 1;
     }
     QApplication application(argc, argv);

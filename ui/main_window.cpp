@@ -77,6 +77,8 @@ void MainWindow::ResetFigure() {
     state_.lineMode = 0;
     state_.lineSlot = 0;
     state_.dragTarget = 0;
+    state_.penDown = 0;
+    state_.lineDragging = 0;
     state_.traceCount = 0;
     // The grid is a display switch like the readout boxes: a reset leaves it
     // as it shows, and its flag and bold caption go on telling so.

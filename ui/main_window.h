@@ -68,6 +68,7 @@ class MainWindow : public QWidget {
   private:
     void ConnectHandlers();
     std::int16_t FirstFreeLineSlot() const;
+    void DropDraggedLine();
     void LeaveTrace();
     void EraseTrace();
     void PlaceTrace(int k);

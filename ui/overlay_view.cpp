@@ -73,7 +73,7 @@ void PaintLabel(QPainter& painter, const canvas::LabelItem& label) {
     if (!label.Visible || label.Caption.empty()) return;
     const QFont font = LabelFont(label);
     const QRectF box = LabelBox(label);
-    painter.fillRect(box, Colour(label.BackColor));
+    if (label.BackOpaque) painter.fillRect(box, Colour(label.BackColor));
     painter.setFont(font);
     painter.setPen(Colour(label.ForeColor));
     painter.drawText(QPointF(box.left(), box.top() + QFontMetricsF(font).ascent()),

@@ -76,11 +76,11 @@ void MainWindow::gamenMouseMove(const PointerEvent& event) {
 }
 
 void MainWindow::gamenMouseUp(const PointerEvent& event) {
-    if (InFigureState(state_)) {
-        state_.dragTarget = model::kNoTarget;
-        return;
-    }
-    if (state_.memoMode == 1 && state_.penDown == 1) state_.penDown = 0;
+    // A release ends whatever the press began, even when the keyboard has
+    // switched the tool in between: nothing may follow a pointer whose
+    // button is up.
+    state_.dragTarget = model::kNoTarget;
+    state_.penDown = 0;
     if (state_.lineMode == 1 && state_.lineDragging == 1) {
         canvas::LineItem& line = items_.Line4[state_.lineSlot - 1];
         line.X2 = event.x;

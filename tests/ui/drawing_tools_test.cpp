@@ -1,4 +1,7 @@
+#include <QApplication>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "tests/ui/window_session.h"
 
@@ -20,6 +23,8 @@ class DrawingToolsTest : public QObject {
     void straightLinesStayThroughARadiusStep();
     void thickEraserWipes20PixelsWithA15PixelCursor();
     void memoClickWithoutMovePaintsNothing();
+    void keyboardToolSwitchDuringAPressLeavesNothingOnThePointer_data();
+    void keyboardToolSwitchDuringAPressLeavesNothingOnThePointer();
 };
 
 namespace {
@@ -256,6 +261,62 @@ void DrawingToolsTest::straightLinesStayThroughARadiusStep() {
     QCOMPARE(session.state().lineSlot, 3);
     session.click(panel.Check1[0]);
     QCOMPARE(lines[0].X1, 1000.0F);
+}
+
+void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer_data() {
+    QTest::addColumn<QString>("tool");  // the button clicked first, which keeps the focus
+    QTest::addColumn<bool>("toolOn");   // whether the press finds the tool on
+    QTest::addColumn<bool>("spaceDuringPress");
+    QTest::newRow("memo: off during the press, on after it") << "Command3" << true << true;
+    QTest::newRow("memo: off and on during the press") << "Command3" << true << false;
+    QTest::newRow("line: off during the press, on after it") << "Command5" << true << true;
+    QTest::newRow("line: off and on during the press") << "Command5" << true << false;
+    QTest::newRow("drag of P: memo on during the press, off after it")
+        << "Command3" << false << true;
+}
+
+// The sequence a student's keyboard makes: the tool button has the focus, the
+// left button goes down on the surface, Space switches the tool, the button
+// comes up, Space switches it back; then the pointer moves with no button.
+void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer() {
+    QFETCH(QString, tool);
+    QFETCH(bool, toolOn);
+    QFETCH(bool, spaceDuringPress);
+    WindowSession session;
+    QVERIFY(QTest::qWaitForWindowActive(&session.window));
+    ui::Panel& panel = session.panel();
+    QPushButton* button = tool == "Command3" ? panel.Command3 : panel.Command5;
+    session.click(button);
+    if (!toolOn) session.click(button);
+    QCOMPARE(QApplication::focusWidget(), button);
+    const auto space = [&] { QTest::keyClick(session.window.windowHandle(), Qt::Key_Space); };
+    const model::FigureState& state = session.state();
+    const double angleP = state.angleP;
+    const canvas::Rgb* pixels = session.window.raster().pixels();
+    const std::vector<canvas::Rgb> before(pixels,
+                                          pixels + canvas::kRasterWidth * canvas::kRasterHeight);
+
+    const QPointF start = toolOn ? QPointF(700, 450) : session.p();
+    session.press(start);
+    space();
+    if (!spaceDuringPress) space();
+    session.release(start);
+    if (spaceDuringPress) space();
+    QCOMPARE(ui::FontBold(button), toolOn);
+
+    for (const QPointF at : {QPointF(720, 470), QPointF(800, 520), QPointF(840, 560)})
+        session.move(at);
+    QCOMPARE(state.penDown, 0);
+    QCOMPARE(state.lineDragging, 0);
+    QCOMPARE(state.dragTarget, 0);
+    QCOMPARE(state.angleP, angleP);
+    QVERIFY2(std::equal(before.begin(), before.end(), pixels), "ink followed the pointer");
+    for (int k = 0; k < 5; ++k) {
+        const canvas::LineItem& line = session.window.items().Line4[k];
+        QVERIFY2(panel.Check1[k]->Value() == 1 || line.X1 >= canvas::kRasterWidth,
+                 "a line in a free slot is on the canvas");
+        QVERIFY2(line.X2 != 840, "a line followed the pointer");
+    }
 }
 
 QTEST_MAIN(DrawingToolsTest)

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "tests/ui/printed_page.h"
@@ -28,6 +29,7 @@ class PrintingTest : public QObject {
     void pageShowsTheWindowInLandscapeWithTheName();
     void nameIsPrintedAsPlainText_data();
     void nameIsPrintedAsPlainText();
+    void longNameLeavesTheDrawingUnderItInSight();
     void nothingChangesWithoutAPrintedPage_data();
     void nothingChangesWithoutAPrintedPage();
     void everyClearBringsBackThePrintedRaster_data();
@@ -232,6 +234,47 @@ void PrintingTest::nameIsPrintedAsPlainText() {
     QVERIFY2(inkEnd > captionEnd - 12 && inkEnd <= surface.right() + 2,
              qPrintable(
                  QStringLiteral("ink ends at %1, the caption at %2").arg(inkEnd).arg(captionEnd)));
+}
+
+// A name as wide as the surface lies over the top rows of the drawing: the
+// strokes there stay in sight on the screen and on the page, save where a
+// letter of the name crosses them.
+void PrintingTest::longNameLeavesTheDrawingUnderItInSight() {
+    PrintSession session;
+    constexpr float kUnderTheName = 16;
+    constexpr float kClearOfIt = 600;
+    session.window.Command3Click();
+    for (const float y : {kUnderTheName, kClearOfIt}) {
+        session.window.gamenMouseDown({1, 0, 20, y});
+        session.window.gamenMouseMove({1, 0, 850, y});
+        session.window.gamenMouseUp({1, 0, 850, y});
+    }
+    session.window.Command3Click();
+    session.print(QString(1000, u'W'));
+    QVERIFY(session.nameBox().contains(QPointF(18 + 400, 58 + kUnderTheName)));
+
+    // Red, or red blended with a neighbouring letter or the paper where the
+    // page is scaled.
+    const auto isRed = [](QColor c) { return c.red() - std::max(c.green(), c.blue()) > 60; };
+    const QImage screen = session.surface()->grab().toImage();
+    const PrintedPage page(session.pagePath());
+    const auto redAlong = [&](float y, const auto& colourAt) {
+        int red = 0;
+        for (int x = 20; x <= 850; ++x)
+            red += isRed(colourAt(x, y));
+        return red;
+    };
+    const auto onScreen = [&](int x, float y) { return QColor(screen.pixel(x, int(y))); };
+    const auto onPaper = [&](int x, float y) { return page.at({18.0 + x, 58.0 + y}); };
+    for (const auto& [where, red, reference] :
+         {std::tuple{"screen", redAlong(kUnderTheName, onScreen), redAlong(kClearOfIt, onScreen)},
+          std::tuple{"paper", redAlong(kUnderTheName, onPaper), redAlong(kClearOfIt, onPaper)}}) {
+        QVERIFY(reference > 700);
+        QVERIFY2(red > reference / 2, qPrintable(QStringLiteral("on the %1, %2 of %3 red pixels")
+                                                     .arg(where)
+                                                     .arg(red)
+                                                     .arg(reference)));
+    }
 }
 
 void PrintingTest::nothingChangesWithoutAPrintedPage_data() {

@@ -60,6 +60,27 @@ expect_pixel "$seed_x" "$seed_y" FF0000 "red inscribed mark followed P"
 expect_pixel 343 110 FFFFFF "old inscribed mark cleared"
 expect_pixel 425 335 0000FF "central mark stays"
 
+# The keyboard switches the memo pen off while the left button is down and on
+# again after its release: the pointer then moves with no button, and no ink
+# may follow it. The memo button keeps the focus from its click.
+xdotool mousemove $((left + 544 + 28)) $((top + 8 + 16)) click 1
+sleep 0.2
+xdotool mousemove "$(screen_x 700)" "$(screen_y 450)" mousedown 1
+xdotool key space
+xdotool mouseup 1
+xdotool key space
+for point in "730 475" "760 500" "790 520" "820 540"; do
+    read -r x y <<<"$point"
+    xdotool mousemove "$(screen_x "$x")" "$(screen_y "$y")"
+    sleep 0.05
+done
+sleep 0.3
+shoot
+for point in "730 475" "760 500" "790 520"; do
+    read -r x y <<<"$point"
+    expect_pixel "$x" "$y" FFFFFF "no ink without a button after the memo key sequence"
+done
+
 # Quit ends the program with exit code 0.
 xdotool mousemove $((left + 912 + 40)) $((top + 640 + 16)) click 1
 for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Starts the built program on displays a classroom PC really has: a live X
+# server reached by another name, a Wayland compositor with no X server at
+# all, and displays that cannot work (a socket a crashed server left behind,
+# a TCP display nobody listens on, a malformed name, a platform that does not
+# exist, a Wayland display without a compositor). Each broken one must end in
+# the program's own one-line message and exit code 1, never in Qt's abort.
+set -euo pipefail
+source "$(dirname "$0")/../../tools/private_display.sh"
+
+program=$1
+work=$(mktemp -d)
+xvfb_pid=
+crashed=
+holder_pid=
+weston_pid=
+cleanup() {
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    # The process group: the compositor and the helper clients it started.
+    [[ -n $weston_pid ]] && kill -- "-$weston_pid" 2>/dev/null || true
+    [[ -n $holder_pid ]] && kill "$holder_pid" 2>/dev/null || true
+    [[ -n $crashed ]] && rm -f "/tmp/.X11-unix/X$crashed" "/tmp/.X$crashed-lock"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_private_display "$work" "$work/xvfb.log" || fail "Xvfb did not start"
+live=${DISPLAY#:}
+# A server that dies by SIGKILL leaves its socket and lock file behind; the
+# live server above holds its own number, so this one takes another.
+Xvfb -displayfd 3 -nolisten tcp 3>"$work/crashed" 2>/dev/null &
+dead_pid=$!
+for _ in $(seq 100); do [[ -s $work/crashed ]] && break; sleep 0.1; done
+crashed=$(cat "$work/crashed")
+# Another server starting meanwhile would take over a lock whose process is
+# gone; a process of ours holds the number until the test ends.
+sleep 600 &
+holder_pid=$!
+printf '%10d\n' "$holder_pid" >"/tmp/.X$crashed-lock.$$"
+mv -f "/tmp/.X$crashed-lock.$$" "/tmp/.X$crashed-lock"
+kill -9 "$dead_pid"
+wait "$dead_pid" 2>/dev/null || true
+[[ -S /tmp/.X11-unix/X$crashed ]] || fail "the crashed server left no socket"
+
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE QT_QPA_PLATFORM
+
+# Runs the program with the given environment; it must end at once with
+# exit code 1 and one line of its own.
+expect_refusal() {
+    local what=$1 status=0
+    shift
+    env "$@" timeout 20 "$program" >"$work/out" 2>"$work/err" || status=$?
+    [[ $status == 1 ]] || fail "$what: exit code $status, not 1: $(head -c 600 "$work/err")"
+    [[ $(wc -l <"$work/err") == 1 && ! -s $work/out ]] ||
+        fail "$what: not one line: $(head -c 600 "$work/err")"
+    grep -q '^inscribed-angle: no display to open the window on (.*)' "$work/err" ||
+        fail "$what: not the program's own message: $(cat "$work/err")"
+    echo "refused as it should, $what: $(cat "$work/err")"
+}
+
+expect_refusal "no display at all" DISPLAY=
+expect_refusal "stale socket of a crashed server" DISPLAY=":$crashed"
+expect_refusal "unix:N of the crashed server" DISPLAY="unix:$crashed"
+expect_refusal "localhost:N, no server on TCP" DISPLAY="localhost:$live"
+expect_refusal "malformed display name" DISPLAY=":abc"
+expect_refusal "a platform that does not exist" DISPLAY=":$live" QT_QPA_PLATFORM=bogus
+expect_refusal "a Wayland display without a compositor" \
+    XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=nobody-here XDG_SESSION_TYPE=wayland
+
+# unix:N names the live server by its socket: the window opens.
+DISPLAY="unix:$live" "$program" 2>"$work/unix.log" &
+unix_pid=$!
+DISPLAY=":$live" program_window >/dev/null || fail "no window on unix:$live: $(cat "$work/unix.log")"
+kill "$unix_pid"
+wait "$unix_pid" 2>/dev/null || true
+
+# A pure Wayland session: a compositor of its own, no X server.
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR="$work/runtime" setsid weston --backend=headless-backend.so \
+    --socket=classroom --idle-time=0 >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do [[ -S $work/runtime/classroom ]] && break; sleep 0.1; done
+[[ -S $work/runtime/classroom ]] || fail "weston did not start: $(tail -n 5 "$work/weston.log")"
+XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=classroom XDG_SESSION_TYPE=wayland \
+    WAYLAND_DEBUG=client "$program" >/dev/null 2>"$work/wayland.log" &
+wayland_pid=$!
+caption='円周角の定理　　 by r.Tammis'
+for _ in $(seq 100); do grep -aqF "set_title(\"$caption\")" "$work/wayland.log" && break; sleep 0.1; done
+kill -0 "$wayland_pid" 2>/dev/null || fail "the program ended on Wayland: $(grep -av '^\[' "$work/wayland.log" | tail -n 3)"
+grep -aqF "set_title(\"$caption\")" "$work/wayland.log" || fail "no window titled on Wayland"
+kill "$wayland_pid"
+wait "$wayland_pid" 2>/dev/null || true
+echo "display test passed"

@@ -1,0 +1,133 @@
+#include "platform_check.h"
+
+#include <wayland-client.h>
+#include <xcb/xcb.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QStringList>
+
+namespace ui {
+
+namespace {
+
+// The platforms Qt tries when none is named: an X display where DISPLAY is
+// set, Wayland first in a Wayland session, and X as the built-in default.
+QList<QByteArray> DefaultPlatforms() {
+    QList<QByteArray> order;
+    if (qEnvironmentVariableIsSet("DISPLAY")) order << "xcb";
+    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland") {
+        order.prepend("wayland");
+    }
+    if (!order.contains("xcb")) order << "xcb";
+    return order;
+}
+
+QList<QByteArray> CandidatePlatforms() {
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (chosen.isEmpty()) return DefaultPlatforms();
+    QList<QByteArray> order;
+    for (const QByteArray& entry : chosen.split(';')) {
+        if (!entry.isEmpty()) order << entry;
+    }
+    return order;
+}
+
+QStringList PluginFolders() {
+    QStringList folders;
+    const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!own.isEmpty()) folders << own;
+    for (const QString& path :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        folders << path + QStringLiteral("/platforms");
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    return folders;
+}
+
+bool NamesPlatform(const QPluginLoader& plugin, const QString& name) {
+    const QJsonArray keys = plugin.metaData()
+                                .value(QStringLiteral("MetaData"))
+                                .toObject()
+                                .value(QStringLiteral("Keys"))
+                                .toArray();
+    for (const QJsonValue& key : keys) {
+        if (key.toString().compare(name, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+// Why the plugin of the named platform cannot be loaded, or empty text.
+std::string PluginProblem(const QString& name) {
+    for (const QString& folder : PluginFolders()) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+            QPluginLoader plugin(file.absoluteFilePath());
+            if (!NamesPlatform(plugin, name)) continue;
+            if (plugin.load()) return {};
+            return "the Qt platform plugin \"" + name.toStdString() +
+                   "\" does not load: " + plugin.errorString().toStdString();
+        }
+    }
+    std::string problem = "no Qt platform plugin \"" + name.toStdString() + "\" is installed";
+    if (name.startsWith(QStringLiteral("wayland"))) problem += " (package qt6-wayland)";
+    return problem;
+}
+
+std::string XProblem() {
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) return "DISPLAY is not set";
+    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    if (error == 0) return {};
+    const std::string name = "\"" + display.toStdString() + "\"";
+    if (error == XCB_CONN_CLOSED_PARSE_ERR) return "DISPLAY " + name + " is not a display name";
+    return "the X display " + name + " does not answer";
+}
+
+std::string WaylandProblem() {
+    const QByteArray given = qgetenv("WAYLAND_DISPLAY");
+    const std::string name = "\"" + (given.isEmpty() ? "wayland-0" : given.toStdString()) + "\"";
+    // A relative name is a socket in the runtime folder; without that folder
+    // the library would print its own complaint.
+    if (!qEnvironmentVariableIsSet("WAYLAND_SOCKET") && !given.startsWith('/') &&
+        qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return "XDG_RUNTIME_DIR is not set, where the Wayland display " + name + " would be";
+    }
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr) return "the Wayland display " + name + " does not answer";
+    wl_display_disconnect(display);
+    return {};
+}
+
+// Why the platform cannot open the window, or empty text. Other platforms
+// than X11 and Wayland (offscreen, vnc, ...) need nothing beyond their plugin.
+std::string PlatformProblem(const QByteArray& entry) {
+    // An entry may carry options after a colon: "vnc:size=800x600".
+    const QString name = QString::fromLocal8Bit(entry.split(':').front());
+    std::string problem = PluginProblem(name);
+    if (!problem.empty()) return problem;
+    if (name == QStringLiteral("xcb")) return XProblem();
+    if (name.startsWith(QStringLiteral("wayland"))) return WaylandProblem();
+    return {};
+}
+
+}  // namespace
+
+std::string PrepareWindowingPlatform() {
+    std::string problems;
+    for (const QByteArray& entry : CandidatePlatforms()) {
+        const std::string problem = PlatformProblem(entry);
+        if (problem.empty()) {
+            qputenv("QT_QPA_PLATFORM", entry);
+            return {};
+        }
+        problems += (problems.empty() ? "" : "; ") + problem;
+    }
+    return problems;
+}
+
+}  // namespace ui
