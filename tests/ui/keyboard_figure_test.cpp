@@ -179,7 +179,7 @@ void KeyboardFigureTest::handleStepsStayWithinTheRadiusLimits() {
 }
 
 // A step clears the raster unless nonClear is ticked, and a radius step
-// takes the traces off the canvas, as the drag steps do.
+// carries the traces onto the new circle, as the drag steps do.
 void KeyboardFigureTest::keyStepRepaintsAsADragStepDoes() {
     KeyboardSession session;
     session.window.raster().StrokeLine(10, 600, 300, 600, model::kGreen);
@@ -197,8 +197,11 @@ void KeyboardFigureTest::keyStepRepaintsAsADragStepDoes() {
     QCOMPARE(session.window.items().Line5[0].X1, static_cast<float>(session.state().pX));
     session.key(Qt::Key_R);
     session.key(Qt::Key_Left);
-    QCOMPARE(session.window.items().Line5[0].X1, 1100.0F);
-    QCOMPARE(session.state().traceCount, 1);
+    const model::FigureState& state = session.state();
+    QCOMPARE(state.radius, 249.0F);
+    QCOMPARE(session.window.items().Line5[0].X1,
+             static_cast<float>(model::PlacePoint(state, state.angleP).x));
+    QCOMPARE(state.traceCount, 1);
 }
 
 void KeyboardFigureTest::keysMoveNothingOutsideFigureState_data() {
