@@ -126,12 +126,9 @@ void MainWindow::ShowReadouts(const model::AngleReadouts& readouts) {
 }
 
 void MainWindow::ApplyReadoutVisibility(canvas::ReadoutVisibility visibility) {
-    // The degree sign goes and comes back with its value: alone it would
-    // read as an angle with its number missing.
-    for (QLabel* label : {panel_.Label5[1], panel_.Label6[1]}) {
-        if (visibility == canvas::ReadoutVisibility::kHide) label->hide();
-        if (visibility == canvas::ReadoutVisibility::kShow) label->show();
-    }
+    // The degree sign is left to its check box alone.
+    if (visibility == canvas::ReadoutVisibility::kHide) panel_.Label5[1]->hide();
+    if (visibility == canvas::ReadoutVisibility::kShow) panel_.Label5[1]->show();
 }
 
 canvas::MarkOptions MainWindow::MarkOptionsFromPanel() const {

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ArcMidRow{"negative_difference", 350, 320, 0, 0, 515},
                     ArcMidRow{"a_unwrapped", 350, 320, -1, 0, 515},
                     ArcMidRow{"fractions", 219.7, 320.2, 0, 0, 269.95},
-                    ArcMidRow{"fractions_b_behind_a", 100.7, 50.3, 0, 0, 255.5},
+                    ArcMidRow{"fractions_b_behind_a", 75.15, 58.43, 0, 0, 246.79000000000002},
                     // The counters leave d one whole turn too large: the
                     // direction stays in the arc that the readout measures.
                     ArcMidRow{"b_unwrapped_beyond_a_full_turn", 5, 10, 0, 1, 7.5},
@@ -146,9 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MarkAngleRow{"p_below_a", 110, 220, 320, 280},
                     MarkAngleRow{"p_beyond_b", 340, 100, 200, 155},
                     MarkAngleRow{"b_behind_a", 90, 180, 0, 270},
-                    MarkAngleRow{"fractions_p_below_a", 17.3, 219.7, 320.2, 233.625},
-                    MarkAngleRow{"fractions_p_beyond_b", 333.3, 12.7, 301.9, 155.3},
-                    MarkAngleRow{"fractions_b_behind_a", 123.4, 250.6, 33.1, 312.625}),
+                    // Fractions where any other grouping of the sums rounds differently.
+                    MarkAngleRow{"fractions_p_below_a", 32.82, 122.67, 219.9, 192.0525},
+                    MarkAngleRow{"fractions_p_beyond_b", 89.17, 23.51, 39.56, -29.647499999999997},
+                    MarkAngleRow{"fractions_b_behind_a", 191.91, 336.68, 118.16,
+                                 389.66499999999996}),
     test_support::RowName());
 
 }  // namespace

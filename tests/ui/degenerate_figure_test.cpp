@@ -105,7 +105,7 @@ void DegenerateFigureTest::allThreePointsOnOnePointerPosition() {
     Drag(window, PointA(s), spot);
     QCOMPARE(s.angleP, s.angleA);
     QVERIFY(!session.panel().Label5[1]->isVisible());
-    QVERIFY(!session.panel().Label6[1]->isVisible());
+    QVERIFY(session.panel().Label6[1]->isVisible());
     QCOMPARE(CountWhere(raster, kRedPixel, [](int, int) { return true; }), 0);
 
     Drag(window, PointB(s), spot);
