@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <cmath>
 #include <map>
 
@@ -69,17 +70,43 @@ QString SelectionName(std::int16_t selection) {
     }
 }
 
+// A tool button's bold caption tells the eye that its tool is on; its name
+// tells the ear, 「メモ オン」, and changes with every change of the font.
+class ToolStateName : public QObject {
+  public:
+    ToolStateName(QPushButton* button, const char* name)
+        : QObject(button), button_(button), name_(Text(name)) {
+        button->installEventFilter(this);
+        Update();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FontChange) Update();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void Update() {
+        const QString name = button_->font().bold() ? name_ + Text(" オン") : name_;
+        if (button_->accessibleName() != name) button_->setAccessibleName(name);
+    }
+
+    QPushButton* button_;
+    QString name_;
+};
+
 }  // namespace
 
 void NameControls(Panel& panel) {
     Name(panel.Label1, "題名 円周角");
-    Name(panel.Command5, "直線");
+    new ToolStateName(panel.Command5, "直線");
     const char* lineColours[4] = {"直線の色 赤", "直線の色 緑", "直線の色 青", "直線の色 白"};
     for (int i = 0; i < 4; ++i)
         Name(panel.Option2[i], lineColours[i]);
     for (int k = 0; k < 5; ++k)
         panel.Check1[k]->setAccessibleName(Text("直線 %1").arg(k + 1));
-    Name(panel.Command3, "メモ");
+    new ToolStateName(panel.Command3, "メモ");
     Name(panel.Label4[0], "メモ 太字");
     Name(panel.Label4[1], "メモ 細字");
     const char* pens[8] = {"メモ 細字 赤", "メモ 細字 緑", "メモ 細字 青", "メモ 細字 消しゴム",
@@ -87,7 +114,7 @@ void NameControls(Panel& panel) {
     for (int i = 0; i < 8; ++i)
         Name(panel.Option1[i], pens[i]);
     Name(panel.Command1, "初期画面");
-    Name(panel.Command4, "方眼");
+    new ToolStateName(panel.Command4, "方眼");
     Name(panel.Check2[0], "中心角を表示");
     Name(panel.Check2[1], "円周角を表示");
     Name(panel.Label6[0], "中心角の単位 度");

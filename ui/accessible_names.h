@@ -11,7 +11,9 @@
 namespace ui {
 
 // Gives every panel control a name that makes sense read alone, so that the
-// three "赤" rows, the two erasers and the slot digits can be told apart.
+// three "赤" rows, the two erasers and the slot digits can be told apart;
+// the names of the memo, straight-line and grid buttons say when their tool
+// is on.
 void NameControls(Panel& panel);
 
 // Names the readouts by their meaning and their value, 「中心角 100°」;

@@ -39,4 +39,18 @@ void FocusRing::paintEvent(QPaintEvent*) {
     painter.fillRect(w - line, 0, line, h, kFocusColour);
 }
 
+FocusMarksHidden::FocusMarksHidden(QWidget* window) {
+    for (QFocusFrame* mark : window->findChildren<QFocusFrame*>()) {
+        if (!mark->isVisible()) continue;
+        mark->hide();
+        hidden_.emplace_back(mark);
+    }
+}
+
+FocusMarksHidden::~FocusMarksHidden() {
+    for (const QPointer<QFocusFrame>& mark : hidden_) {
+        if (mark) mark->show();
+    }
+}
+
 }  // namespace ui

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFocusFrame>
+#include <QPointer>
 #include <map>
+#include <vector>
 
 namespace ui {
 
@@ -22,6 +24,20 @@ class FocusRing : public QFocusFrame {
     void Follow(QWidget* focused);
 
     std::map<QWidget*, QWidget*> shownAround_;
+};
+
+// Hides the window's focus marks (the ring, the keyboard's selection) while
+// it lives: a picture of the window, such as the printed page, shows the
+// figure and the panel, not where the keyboard happens to be.
+class FocusMarksHidden {
+  public:
+    explicit FocusMarksHidden(QWidget* window);
+    ~FocusMarksHidden();
+    FocusMarksHidden(const FocusMarksHidden&) = delete;
+    FocusMarksHidden& operator=(const FocusMarksHidden&) = delete;
+
+  private:
+    std::vector<QPointer<QFocusFrame>> hidden_;
 };
 
 }  // namespace ui

@@ -58,6 +58,22 @@ std::int16_t SelectionFor(int key) {
     }
 }
 
+// Where the marker rings the selection: the point, or the middle of the handle.
+std::optional<QPointF> MarkedPlace(const model::FigureState& state, std::int16_t selection) {
+    switch (selection) {
+        case model::kTargetP:
+            return QPointF(state.pX, state.pY);
+        case model::kTargetA:
+            return QPointF(state.aX, state.aY);
+        case model::kTargetB:
+            return QPointF(state.bX, state.bY);
+        case model::kTargetHandle:
+            return QPointF(state.handleX + kHandleSide / 2, state.handleY + kHandleSide / 2);
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 // Rings the selected point or handle while the surface has the focus in
@@ -74,27 +90,11 @@ class SelectionMarker : public QFocusFrame {
   protected:
     void paintEvent(QPaintEvent*) override {
         if (!parentWidget()->hasFocus() || !InFigureState(state_)) return;
-        double x = 0;
-        double y = 0;
-        switch (selection_) {
-            case model::kTargetP:
-                x = state_.pX, y = state_.pY;
-                break;
-            case model::kTargetA:
-                x = state_.aX, y = state_.aY;
-                break;
-            case model::kTargetB:
-                x = state_.bX, y = state_.bY;
-                break;
-            case model::kTargetHandle:
-                x = state_.handleX + kHandleSide / 2, y = state_.handleY + kHandleSide / 2;
-                break;
-            default:
-                return;
-        }
+        const std::optional<QPointF> place = MarkedPlace(state_, selection_);
+        if (!place) return;
         QPainter painter(this);
         painter.setPen(QPen(kFocusColour, kFocusLineWidth));
-        painter.drawEllipse(QPointF(x, y), kMarkerRadius, kMarkerRadius);
+        painter.drawEllipse(*place, kMarkerRadius, kMarkerRadius);
     }
 
   private:

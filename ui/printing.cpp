@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "focus_ring.h"
 #include "main_window.h"
 
 namespace ui {
@@ -25,7 +26,10 @@ QImage PaperImage(MainWindow& window) {
     const canvas::Rgb screenInk = name.ForeColor;
     name.ForeColor = kPaperInk;
     QImage image(window.size(), QImage::Format_RGB32);
-    window.render(&image);
+    {
+        const FocusMarksHidden offPaper(&window);
+        window.render(&image);
+    }
     name.ForeColor = screenInk;
     return image;
 }

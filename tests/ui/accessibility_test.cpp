@@ -41,6 +41,7 @@ class AccessibilityTest : public QObject {
     void everyControlHasItsRoleAndAName();
     void namesTellTheRowsApart_data();
     void namesTellTheRowsApart();
+    void toolButtonsSayWhenTheirToolIsOn();
     void readoutsTellTheirMeaningAndValueAfterADrag();
     void drawingAreaDescribesTheFigure();
 };
@@ -92,6 +93,23 @@ void AccessibilityTest::namesTellTheRowsApart() {
                        : row == 1 ? static_cast<QObject*>(panel.Option1[index])
                                   : static_cast<QObject*>(panel.Check1[index]);
     QCOMPARE(NameOf(control), name);
+}
+
+void AccessibilityTest::toolButtonsSayWhenTheirToolIsOn() {
+    WindowSession session;
+    const ui::Panel& panel = session.panel();
+    QCOMPARE(NameOf(panel.Command3), QStringLiteral("メモ"));
+    session.click(panel.Command3);
+    QCOMPARE(NameOf(panel.Command3), QStringLiteral("メモ オン"));
+    // Straight-line mode takes over: memo goes off, the line tool comes on.
+    session.click(panel.Command5);
+    QCOMPARE(NameOf(panel.Command3), QStringLiteral("メモ"));
+    QCOMPARE(NameOf(panel.Command5), QStringLiteral("直線 オン"));
+    session.click(panel.Command4);
+    QCOMPARE(NameOf(panel.Command4), QStringLiteral("方眼 オン"));
+    session.click(panel.Command1);
+    QCOMPARE(NameOf(panel.Command4), QStringLiteral("方眼"));
+    QCOMPARE(NameOf(panel.Command5), QStringLiteral("直線"));
 }
 
 void AccessibilityTest::readoutsTellTheirMeaningAndValueAfterADrag() {

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QFocusFrame>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,8 @@ class PrintingTest : public QObject {
     void promptShowsItsMessageAsPlainLines();
     void withoutAPrinterThePageCanBeSavedAsPdf_data();
     void withoutAPrinterThePageCanBeSavedAsPdf();
+    void focusMarksStayOffThePaper_data();
+    void focusMarksStayOffThePaper();
 
   private:
     QTemporaryDir scratch_;
@@ -454,6 +457,48 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
     QCOMPARE(page.pages(), 1);
     QVERIFY(page.image().width() > page.image().height());
     QVERIFY(IsBlue(page.at({18 + 425, 58 + 335})));
+}
+
+void PrintingTest::focusMarksStayOffThePaper_data() {
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("print button clicked, its ring on") << false;
+    QTest::newRow("drawing area focused, P selected, print run from the keyboard") << true;
+}
+
+void PrintingTest::focusMarksStayOffThePaper() {
+    QFETCH(bool, byKeyboard);
+    PrintSession session;
+    const auto shownMarks = [&] {
+        int shown = 0;
+        for (QFocusFrame* mark : session.window.findChildren<QFocusFrame*>())
+            shown += mark->isVisible() ? 1 : 0;
+        return shown;
+    };
+    if (byKeyboard) {
+        session.surface()->setFocus();
+        QTest::keyClick(session.surface(), Qt::Key_P);
+        session.window.SetNamePrompt(
+            [](QWidget*, const QString&, const QString&) { return QStringLiteral("x"); });
+        session.window.Command6Click();
+    } else {
+        session.print(QStringLiteral("x"));
+        QCOMPARE(QApplication::focusWidget(), session.panel().Command6);
+    }
+    QVERIFY(shownMarks() > 0);
+
+    const PrintedPage page(session.pagePath());
+    QCOMPARE(page.pages(), 1);
+    // The ring's orange comes out of the PDF a little darker; red letters
+    // blended into the panel keep blue near green, orange keeps it far below.
+    int orange = 0;
+    for (int y = 0; y < page.image().height(); ++y) {
+        for (int x = 0; x < page.image().width(); ++x) {
+            const QColor colour(page.image().pixel(x, y));
+            orange += colour.red() > 190 && colour.green() >= 60 && colour.green() <= 150 &&
+                      2 * colour.blue() < colour.green();
+        }
+    }
+    QCOMPARE(orange, 0);
 }
 
 QTEST_MAIN(PrintingTest)

@@ -1,0 +1,57 @@
+#include <QApplication>
+#include <QFocusFrame>
+#include <QTest>
+#include <set>
+
+#include "tests/ui/window_session.h"
+
+// Tab goes round every control that takes focus, and each shows a clear
+// ring while it has the focus: push buttons too, the drawing area on its
+// frame.
+class FocusRingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyFocusedControlShowsTheRing();
+};
+
+void FocusRingTest::everyFocusedControlShowsTheRing() {
+    WindowSession session;
+    session.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session.window));
+    session.panel().Command5->setFocus();
+
+    const QColor orange(0xFF, 0x66, 0x00);
+    std::set<QWidget*> visited;
+    for (QWidget* focused = QApplication::focusWidget(); visited.insert(focused).second;
+         focused = QApplication::focusWidget()) {
+        QWidget* ringed = focused == session.surface() ? session.window.gamen() : focused;
+        const QRect box(ringed->mapTo(&session.window, QPoint(0, 0)), ringed->size());
+        const QImage shown = session.window.grab().toImage();
+        // The ring lies on the control's own edge, on all four sides.
+        for (QPoint at :
+             {QPoint(box.center().x(), box.top()), QPoint(box.center().x(), box.bottom()),
+              QPoint(box.left(), box.center().y()), QPoint(box.right(), box.center().y())}) {
+            QVERIFY2(QColor(shown.pixel(at)) == orange,
+                     qPrintable(focused->accessibleName() +
+                                QStringLiteral(" at %1,%2").arg(at.x()).arg(at.y())));
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    // Every enabled control of the panel and the drawing area, and nothing
+    // else: the option buttons are disabled outside their tool.
+    std::set<QWidget*> expected{session.surface()};
+    for (QWidget* child : session.window.findChildren<QWidget*>()) {
+        if (child->isEnabled() && (child->focusPolicy() & Qt::TabFocus) &&
+            qobject_cast<QFocusFrame*>(child) == nullptr) {
+            expected.insert(child);
+        }
+    }
+    QCOMPARE(visited.size(), expected.size());
+    QVERIFY(visited == expected);
+    // Eight push buttons, ten check boxes and the drawing area.
+    QCOMPARE(visited.size(), std::size_t{19});
+}
+
+QTEST_MAIN(FocusRingTest)
+#include "focus_ring_test.moc"

@@ -1,0 +1,239 @@
+#include <qpa/qwindowsysteminterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
+#include <QPointingDevice>
+#include <QStyleHints>
+#include <QTest>
+
+#include "tests/canvas/raster_inspection.h"
+#include "tests/ui/window_session.h"
+
+namespace {
+
+enum class Device { kFinger, kPen };
+
+// One finger of a touch screen or the pen of a tablet, entering through the
+// window system layer as the platform's own events do, so that Qt's routing
+// (touch and tablet delivery, mouse synthesis, implicit grab) is the real one.
+// Positions are in the coordinates of the widget named with them.
+class Contact {
+  public:
+    Contact(QWidget& window, Device device) : window_(window), device_(device) {}
+
+    void press(QWidget* on, QPointF at) { send(on, at, true, Qt::TouchPointPressed); }
+    void move(QWidget* on, QPointF at) { send(on, at, true, Qt::TouchPointMoved); }
+    void release(QWidget* on, QPointF at) { send(on, at, false, Qt::TouchPointReleased); }
+    void tap(QWidget* control) {
+        const QPointF middle = control->rect().center();
+        press(control, middle);
+        release(control, middle);
+    }
+
+    static QPointingDevice* touchScreen() {
+        static QPointingDevice* device = QTest::createTouchDevice();
+        return device;
+    }
+
+  private:
+    static const QPointingDevice* stylus() {
+        static const QPointingDevice* device = [] {
+            auto* pen = new QPointingDevice(
+                QStringLiteral("test pen"), 0x5e11, QInputDevice::DeviceType::Stylus,
+                QPointingDevice::PointerType::Pen,
+                QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+            QWindowSystemInterface::registerInputDevice(pen);
+            // As on X11, where pens come through XInput 2: Qt itself, not
+            // the platform, turns pen events no widget takes into mouse
+            // events.
+            QWindowSystemInterfacePrivate::TabletEvent::setPlatformSynthesizesMouse(false);
+            return pen;
+        }();
+        return device;
+    }
+
+    void send(QWidget* on, QPointF at, bool down, Qt::TouchPointState state) {
+        const QPoint local = on->mapTo(&window_, at.toPoint());
+        if (device_ == Device::kFinger) {
+            auto touch = QTest::touchEvent(&window_, touchScreen());
+            if (state == Qt::TouchPointPressed) touch.press(0, local, &window_);
+            if (state == Qt::TouchPointMoved) touch.move(0, local, &window_);
+            if (state == Qt::TouchPointReleased) touch.release(0, local, &window_);
+            return;
+        }
+        QWindow* handle = window_.windowHandle();
+        QWindowSystemInterface::handleTabletEvent(
+            handle, stylus(), QPointF(local), handle->mapToGlobal(QPointF(local)),
+            down ? Qt::LeftButton : Qt::NoButton, down ? 0.5 : 0, 0, 0, 0, 0, 0);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+
+    QWidget& window_;
+    Device device_;
+};
+
+using Lesson = void (*)(WindowSession&, Contact&);
+
+void DragPoint(WindowSession& session, Contact& contact, QPointF from, double to) {
+    contact.press(session.surface(), from);
+    contact.move(session.surface(), session.onCircle(to));
+    contact.release(session.surface(), session.onCircle(to));
+}
+
+void DragP(WindowSession& session, Contact& contact) {
+    DragPoint(session, contact, session.p(), 60);
+    QVERIFY(qAbs(session.state().angleP - 60) < 0.5);
+    QCOMPARE(session.state().dragTarget, 0);
+}
+
+void DragA(WindowSession& session, Contact& contact) {
+    DragPoint(session, contact, {session.state().aX, session.state().aY}, 200);
+    QVERIFY(qAbs(session.state().angleA - 200) < 0.5);
+    QCOMPARE(session.window.items().Line1[0].X2, static_cast<float>(session.state().aX));
+}
+
+void DragB(WindowSession& session, Contact& contact) {
+    DragPoint(session, contact, {session.state().bX, session.state().bY}, 340);
+    QVERIFY(qAbs(session.state().angleB - 340) < 0.5);
+    QCOMPARE(session.window.items().Line1[1].X2, static_cast<float>(session.state().bX));
+}
+
+void DragHandle(WindowSession& session, Contact& contact) {
+    contact.press(session.surface(), QPointF(678, 78));
+    contact.move(session.surface(), QPointF(600, 60));
+    contact.release(session.surface(), QPointF(600, 60));
+    QCOMPARE(session.state().radius, 175.0F);
+}
+
+void MemoStroke(WindowSession& session, Contact& contact) {
+    contact.tap(session.panel().Command3);
+    QCOMPARE(session.state().memoMode, 1);
+    contact.press(session.surface(), QPointF(100, 600));
+    contact.move(session.surface(), QPointF(300, 600));
+    contact.release(session.surface(), QPointF(300, 600));
+    QCOMPARE(session.pixel(200, 600), kRedPixel);
+    QCOMPARE(session.state().penDown, 0);
+}
+
+void EraseMemo(WindowSession& session, Contact& contact) {
+    MemoStroke(session, contact);
+    contact.tap(session.panel().Option1[3]);
+    QCOMPARE(session.state().penColor, model::kWhite);
+    contact.press(session.surface(), QPointF(200, 580));
+    contact.move(session.surface(), QPointF(200, 620));
+    contact.release(session.surface(), QPointF(200, 620));
+    QCOMPARE(session.pixel(200, 600), kWhitePixel);
+    QCOMPARE(session.pixel(150, 600), kRedPixel);
+}
+
+void StraightLine(WindowSession& session, Contact& contact) {
+    contact.tap(session.panel().Command5);
+    QCOMPARE(session.state().lineMode, 1);
+    contact.press(session.surface(), QPointF(100, 500));
+    contact.move(session.surface(), QPointF(400, 550));
+    contact.release(session.surface(), QPointF(400, 550));
+    const canvas::LineItem& line = session.window.items().Line4[0];
+    QCOMPARE(QPointF(line.X1, line.Y1), QPointF(100, 500));
+    QCOMPARE(QPointF(line.X2, line.Y2), QPointF(400, 550));
+    QCOMPARE(session.panel().Check1[0]->Value(), 1);
+}
+
+void TapReset(WindowSession& session, Contact& contact) {
+    session.press(session.p());
+    session.move(session.onCircle(40));
+    session.release(session.onCircle(40));
+    contact.tap(session.panel().Command1);
+    QCOMPARE(session.state().angleP, 110.0);
+}
+
+void TapCheckBox(WindowSession& session, Contact& contact) {
+    contact.tap(session.panel().Check2[0]);
+    QCOMPARE(session.panel().Check2[0]->Value(), 1);
+    QVERIFY(session.panel().Label5[0]->isVisible());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Device)
+Q_DECLARE_METATYPE(Lesson)
+
+// Interactive whiteboards send touch and pen events, not mouse events.
+class TouchAndPenTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void onePointerActionWorks_data();
+    void onePointerActionWorks();
+    void secondFingerLeavesTheDragAlone();
+    void holdingAFingerStillWipesNothing();
+};
+
+void TouchAndPenTest::onePointerActionWorks_data() {
+    QTest::addColumn<Device>("device");
+    QTest::addColumn<Lesson>("lesson");
+    const std::pair<const char*, Lesson> lessons[] = {
+        {"drag P", DragP},
+        {"drag A", DragA},
+        {"drag B", DragB},
+        {"drag handle", DragHandle},
+        {"memo stroke", MemoStroke},
+        {"eraser", EraseMemo},
+        {"straight line", StraightLine},
+        {"tap 初期画面", TapReset},
+        {"tap 中心角", TapCheckBox},
+    };
+    for (const auto& [name, lesson] : lessons) {
+        QTest::addRow("finger, %s", name) << Device::kFinger << lesson;
+        QTest::addRow("pen, %s", name) << Device::kPen << lesson;
+    }
+}
+
+void TouchAndPenTest::onePointerActionWorks() {
+    QFETCH(Device, device);
+    QFETCH(Lesson, lesson);
+    WindowSession session;
+    Contact contact(session.window, device);
+    lesson(session, contact);
+}
+
+void TouchAndPenTest::secondFingerLeavesTheDragAlone() {
+    WindowSession session;
+    QWidget* window = &session.window;
+    QWidget* surface = session.surface();
+    const auto at = [&](QPointF point) { return surface->mapTo(window, point.toPoint()); };
+    QPointingDevice* screen = Contact::touchScreen();
+
+    // One sequence for the whole gesture: it remembers where each finger is.
+    QTest::QTouchEventWidgetSequence touch = QTest::touchEvent(window, screen, false);
+    touch.press(0, at(session.p()), window).commit();
+    touch.move(0, at(session.onCircle(100)), window).commit();
+    QCOMPARE(session.state().dragTarget, 1);
+    // A second finger lands on A, moves and lifts while the first holds P.
+    const QPointF a(session.state().aX, session.state().aY);
+    touch.stationary(0).press(1, at(a), window).commit();
+    touch.stationary(0).move(1, at(QPointF(100, 600)), window).commit();
+    QCOMPARE(session.state().dragTarget, 1);
+    QCOMPARE(session.state().angleA, 220.0);
+    QVERIFY(qAbs(session.state().angleP - 100) < 0.5);
+    touch.stationary(0).release(1, at(QPointF(100, 600)), window).commit();
+    QCOMPARE(session.state().dragTarget, 1);
+    // The first finger goes on dragging P, and its lift ends the drag.
+    touch.move(0, at(session.onCircle(70)), window).commit();
+    QVERIFY(qAbs(session.state().angleP - 70) < 0.5);
+    QCOMPARE(session.state().angleA, 220.0);
+    touch.release(0, at(session.onCircle(70)), window).commit();
+    QCOMPARE(session.state().dragTarget, 0);
+}
+
+void TouchAndPenTest::holdingAFingerStillWipesNothing() {
+    WindowSession session;
+    Contact finger(session.window, Device::kFinger);
+    MemoStroke(session, finger);
+    const int red = session.countPixels(model::kRed);
+    finger.press(session.surface(), QPointF(500, 600));
+    QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
+    finger.release(session.surface(), QPointF(500, 600));
+    QCOMPARE(session.countPixels(model::kRed), red);
+    QCOMPARE(session.pixel(200, 600), kRedPixel);
+}
+
+QTEST_MAIN(TouchAndPenTest)
+#include "touch_and_pen_test.moc"
