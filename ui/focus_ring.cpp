@@ -12,11 +12,35 @@ FocusRing::FocusRing(QWidget* window, std::map<QWidget*, QWidget*> shownAround)
     hide();
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* focused) { Follow(focused); });
+    qApp->installEventFilter(this);
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            if (!keyboardInUse_) {
+                keyboardInUse_ = true;
+                Follow(QApplication::focusWidget());
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            if (keyboardInUse_) {
+                keyboardInUse_ = false;
+                hide();
+            }
+            break;
+        default:
+            break;
+    }
+    return QFocusFrame::eventFilter(watched, event);
 }
 
 void FocusRing::Follow(QWidget* focused) {
     QWidget* window = parentWidget();
-    if (focused == nullptr || focused == window || !window->isAncestorOf(focused)) {
+    if (!keyboardInUse_ || focused == nullptr || focused == window ||
+        !window->isAncestorOf(focused)) {
         hide();
         return;
     }

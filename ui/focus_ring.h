@@ -9,6 +9,9 @@ namespace ui {
 
 // A clear ring just inside the edge of whichever control of the window has
 // the focus, push buttons included; the styles' own focus marks are faint.
+// It shows while the keyboard is in use, from any key until the next press
+// of the pointer, a finger or a pen: a teacher who clicks a button or the
+// drawing area sees the window as it always looked.
 // A control listed in `shownAround` has its ring on another widget instead
 // (the drawing surface's ring lies on the frame around it, off the picture).
 // As a focus frame it is left out of what assistive technology reads, and
@@ -18,12 +21,14 @@ class FocusRing : public QFocusFrame {
     FocusRing(QWidget* window, std::map<QWidget*, QWidget*> shownAround);
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void Follow(QWidget* focused);
 
     std::map<QWidget*, QWidget*> shownAround_;
+    bool keyboardInUse_ = false;
 };
 
 // Hides the window's focus marks (the ring, the keyboard's selection) while

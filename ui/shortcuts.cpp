@@ -26,7 +26,6 @@ void AddShortcuts(QWidget* window, const Panel& panel) {
         // pointer does.
         QObject::connect(shortcut, &QShortcut::activated, button, [button] { button->click(); });
         const QString keys = entry.keys.toString(QKeySequence::NativeText);
-        button->setToolTip(QString::fromUtf8("%1（%2）").arg(button->text(), keys));
         button->setAccessibleDescription(QString::fromUtf8("ショートカット %1").arg(keys));
     }
 }

@@ -107,8 +107,9 @@ void AccessibilityTest::toolButtonsSayWhenTheirToolIsOn() {
     QCOMPARE(NameOf(panel.Command5), QStringLiteral("直線 オン"));
     session.click(panel.Command4);
     QCOMPARE(NameOf(panel.Command4), QStringLiteral("方眼 オン"));
+    // A reset ends the tools but leaves the grid showing, and says so.
     session.click(panel.Command1);
-    QCOMPARE(NameOf(panel.Command4), QStringLiteral("方眼"));
+    QCOMPARE(NameOf(panel.Command4), QStringLiteral("方眼 オン"));
     QCOMPARE(NameOf(panel.Command5), QStringLiteral("直線"));
 }
 

@@ -7,21 +7,37 @@
 
 // Tab goes round every control that takes focus, and each shows a clear
 // ring while it has the focus: push buttons too, the drawing area on its
-// frame.
+// frame. The pointer's clicks leave the window's look alone.
 class FocusRingTest : public QObject {
     Q_OBJECT
 
   private slots:
     void everyFocusedControlShowsTheRing();
+    void ringShowsOnlyWhileTheKeyboardIsInUse();
 };
+
+namespace {
+
+const QColor kOrange(0xFF, 0x66, 0x00);
+
+int OrangePixels(QWidget& window) {
+    const QImage shown = window.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) count += QColor(shown.pixel(x, y)) == kOrange;
+    }
+    return count;
+}
+
+}  // namespace
 
 void FocusRingTest::everyFocusedControlShowsTheRing() {
     WindowSession session;
     session.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&session.window));
     session.panel().Command5->setFocus();
+    QTest::keyClick(session.panel().Command5, Qt::Key_Tab);
 
-    const QColor orange(0xFF, 0x66, 0x00);
     std::set<QWidget*> visited;
     for (QWidget* focused = QApplication::focusWidget(); visited.insert(focused).second;
          focused = QApplication::focusWidget()) {
@@ -32,7 +48,7 @@ void FocusRingTest::everyFocusedControlShowsTheRing() {
         for (QPoint at :
              {QPoint(box.center().x(), box.top()), QPoint(box.center().x(), box.bottom()),
               QPoint(box.left(), box.center().y()), QPoint(box.right(), box.center().y())}) {
-            QVERIFY2(QColor(shown.pixel(at)) == orange,
+            QVERIFY2(QColor(shown.pixel(at)) == kOrange,
                      qPrintable(focused->accessibleName() +
                                 QStringLiteral(" at %1,%2").arg(at.x()).arg(at.y())));
         }
@@ -51,6 +67,25 @@ void FocusRingTest::everyFocusedControlShowsTheRing() {
     QVERIFY(visited == expected);
     // Eight push buttons, ten check boxes and the drawing area.
     QCOMPARE(visited.size(), std::size_t{19});
+}
+
+void FocusRingTest::ringShowsOnlyWhileTheKeyboardIsInUse() {
+    WindowSession session;
+    session.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session.window));
+    QPushButton* grid = session.panel().Command4;
+    session.click(grid);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QCOMPARE(OrangePixels(session.window), 0);
+    session.press(QPointF(700, 500));
+    session.release(QPointF(700, 500));
+    QCOMPARE(QApplication::focusWidget(), session.surface());
+    QCOMPARE(OrangePixels(session.window), 0);
+
+    QTest::keyClick(session.surface(), Qt::Key_P);
+    QVERIFY(OrangePixels(session.window) > 0);
+    session.click(grid);
+    QCOMPARE(OrangePixels(session.window), 0);
 }
 
 QTEST_MAIN(FocusRingTest)

@@ -92,7 +92,8 @@ void ShortcutsTest::everyButtonHasItsOwnShortcut() {
                                         [button](const auto& e) { return e.button == button; });
         QVERIFY2(found != shortcuts.end(), qPrintable(button->text()));
         QVERIFY(found->keys[0].keyboardModifiers() & Qt::ControlModifier);
-        QVERIFY(button->toolTip().contains(found->keys.toString(QKeySequence::NativeText)));
+        QVERIFY(button->accessibleDescription().contains(
+            found->keys.toString(QKeySequence::NativeText)));
         for (const auto& other : shortcuts) {
             if (other.button != button) QVERIFY(other.keys != found->keys);
         }
