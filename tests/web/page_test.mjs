@@ -204,20 +204,46 @@ test("overlay items lie over the raster at the desktop's places", async () => {
   });
 });
 
-test("a mouse drag of P gives the desktop's raster and readouts", async () => {
-  const session = dragOfP(desktopFigure(), [120, 150, 175, 160]);
-  const desktop = desktopFigure(session);
-  await withPage({}, async (page) => {
-    const origin = await surfaceOrigin(page);
-    for (const {kind, x, y} of session) {
-      if (kind === "move") await page.mouse.move(origin.x + x, origin.y + y);
-      if (kind === "down") {
-        await page.mouse.move(origin.x + x, origin.y + y);
-        await page.mouse.down();
+// The page at the window's size, and scaled up to fit a window twice as large.
+const kScales = [{name: "at the window's size", scale: 1}, {name: "scaled twice", scale: 2}];
+
+for (const {name, scale} of kScales) {
+  test(`a mouse drag of P gives the desktop's raster and readouts, ${name}`, async () => {
+    const session = dragOfP(desktopFigure(), [120, 150, 175, 160]);
+    const desktop = desktopFigure(session);
+    const viewport = {width: 1014 * scale, height: 700 * scale};
+    await withPage({viewport}, async (page) => {
+      const origin = await surfaceOrigin(page);
+      const to = ({x, y}) => page.mouse.move(origin.x + x * scale, origin.y + y * scale);
+      for (const event of session) {
+        if (event.kind !== "up") await to(event);
+        if (event.kind === "down") await page.mouse.down();
+        if (event.kind === "up") await page.mouse.up();
       }
-      if (kind === "up") await page.mouse.up();
+      await assertSameAsDesktop(page, desktop);
+    });
+  });
+}
+
+test("scaled up, every raster pixel is a solid square block of its colour", async () => {
+  const scale = 2;
+  await withPage({viewport: {width: 1014 * scale + 50, height: 700 * scale + 30}}, async (page) => {
+    const raster = await imageBytes(page);
+    await page.evaluate(() => {
+      for (const id of ["overlay", "labels"]) document.getElementById(id).style.display = "none";
+    });
+    const origin = await surfaceOrigin(page);
+    const shot = await page.screenshot({clip: {...origin, width: kWidth * scale, height: kHeight * scale}});
+    const shown = await imageBytes(page, shot);
+    let wrong = 0;
+    for (let y = 0; y < kHeight * scale; ++y) {
+      for (let x = 0; x < kWidth * scale; ++x) {
+        const from = ((y >> 1) * kWidth + (x >> 1)) * 4;
+        const at = (y * kWidth * scale + x) * 4;
+        for (let c = 0; c < 3; ++c) wrong += shown[at + c] === raster[from + c] ? 0 : 1;
+      }
     }
-    await assertSameAsDesktop(page, desktop);
+    assert.equal(wrong, 0, "screen bytes that differ from their raster pixel");
   });
 });
 
