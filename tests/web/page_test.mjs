@@ -8,6 +8,7 @@ import {execFileSync} from "node:child_process";
 import {mkdtempSync, readFileSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
+import {pathToFileURL} from "node:url";
 import {after, before, test} from "node:test";
 
 import {launchChromium, openPage} from "./browser.mjs";
@@ -130,6 +131,12 @@ async function surfaceScreenshot(page) {
     const i = (Math.round(y) * kWidth + Math.round(x)) * 4;
     return (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
   };
+}
+
+// Both web fonts, loaded: the page never falls back to the device's fonts.
+async function assertFontsLoaded(page) {
+  const faces = await page.evaluate(() => [...document.fonts].map((face) => `${face.family} ${face.status}`));
+  assert.deepEqual(faces.sort(), ["Panel Gothic loaded", "Panel Mincho loaded"]);
 }
 
 async function withPage(options, body) {
@@ -275,7 +282,19 @@ test("after one visit the page starts again with its server gone", async () => {
     await page.waitForSelector("body[data-ready=true]");
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
     await assertSameAsDesktop(page, desktop);
-    assert.ok(await page.evaluate(() => document.fonts.check('16px "Panel Gothic"')));
+    await assertFontsLoaded(page);
+  } finally {
+    await context.close();
+  }
+});
+
+test("opened from its folder, with no server, the page starts as the desktop does", async () => {
+  const desktop = desktopFigure();
+  const url = pathToFileURL(join(process.env.SITE_DIR, "index.html")).href;
+  const {context, page} = await openPage(browser, url);
+  try {
+    await assertSameAsDesktop(page, desktop);
+    await assertFontsLoaded(page);
   } finally {
     await context.close();
   }
@@ -283,8 +302,7 @@ test("after one visit the page starts again with its server gone", async () => {
 
 test("every request stays on the page's origin and the fonts come from it", async () => {
   const requests = await withPage({}, async (page) => {
-    assert.ok(await page.evaluate(() => document.fonts.check('16px "Panel Gothic"')));
-    assert.ok(await page.evaluate(() => document.fonts.check('29px "Panel Mincho"')));
+    await assertFontsLoaded(page);
   });
   for (const font of ["fonts/panel-gothic.woff", "fonts/panel-mincho.woff"]) {
     assert.ok(requests.includes(`${server.origin}/${font}`), `${font} among ${requests}`);
