@@ -6,13 +6,12 @@
 #   make deb                                         build the Debian package
 #   make web                                         build the web page into build-web/site
 #   make web-run [WEB_PORT=8000]                     build it and serve it on localhost
+#   make screenshot, make web-screenshot             the pictures in docs/
 BUILD_DIR := build
 SANITIZE_BUILD_DIR := build-asan
 WEB_BUILD_DIR := build-web
 WEB_SITE := $(CURDIR)/$(WEB_BUILD_DIR)/site
 WEB_PORT ?= 8000
-# Debian's emscripten finds its own Node modules there.
-WEB_ENV := NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 
@@ -44,8 +43,8 @@ tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/pack
 
 web:
 	@tools/install-packages web
-	@$(WEB_ENV) emcmake cmake -S web -B $(WEB_BUILD_DIR) -DINSCRIBED_ANGLE_WERROR=ON >/dev/null
-	@$(WEB_ENV) $(call BUILD,$(WEB_BUILD_DIR))
+	@emcmake cmake -S web -B $(WEB_BUILD_DIR) -DINSCRIBED_ANGLE_WERROR=ON >/dev/null
+	$(call BUILD,$(WEB_BUILD_DIR))
 
 web-run: web
 	@echo "The page is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops the server)"

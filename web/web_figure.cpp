@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
 
 canvas::FigurePoint MovedPoint(model::DragResult result) {
     if (result == model::kMovedA) return canvas::FigurePoint::kA;
@@ -36,6 +37,11 @@ class WebFigure {
 
     void PointerDown(int button, float x, float y) {
         if (button == kLeftButton) model::PickDragTarget(state_, x, y);
+        // A right press wipes the raster back to the marks alone.
+        if (button == kRightButton) {
+            raster_.ClearRaster();
+            canvas::DrawAngleMarks(state_, raster_, options_);
+        }
     }
 
     void PointerMove(float x, float y) {

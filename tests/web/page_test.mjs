@@ -108,18 +108,21 @@ async function surfaceOrigin(page) {
   });
 }
 
-// A drag of P from its start-up place to places along the circle, in whole
-// surface pixels, ending where the last move went.
-function dragOfP(startup, angles) {
+// A drag from a point to places along the circle, in whole surface pixels,
+// ending where the last move went.
+function dragAlongCircle(start, angles, radius = 250) {
   const onCircle = (angle) => ({
-    x: Math.round(425 + 250 * Math.cos(angle * Math.PI / 180)),
-    y: Math.round(325 - 250 * Math.sin(angle * Math.PI / 180)),
+    x: Math.round(425 + radius * Math.cos(angle * Math.PI / 180)),
+    y: Math.round(325 - radius * Math.sin(angle * Math.PI / 180)),
   });
-  const p = startup.Line1[3];
-  const start = {x: Math.round(p.X1), y: Math.round(p.Y1)};
+  const from = {x: Math.round(start.x), y: Math.round(start.y)};
   const moves = angles.map(onCircle);
-  return [{kind: "down", ...start}, ...moves.map((at) => ({kind: "move", ...at})),
+  return [{kind: "down", ...from}, ...moves.map((at) => ({kind: "move", ...at})),
     {kind: "up", ...moves.at(-1)}];
+}
+
+function dragOfP(startup, angles) {
+  return dragAlongCircle({x: startup.Line1[3].X1, y: startup.Line1[3].Y1}, angles);
 }
 
 // The screenshot of the drawing surface as 0xRRGGBB values at surface pixels.
@@ -211,12 +214,18 @@ test("overlay items lie over the raster at the desktop's places", async () => {
   });
 });
 
-// The page at the window's size, and scaled up to fit a window twice as large.
-const kScales = [{name: "at the window's size", scale: 1}, {name: "scaled twice", scale: 2}];
+// Mouse drags of P and of the radius handle, at the window's size and with
+// the page scaled up to fit a window twice as large.
+const kMouseDrags = [
+  {name: "P at the window's size", scale: 1, drag: (startup) => dragOfP(startup, [120, 150, 175, 160])},
+  {name: "P scaled twice", scale: 2, drag: (startup) => dragOfP(startup, [120, 150, 175, 160])},
+  {name: "the radius handle", scale: 1, drag: (startup) => dragAlongCircle(
+    {x: startup.Shape3.Left + 4, y: startup.Shape3.Top + 4}, [45, 40], 180)},
+];
 
-for (const {name, scale} of kScales) {
-  test(`a mouse drag of P gives the desktop's raster and readouts, ${name}`, async () => {
-    const session = dragOfP(desktopFigure(), [120, 150, 175, 160]);
+for (const {name, scale, drag} of kMouseDrags) {
+  test(`a mouse drag of ${name} gives the desktop's raster and readouts`, async () => {
+    const session = drag(desktopFigure());
     const desktop = desktopFigure(session);
     const viewport = {width: 1014 * scale, height: 700 * scale};
     await withPage({viewport}, async (page) => {
