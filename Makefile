@@ -44,7 +44,7 @@ tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/pack
 web:
 	@tools/install-packages web
 	@emcmake cmake -S web -B $(WEB_BUILD_DIR) -DINSCRIBED_ANGLE_WERROR=ON >/dev/null
-	$(call BUILD,$(WEB_BUILD_DIR))
+	@$(call BUILD,$(WEB_BUILD_DIR))
 
 web-run: web
 	@echo "The page is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops the server)"
