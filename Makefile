@@ -4,8 +4,14 @@
 # Debian packages that it needs and that are missing, and no others.
 #   make install [PREFIX=/usr/local] [DESTDIR=...]   install the program
 #   make deb                                         build the Debian package
+#   make web                                         build the web page into build-web/site
+#   make web-run [WEB_PORT=8000]                     build it and serve it on localhost
+#   make screenshot, make web-screenshot             the pictures in docs/
 BUILD_DIR := build
 SANITIZE_BUILD_DIR := build-asan
+WEB_BUILD_DIR := build-web
+WEB_SITE := $(CURDIR)/$(WEB_BUILD_DIR)/site
+WEB_PORT ?= 8000
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 
@@ -16,17 +22,33 @@ CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINSCRIBED_ANG
 # The sub-makes of the build would announce every folder they enter.
 BUILD = cmake --build $(1) -j $(JOBS) $(2) -- --no-print-directory
 
-.PHONY: run test bench screenshot install deb build-program build build-sanitize
+.PHONY: run test bench screenshot web-screenshot install deb web web-run build-program build \
+	build-sanitize
 
 build-program:
 	@tools/install-packages run
 	@$(call CONFIGURE,$(BUILD_DIR),-DBUILD_TESTING=OFF)
 	@$(call BUILD,$(BUILD_DIR),--target inscribed-angle)
 
+# The normal build's tests include the browser tests of the web page.
 build:
 	@tools/install-packages test
-	@$(call CONFIGURE,$(BUILD_DIR),-DBUILD_TESTING=ON)
+	@$(MAKE) --no-print-directory web tests/web/node_modules/.package-lock.json
+	@$(call CONFIGURE,$(BUILD_DIR),-DBUILD_TESTING=ON -DINSCRIBED_ANGLE_WEB_SITE=$(WEB_SITE))
 	@$(call BUILD,$(BUILD_DIR))
+
+# Playwright's package, as the lock file pins it; it brings no browser.
+tests/web/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+
+web:
+	@tools/install-packages web
+	@emcmake cmake -S web -B $(WEB_BUILD_DIR) -DINSCRIBED_ANGLE_WERROR=ON >/dev/null
+	@$(call BUILD,$(WEB_BUILD_DIR))
+
+web-run: web
+	@echo "The page is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops the server)"
+	@cd $(WEB_SITE) && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT) >/dev/null
 
 build-sanitize:
 	@tools/install-packages test
@@ -54,3 +76,6 @@ bench: build
 
 screenshot: build
 	@tools/screenshot $(BUILD_DIR)/inscribed-angle docs/startup.png
+
+web-screenshot: build
+	@node tests/web/screenshot.mjs $(WEB_SITE) docs/web-page.png

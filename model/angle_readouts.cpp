@@ -1,9 +1,8 @@
 #include "angle_readouts.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <system_error>
+#include <cstdio>
 
 namespace model {
 
@@ -16,18 +15,47 @@ double UnwrappedAngleB(const FigureState& state) {
     return state.angleB + 360 * state.turnsB;
 }
 
-double NumberFromText(const std::string& text) {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+// Above this every double is whole, and below it every whole number is a
+// double: the digits of such a number fit an integer exactly.
+constexpr double kExactIntegerLimit = 9007199254740992.0;  // 2^53
+
+// The digits of n with a full stop before its last fractionDigits digits.
+std::string PointedDigits(long long n, int fractionDigits) {
+    std::string digits = std::to_string(n);
+    if (fractionDigits == 0) return digits;
+    const auto width = static_cast<std::size_t>(fractionDigits) + 1;
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    digits.insert(digits.size() - static_cast<std::size_t>(fractionDigits), 1, '.');
+    return digits;
 }
 
 }  // namespace
 
+// Built from whole-number digits only: not every standard library has a
+// floating-point std::to_chars, and printf's decimal point follows the
+// desktop's locale, which may make it a comma.
 std::string NumberText(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    const std::string sign = std::signbit(value) ? "-" : "";
+    const double magnitude = std::fabs(value);
+    if (magnitude >= kExactIntegerLimit) {
+        // Whole, and "%.0f" prints no decimal point in any locale.
+        char buffer[400];
+        std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
+        return sign + buffer;
+    }
+    // The fewest fraction digits whose decimal reads back as the same double:
+    // n / 10^d of two exact doubles rounds as reading the text "n" with the
+    // point d places in does.
+    double scale = 1;
+    long long n = std::llround(magnitude);
+    int fractionDigits = 0;
+    while (static_cast<double>(n) / scale != magnitude &&
+           magnitude * scale * 10 < kExactIntegerLimit) {
+        scale *= 10;
+        ++fractionDigits;
+        n = std::llround(magnitude * scale);
+    }
+    return sign + PointedDigits(n, fractionDigits);
 }
 
 AngleReadouts ComputeAngleReadouts(const FigureState& state) {
@@ -40,8 +68,9 @@ AngleReadouts ComputeAngleReadouts(const FigureState& state) {
 AngleReadouts ReadoutsOfCentralAngle(int central) {
     AngleReadouts readouts;
     readouts.central = NumberText(central);
-    // The half is taken from the text just written, as the panel reads it.
-    readouts.inscribed = NumberText(NumberFromText(readouts.central) / 2);
+    // The half is that of the text just written, as the panel reads it; the
+    // whole number's text reads back as exactly the number written.
+    readouts.inscribed = NumberText(static_cast<double>(central) / 2);
     return readouts;
 }
 

@@ -20,7 +20,10 @@ AngleReadouts ComputeAngleReadouts(const FigureState& state);
 AngleReadouts ReadoutsOfCentralAngle(int central);
 inline constexpr int kCentralAngleCount = 360;
 
-// Shortest decimal form with no leading blank: 100, 50, 50.5, 0.5.
+// Shortest decimal form with no leading blank, never in exponent form: 100,
+// 50, 50.5, 0.5, the same on every standard library and in every locale. A
+// value whose shortest form needs more digits than 2^53 holds comes out
+// rounded to the closest form that fits.
 std::string NumberText(double value);
 
 // Direction from O (degrees, not reduced) of the middle of the measured arc;

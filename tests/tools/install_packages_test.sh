@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What each job of the set-up asks apt for: `make run` only what building
-# and running the program need, `make test` the test tools too, and no job
+# and running the program need, `make web` what building the page needs,
+# `make test` the test tools and the browser tests' too, and no job
 # anything that sets up a printer, which would change a school PC's printing.
 set -euo pipefail
 install_packages=$1
@@ -11,13 +12,15 @@ fail() {
 }
 
 declare -A lists
-for job in run test deb; do
+for job in run test deb web; do
     lists[$job]=$("$install_packages" "$job" --list)
 done
 
 run_needs=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho)
-test_only=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick cups-daemon cups-client poppler-utils)
+test_only=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick cups-daemon cups-client poppler-utils
+    chromium nodejs)
+web_needs=(emscripten python3-fonttools fonts-ipafont-gothic fonts-ipafont-mincho)
 for package in "${run_needs[@]}"; do
     for job in run test deb; do
         grep -qx "$package" <<<"${lists[$job]}" || fail "$job does not install $package"
@@ -27,10 +30,16 @@ for package in "${test_only[@]}"; do
     grep -qx "$package" <<<"${lists[run]}" && fail "run installs the test tool $package"
     grep -qx "$package" <<<"${lists[test]}" || fail "test does not install $package"
 done
+for package in "${web_needs[@]}"; do
+    grep -qx "$package" <<<"${lists[web]}" || fail "web does not install $package"
+    grep -qx "$package" <<<"${lists[test]}" || fail "test does not install $package"
+done
+grep -qx emscripten <<<"${lists[run]}" && fail "run installs the web page's compiler"
+grep -qx chromium <<<"${lists[web]}" && fail "web installs the browser tests' browser"
 # A PDF printer driver adds a queue and makes it the default when none is
 # set; the full CUPS brings printer discovery, which adds queues found on
 # the network.
-for job in run test deb; do
+for job in run test deb web; do
     offenders=$(grep -E '^(printer-driver-.*|cups|cups-browsed|cups-filters)$' <<<"${lists[$job]}" || true)
     [[ -z $offenders ]] || fail "$job installs what configures printers: $offenders"
 done

@@ -1,0 +1,39 @@
+// The machine's own Chromium under Playwright: nothing downloads a browser,
+// and the flags keep it from calling any host of its own.
+import {execFileSync} from "node:child_process";
+import {chromium} from "playwright-core";
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], {encoding: "utf8"}).trim();
+    } catch {
+      // not on PATH; try the next name
+    }
+  }
+  throw new Error("no Chromium found on PATH; set CHROMIUM to its path");
+}
+
+export function launchChromium() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync", "--disable-default-apps",
+      "--disable-features=Translate,OptimizationHints,MediaRouter"],
+  });
+}
+
+// A page at the window's own size, one window pixel a device pixel. Every
+// request the page makes, its service worker's too, lands in `requests`.
+export async function openPage(browser, url, options = {}, requests = []) {
+  const context = await browser.newContext({
+    viewport: {width: 1014, height: 700}, deviceScaleFactor: 1, ...options,
+  });
+  context.on("request", (request) => requests.push(request.url()));
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector("body[data-ready=true]");
+  return {context, page};
+}

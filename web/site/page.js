@@ -1,0 +1,81 @@
+"use strict";
+// The page's start-up and its pointer input. The drawing surface takes
+// Pointer Events, so mouse, touch and pen all arrive as the same press, move
+// and release; positions are canvas pixels whatever the page's scale.
+const kLeftButton = 1;
+const kRightButton = 2;
+const kMiddleButton = 4;
+
+function buttonCode(event) {
+  return [kLeftButton, kMiddleButton, kRightButton][event.button] || 0;
+}
+
+function surfacePosition(canvas, event) {
+  const box = canvas.getBoundingClientRect();
+  return {
+    x: (event.clientX - box.left) * canvas.width / box.width,
+    y: (event.clientY - box.top) * canvas.height / box.height,
+  };
+}
+
+function showFigure(figure, context, image) {
+  image.data.set(figure.pixels());
+  context.putImageData(image, 0, 0);
+  // Kept where a test or a console can read what the page shows.
+  window.shownItems = plainItems(figure.items());
+  drawOverlayItems(window.shownItems, document.getElementById("overlay"),
+    document.getElementById("labels"));
+  document.getElementById("Label5_0").textContent = figure.centralText();
+  document.getElementById("Label5_1").textContent = figure.inscribedText();
+}
+
+// The hand-off point to the figure: the window's press, move and release
+// handlers take these three calls over once they run in the page too.
+function connectSurface(canvas, figure, show) {
+  canvas.addEventListener("pointerdown", (event) => {
+    if (!event.isPrimary) return;
+    // Moves outside the surface still reach it until the release, as a
+    // desktop's mouse grab does.
+    canvas.setPointerCapture(event.pointerId);
+    const at = surfacePosition(canvas, event);
+    figure.pointerDown(buttonCode(event), at.x, at.y);
+    show();
+  });
+  canvas.addEventListener("pointermove", (event) => {
+    if (!event.isPrimary) return;
+    // The browser gathers several moves into one event; each is a step.
+    const moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+    for (const move of moves.length ? moves : [event]) {
+      const at = surfacePosition(canvas, move);
+      figure.pointerMove(at.x, at.y);
+    }
+    show();
+  });
+  const release = (event) => {
+    if (!event.isPrimary) return;
+    figure.pointerUp();
+    show();
+  };
+  canvas.addEventListener("pointerup", release);
+  canvas.addEventListener("pointercancel", release);
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+}
+
+async function startPage() {
+  const module = await loadFigure();
+  const figure = new module.Figure();
+  const canvas = document.getElementById("raster");
+  const context = canvas.getContext("2d");
+  const image = context.createImageData(canvas.width, canvas.height);
+  const show = () => showFigure(figure, context, image);
+  connectSurface(canvas, figure, show);
+  await document.fonts.ready;
+  show();
+  document.body.dataset.ready = "true";
+}
+
+// Offline after the first visit; a page opened from a file has no worker.
+if ("serviceWorker" in navigator && location.protocol !== "file:") {
+  navigator.serviceWorker.register("service-worker.js");
+}
+startPage();
