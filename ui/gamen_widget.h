@@ -35,6 +35,8 @@ class GamenWidget : public QFrame {
                 QWidget* parent);
 
     void SetPointerHandlers(PointerHandlers handlers);
+    // Puts on the screen what changed on the raster and among the items.
+    void Refresh();
     // The 874 x 626 surface inside the frame, whose pixels are canvas pixels.
     QWidget* surface() const;
 

@@ -119,7 +119,7 @@ void MainWindow::ConnectHandlers() {
     const auto behaviour = [this](auto handler) {
         return [this, handler] {
             handler();
-            gamen_->surface()->update();
+            gamen_->Refresh();
         };
     };
     const auto clicked = [this, behaviour](QPushButton* button, auto handler) {

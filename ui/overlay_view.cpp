@@ -1,7 +1,11 @@
 #include "overlay_view.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QRegion>
+#include <QStaticText>
 #include <algorithm>
+#include <cmath>
 
 #include "fonts.h"
 
@@ -65,27 +69,129 @@ QString ShownCaption(const canvas::LabelItem& label) {
     return caption;
 }
 
-QFont LabelFont(const canvas::LabelItem& label) {
-    return DesignFont(label.font.face, label.font.points, label.font.bold);
+// A label's font, measures and laid-out text. The letters are painted at
+// every repaint of a drag; building the font, measuring and shaping the text
+// each time cost more than painting it.
+struct LabelLayout {
+    QFont font;
+    QSizeF size;
+    QStaticText text;
+};
+
+const LabelLayout& Layout(const canvas::LabelItem& label) {
+    static QHash<QString, LabelLayout> layouts;
+    const QString caption = ShownCaption(label);
+    const QString key = QString::fromStdString(label.font.face) + QChar(0) +
+                        QString::number(label.font.points) + QChar(label.font.bold ? 'b' : 'n') +
+                        caption;
+    const auto found = layouts.constFind(key);
+    if (found != layouts.constEnd()) return *found;
+    // Typed names are the only captions that vary; a class's worth of them
+    // stays small, but nothing keeps a stale one for ever.
+    if (layouts.size() > 64) layouts.clear();
+    const QFont font = DesignFont(label.font.face, label.font.points, label.font.bold);
+    const QFontMetricsF metrics(font);
+    QStaticText text(caption);
+    text.setTextFormat(Qt::PlainText);
+    text.setPerformanceHint(QStaticText::AggressiveCaching);
+    text.prepare(QTransform(), font);
+    return *layouts.insert(
+        key, {font, QSizeF(metrics.horizontalAdvance(caption), metrics.height()), text});
 }
 
 void PaintLabel(QPainter& painter, const canvas::LabelItem& label) {
     if (!label.Visible || label.Caption.empty()) return;
-    const QFont font = LabelFont(label);
-    const QRectF box = LabelBox(label);
+    const LabelLayout& layout = Layout(label);
+    const QRectF box(QPointF(label.Left, label.Top), layout.size);
     painter.fillRect(box, Colour(label.BackColor));
-    painter.setFont(font);
+    painter.setFont(layout.font);
     painter.setPen(Colour(label.ForeColor));
-    painter.drawText(QPointF(box.left(), box.top() + QFontMetricsF(font).ascent()),
-                     ShownCaption(label));
+    painter.drawStaticText(box.topLeft(), layout.text);
+}
+
+// Room for the pen beyond an item's geometry, and for rounding to device
+// pixels at a fractional scale.
+constexpr double kPaintSlack = 2;
+
+QRectF LineBounds(const canvas::LineItem& line) {
+    if (!line.Visible) return {};
+    const double reach = line.BorderWidth / 2.0 + kPaintSlack;
+    return QRectF(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2))
+        .normalized()
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+QRectF ShapeBounds(const canvas::ShapeItem& shape) {
+    if (!shape.Visible) return {};
+    const double reach = shape.BorderWidth / 2.0 + kPaintSlack;
+    return QRectF(shape.Left, shape.Top, shape.Width, shape.Height)
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+QRectF LabelBounds(const canvas::LabelItem& label) {
+    if (!label.Visible || label.Caption.empty()) return {};
+    return LabelBox(label).adjusted(-kPaintSlack, -kPaintSlack, kPaintSlack, kPaintSlack);
+}
+
+QRectF Bounds(const canvas::LineItem& line) {
+    return LineBounds(line);
+}
+QRectF Bounds(const canvas::ShapeItem& shape) {
+    return ShapeBounds(shape);
+}
+QRectF Bounds(const canvas::LabelItem& label) {
+    return LabelBounds(label);
+}
+
+// The part of an item's bounds that can show; an item anywhere off the
+// surface, at any distance, paints nothing there.
+QRect OnSurface(const QRectF& bounds) {
+    if (bounds.isEmpty()) return {};
+    const QRectF surface(-kPaintSlack, -kPaintSlack, canvas::kRasterWidth + 2 * kPaintSlack,
+                         canvas::kRasterHeight + 2 * kPaintSlack);
+    const bool finite = std::isfinite(bounds.left()) && std::isfinite(bounds.top()) &&
+                        std::isfinite(bounds.right()) && std::isfinite(bounds.bottom());
+    return (finite ? surface.intersected(bounds) : surface).toAlignedRect();
+}
+
+template <typename Item>
+void AddChange(QRegion& area, const Item& before, const Item& after) {
+    if (before == after) return;
+    area += OnSurface(Bounds(before));
+    area += OnSurface(Bounds(after));
+}
+
+template <typename Item>
+void AddChanges(QRegion& area, const std::vector<Item>& before, const std::vector<Item>& after) {
+    const std::size_t common = std::min(before.size(), after.size());
+    for (std::size_t i = 0; i < common; ++i)
+        AddChange(area, before[i], after[i]);
+    for (std::size_t i = common; i < before.size(); ++i)
+        area += OnSurface(Bounds(before[i]));
+    for (std::size_t i = common; i < after.size(); ++i)
+        area += OnSurface(Bounds(after[i]));
 }
 
 }  // namespace
 
 QRectF LabelBox(const canvas::LabelItem& label) {
-    const QFontMetricsF metrics(LabelFont(label));
-    return QRectF(label.Left, label.Top, metrics.horizontalAdvance(ShownCaption(label)),
-                  metrics.height());
+    return QRectF(QPointF(label.Left, label.Top), Layout(label).size);
+}
+
+QRegion ChangedOverlayArea(const canvas::OverlayItems& before, const canvas::OverlayItems& after) {
+    QRegion area;
+    AddChanges(area, before.Line1, after.Line1);
+    AddChanges(area, before.Line2, after.Line2);
+    AddChanges(area, before.Line3, after.Line3);
+    AddChanges(area, before.Line4, after.Line4);
+    AddChanges(area, before.Line5, after.Line5);
+    AddChange(area, before.Shape1, after.Shape1);
+    AddChange(area, before.Shape2, after.Shape2);
+    AddChange(area, before.Shape3, after.Shape3);
+    AddChanges(area, before.Label2, after.Label2);
+    AddChanges(area, before.Label3, after.Label3);
+    AddChange(area, before.Label7, after.Label7);
+    return area;
 }
 
 void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items) {

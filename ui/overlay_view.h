@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPainter>
+#include <QRectF>
+#include <QRegion>
 
 #include "canvas/overlay_items.h"
 
@@ -11,5 +13,9 @@ void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items);
 
 // The box an auto-sized label takes for its caption.
 QRectF LabelBox(const canvas::LabelItem& label);
+
+// The surface area to paint again after the items changed from one state to
+// the other: where each changed item was and where it is now.
+QRegion ChangedOverlayArea(const canvas::OverlayItems& before, const canvas::OverlayItems& after);
 
 }  // namespace ui
