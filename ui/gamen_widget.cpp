@@ -74,7 +74,7 @@ class DrawingSurface : public QWidget {
         QPainter painter(this);
         for (const QRect& area : event->region())
             view_.Paint(painter, area);
-        PaintOverlayItems(painter, items_);
+        PaintOverlayItems(painter, items_, event->region());
     }
 
     void mousePressEvent(QMouseEvent* event) override {

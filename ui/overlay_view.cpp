@@ -25,11 +25,6 @@ void PaintLine(QPainter& painter, const canvas::LineItem& line) {
     painter.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
 }
 
-void PaintLines(QPainter& painter, const std::vector<canvas::LineItem>& group) {
-    for (const canvas::LineItem& line : group)
-        PaintLine(painter, line);
-}
-
 void PaintShape(QPainter& painter, const canvas::ShapeItem& shape) {
     if (!shape.Visible) return;
     const QRectF box(shape.Left, shape.Top, shape.Width, shape.Height);
@@ -113,14 +108,6 @@ void PaintLabel(QPainter& painter, const canvas::LabelItem& label) {
 // pixels at a fractional scale.
 constexpr double kPaintSlack = 2;
 
-QRectF LineBounds(const canvas::LineItem& line) {
-    if (!line.Visible) return {};
-    const double reach = line.BorderWidth / 2.0 + kPaintSlack;
-    return QRectF(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2))
-        .normalized()
-        .adjusted(-reach, -reach, reach, reach);
-}
-
 QRectF ShapeBounds(const canvas::ShapeItem& shape) {
     if (!shape.Visible) return {};
     const double reach = shape.BorderWidth / 2.0 + kPaintSlack;
@@ -131,16 +118,6 @@ QRectF ShapeBounds(const canvas::ShapeItem& shape) {
 QRectF LabelBounds(const canvas::LabelItem& label) {
     if (!label.Visible || label.Caption.empty()) return {};
     return LabelBox(label).adjusted(-kPaintSlack, -kPaintSlack, kPaintSlack, kPaintSlack);
-}
-
-QRectF Bounds(const canvas::LineItem& line) {
-    return LineBounds(line);
-}
-QRectF Bounds(const canvas::ShapeItem& shape) {
-    return ShapeBounds(shape);
-}
-QRectF Bounds(const canvas::LabelItem& label) {
-    return LabelBounds(label);
 }
 
 // The part of an item's bounds that can show; an item anywhere off the
@@ -154,11 +131,59 @@ QRect OnSurface(const QRectF& bounds) {
     return (finite ? surface.intersected(bounds) : surface).toAlignedRect();
 }
 
+// A long slanted chord's bounding box is most of the surface; boxes along
+// it, each a short piece of the line, cover only what it paints.
+constexpr double kLinePiece = 48;
+constexpr int kMostLinePieces = 32;
+
+QRegion Area(const canvas::LineItem& line) {
+    if (!line.Visible) return {};
+    const QPointF from(line.X1, line.Y1);
+    const QPointF to(line.X2, line.Y2);
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    const int pieces =
+        std::isfinite(length)
+            ? std::clamp(static_cast<int>(std::ceil(length / kLinePiece)), 1, kMostLinePieces)
+            : 1;
+    const double reach = line.BorderWidth / 2.0 + kPaintSlack;
+    QRegion area;
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF start = from + (to - from) * (static_cast<double>(i) / pieces);
+        const QPointF end = from + (to - from) * (static_cast<double>(i + 1) / pieces);
+        area += OnSurface(QRectF(start, end).normalized().adjusted(-reach, -reach, reach, reach));
+    }
+    return area;
+}
+
+// Where an item may paint, in one box, to skip items far from what is
+// being painted.
+QRect Reach(const canvas::LineItem& line) {
+    if (!line.Visible) return {};
+    const double reach = line.BorderWidth / 2.0 + kPaintSlack;
+    return OnSurface(QRectF(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2))
+                         .normalized()
+                         .adjusted(-reach, -reach, reach, reach));
+}
+QRect Reach(const canvas::ShapeItem& shape) {
+    return OnSurface(ShapeBounds(shape));
+}
+QRect Reach(const canvas::LabelItem& label) {
+    return OnSurface(LabelBounds(label));
+}
+
+QRegion Area(const canvas::ShapeItem& shape) {
+    return OnSurface(ShapeBounds(shape));
+}
+
+QRegion Area(const canvas::LabelItem& label) {
+    return OnSurface(LabelBounds(label));
+}
+
 template <typename Item>
 void AddChange(QRegion& area, const Item& before, const Item& after) {
     if (before == after) return;
-    area += OnSurface(Bounds(before));
-    area += OnSurface(Bounds(after));
+    area += Area(before);
+    area += Area(after);
 }
 
 template <typename Item>
@@ -167,9 +192,9 @@ void AddChanges(QRegion& area, const std::vector<Item>& before, const std::vecto
     for (std::size_t i = 0; i < common; ++i)
         AddChange(area, before[i], after[i]);
     for (std::size_t i = common; i < before.size(); ++i)
-        area += OnSurface(Bounds(before[i]));
+        area += Area(before[i]);
     for (std::size_t i = common; i < after.size(); ++i)
-        area += OnSurface(Bounds(after[i]));
+        area += Area(after[i]);
 }
 
 }  // namespace
@@ -194,25 +219,36 @@ QRegion ChangedOverlayArea(const canvas::OverlayItems& before, const canvas::Ove
     return area;
 }
 
-void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items) {
+void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items, const QRegion& area) {
     // Exact design colours only: no smoothing of lines, shapes or letters.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    PaintLines(painter, items.Line2);
-    PaintLines(painter, items.Line3);
+    // Qt clips every item to the area anyway; an item that lies wholly
+    // outside it is not even stroked.
+    const auto paint = [&painter, &area](const auto& item, auto how) {
+        if (area.intersects(Reach(item))) how(painter, item);
+    };
+    const auto lines = [&paint](const std::vector<canvas::LineItem>& group) {
+        for (const canvas::LineItem& line : group)
+            paint(line, PaintLine);
+    };
+    const auto labels = [&paint](const std::vector<canvas::LabelItem>& group) {
+        for (const canvas::LabelItem& label : group)
+            paint(label, PaintLabel);
+    };
+    lines(items.Line2);
+    lines(items.Line3);
     // Traces lie under the live figure, so a trace left at P's present place
     // does not hide the chords; the user's own lines lie above it.
-    PaintLines(painter, items.Line5);
-    PaintShape(painter, items.Shape2);
-    PaintLines(painter, items.Line1);
-    PaintLines(painter, items.Line4);
-    PaintShape(painter, items.Shape3);
-    for (const canvas::LabelItem& label : items.Label2)
-        PaintLabel(painter, label);
-    for (const canvas::LabelItem& label : items.Label3)
-        PaintLabel(painter, label);
-    PaintLabel(painter, items.Label7);
-    PaintShape(painter, items.Shape1);
+    lines(items.Line5);
+    paint(items.Shape2, PaintShape);
+    lines(items.Line1);
+    lines(items.Line4);
+    paint(items.Shape3, PaintShape);
+    labels(items.Label2);
+    labels(items.Label3);
+    paint(items.Label7, PaintLabel);
+    paint(items.Shape1, PaintShape);
 }
 
 }  // namespace ui

@@ -8,8 +8,9 @@
 
 namespace ui {
 
-// Draws every visible overlay item, aliased, in surface pixels.
-void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items);
+// Draws every visible overlay item that reaches into `area`, aliased, in
+// surface pixels.
+void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items, const QRegion& area);
 
 // The box an auto-sized label takes for its caption.
 QRectF LabelBox(const canvas::LabelItem& label);
