@@ -1,11 +1,14 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 #include <cstdio>
 
 #include "display_check.h"
 #include "fonts.h"
 #include "main_window.h"
+#include "screen_fit.h"
 
 int main(int argc, char** argv) {
     if (!ui::DisplayAvailable()) {
@@ -15,7 +18,14 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
+    const bool fitScreen = ui::FitScreenAsked(argc, argv);
+    if (fitScreen) ui::ScaleToFitScreen(argc, argv, ui::MainWindow::kClientSize);
     QApplication application(argc, argv);
+    QCommandLineParser options;
+    options.addOption(
+        {QString::fromLatin1(ui::kFitScreenOption),
+         QString::fromUtf8("画面に収まる最大の大きさで表示する（プロジェクター向け）")});
+    options.process(application);
     application.setFont(ui::DefaultDialogFont());
     // The window speaks Japanese; so should the buttons of Qt's own dialogs.
     QTranslator qtDialogs;
@@ -24,6 +34,8 @@ int main(int argc, char** argv) {
         application.installTranslator(&qtDialogs);
     }
     ui::MainWindow window;
+    // The window fills the available area, so it starts at its corner.
+    if (fitScreen) window.move(window.screen()->availableGeometry().topLeft());
     window.show();
     return application.exec();
 }

@@ -6,22 +6,16 @@
 
 namespace ui {
 
-namespace {
-
-constexpr int kClientWidth = 1014;
-constexpr int kClientHeight = 700;
-
-}  // namespace
-
 MainWindow::MainWindow()
     : items_(canvas::BuildOverlayItems()), options_(this), panel_(BuildPanel(this, options_)) {
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(kClientSize);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
     setPalette(background);
     setAutoFillBackground(true);
     gamen_ = new GamenWidget(raster_, items_, this);
     ConnectHandlers();
+    ConnectFullScreenKeys();
     Load();
 }
 
