@@ -15,10 +15,7 @@ work=$(mktemp -d)
 trap cleanup_scaled_window EXIT
 
 start_scaled_session "$screen" "$manager"
-"$program" --fit-screen 2>"$work/program.log" &
-program_pid=$!
-window=$(program_window) || fail "no window appeared: $(cat "$work/program.log")"
-sleep 1
+launch_program --fit-screen
 measure_window "$window"
 
 # The frame box, client plus what the window manager draws, lies in the

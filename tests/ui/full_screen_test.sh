@@ -14,10 +14,7 @@ trap cleanup_scaled_window EXIT
 scale=1
 
 start_scaled_session 1920x1080 openbox
-"$program" 2>"$work/program.log" &
-program_pid=$!
-window=$(program_window) || fail "no window appeared: $(cat "$work/program.log")"
-sleep 0.5
+launch_program
 
 expect_window() {
     measure_window "$window"

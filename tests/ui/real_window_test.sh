@@ -12,12 +12,7 @@ trap cleanup_scaled_window EXIT
 scale=1
 
 start_scaled_session 1280x800 none
-"$program" 2>"$work/program.log" &
-program_pid=$!
-
-window=$(program_window) ||
-    fail "no window appeared: $(cat "$work/program.log")"
-sleep 0.5
+launch_program
 
 title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 expected_title=$'円周角の定理\u3000\u3000 by r.Tammis'

@@ -39,6 +39,15 @@ start_scaled_session() {
     fi
 }
 
+# Starts the program with the given arguments; sets program_pid and window
+# once its window shows.
+launch_program() {
+    "$program" "$@" 2>"$work/program.log" &
+    program_pid=$!
+    window=$(program_window) || fail "no window appeared: $(cat "$work/program.log")"
+    sleep 1
+}
+
 # Sets left, top, width, height of the client area, the frame's four sides and
 # the available area of the screen.
 measure_window() {
