@@ -15,5 +15,8 @@ start_private_display() {
 
 # The id of the program's window once it shows, or failure after 20 s.
 program_window() {
-    timeout 20 xdotool search --sync --onlyvisible --class inscribed-angle | head -n 1
+    # awk reads every match: head would leave xdotool writing into a closed
+    # pipe when two windows match, and the pipeline would fail.
+    timeout 20 xdotool search --sync --onlyvisible --class inscribed-angle |
+        awk 'NR == 1 { print; found = 1 } END { exit !found }'
 }

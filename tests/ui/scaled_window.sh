@@ -32,7 +32,8 @@ start_scaled_session() {
         openbox --sm-disable >"$work/openbox.log" 2>&1 &
         manager_pid=$!
         for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+            # The work area is among the last things it sets up.
+            xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && return
             sleep 0.1
         done
         fail "openbox did not start: $(cat "$work/openbox.log")"
