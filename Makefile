@@ -30,6 +30,7 @@ test: build
 bench: build
 	@$(BUILD_DIR)/bench/inscribed_angle_bench
 	@$(BUILD_DIR)/bench/inscribed_angle_drag_bench
+	@bench/on_x_server.sh $(BUILD_DIR)
 
 screenshot: build
 	@tools/screenshot $(BUILD_DIR)/inscribed-angle docs/startup.png

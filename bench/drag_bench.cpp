@@ -1,7 +1,7 @@
 // One drag step of P as the user causes it: a mouse move delivered to the
 // drawing surface, the model step, the repaint of the raster with the arc band
 // on at the largest radius, and the widget's repaint of what changed. On an X
-// server (QT_QPA_PLATFORM=xcb, as bench/drag_on_x.sh runs it) each step also
+// server (QT_QPA_PLATFORM=xcb, as bench/on_x_server.sh runs it) each step also
 // waits until the server has taken the new pixels.
 
 #include <benchmark/benchmark.h>
