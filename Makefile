@@ -34,3 +34,4 @@ bench: build
 
 screenshot: build
 	@tools/screenshot $(BUILD_DIR)/inscribed-angle docs/startup.png
+	@tools/screenshot $(BUILD_DIR)/inscribed-angle docs/fit-screen-1920x1080.png 1920x1080 --fit-screen
