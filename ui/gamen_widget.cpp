@@ -37,8 +37,7 @@ std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
 // The drawing surface itself: its pixel (0, 0) is the raster's pixel (0, 0).
 class DrawingSurface : public QWidget {
   public:
-    DrawingSurface(const canvas::RasterLayer& raster, const canvas::OverlayItems& items,
-                   QWidget* parent)
+    DrawingSurface(canvas::RasterLayer& raster, const canvas::OverlayItems& items, QWidget* parent)
         : QWidget(parent),
           raster_(raster),
           items_(items),
@@ -109,28 +108,32 @@ class DrawingSurface : public QWidget {
     }
 
     // The box of raster pixels that differ from those last shown, which
-    // become the ones shown. The raster's operations do not say what they
-    // touched, so the rows are compared; far cheaper than pushing the whole
-    // surface to the screen at every step.
+    // become the ones shown. The raster names a box that holds every change;
+    // within it the rows are compared, since a drag step clears and repaints
+    // much more than it changes.
     QRect TakeChangedPixels() {
+        const canvas::PixelBox candidates = raster_.TakeChangedBox();
         const canvas::Rgb* now = raster_.pixels();
         canvas::Rgb* shown = shownPixels_.data();
         constexpr int width = canvas::kRasterWidth;
-        constexpr std::size_t rowBytes = width * sizeof(canvas::Rgb);
+        const auto span = static_cast<std::size_t>(candidates.right - candidates.left);
         int top = -1;
         int bottom = -1;
-        int left = width;
-        int right = -1;
-        for (int y = 0; y < canvas::kRasterHeight; ++y) {
+        int left = candidates.right;
+        int right = candidates.left - 1;
+        for (int y = candidates.top; y < candidates.bottom; ++y) {
             const canvas::Rgb* a = now + static_cast<std::ptrdiff_t>(y) * width;
             const canvas::Rgb* b = shown + static_cast<std::ptrdiff_t>(y) * width;
-            if (std::memcmp(a, b, rowBytes) == 0) continue;
+            if (std::memcmp(a + candidates.left, b + candidates.left, span * sizeof(canvas::Rgb)) ==
+                0) {
+                continue;
+            }
             if (top < 0) top = y;
             bottom = y;
-            int first = 0;
+            int first = candidates.left;
             while (a[first] == b[first])
                 ++first;
-            int last = width - 1;
+            int last = candidates.right - 1;
             while (a[last] == b[last])
                 --last;
             left = std::min(left, first);
@@ -146,7 +149,7 @@ class DrawingSurface : public QWidget {
         return box;
     }
 
-    const canvas::RasterLayer& raster_;
+    canvas::RasterLayer& raster_;
     const canvas::OverlayItems& items_;
     // Wraps the raster's pixels without copying them.
     const QImage image_;
@@ -156,7 +159,7 @@ class DrawingSurface : public QWidget {
     canvas::OverlayItems shownItems_;
 };
 
-GamenWidget::GamenWidget(const canvas::RasterLayer& raster, const canvas::OverlayItems& items,
+GamenWidget::GamenWidget(canvas::RasterLayer& raster, const canvas::OverlayItems& items,
                          QWidget* parent)
     : QFrame(parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);

@@ -31,8 +31,7 @@ class DrawingSurface;
 // shows the raster with the overlay items above it.
 class GamenWidget : public QFrame {
   public:
-    GamenWidget(const canvas::RasterLayer& raster, const canvas::OverlayItems& items,
-                QWidget* parent);
+    GamenWidget(canvas::RasterLayer& raster, const canvas::OverlayItems& items, QWidget* parent);
 
     void SetPointerHandlers(PointerHandlers handlers);
     // Puts on the screen what changed on the raster and among the items.
