@@ -31,9 +31,10 @@ done
 
 # The central mark below O: canvas (425, 335), 18 and 58 pixels into the
 # client area; the same place for the peer's background.
+# A run whose window never showed leaves no figure and is not counted.
 for _ in $(seq "$startup_runs"); do
-    "$build/bench/first_frame" 443 393 0000FF "$build/inscribed-angle" 2>/dev/null >>"$work/program"
-    "$build/bench/first_frame" 443 393 C0FFC0 "$build/bench/empty_window" 2>/dev/null >>"$work/peer"
+    "$build/bench/first_frame" 443 393 0000FF "$build/inscribed-angle" 2>/dev/null >>"$work/program" || true
+    "$build/bench/first_frame" 443 393 C0FFC0 "$build/bench/empty_window" 2>/dev/null >>"$work/peer" || true
 done
 median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 awk -v p="$(median "$work/program")" -v e="$(median "$work/peer")" 'BEGIN {
