@@ -73,9 +73,11 @@ deb: build-program
 bench: build
 	@$(BUILD_DIR)/bench/inscribed_angle_bench
 	@$(BUILD_DIR)/bench/inscribed_angle_drag_bench
+	@bench/on_x_server.sh $(BUILD_DIR)
 
 screenshot: build
 	@tools/screenshot $(BUILD_DIR)/inscribed-angle docs/startup.png
+	@tools/screenshot $(BUILD_DIR)/inscribed-angle docs/fit-screen-1920x1080.png 1920x1080 --fit-screen
 
 web-screenshot: build
 	@node tests/web/screenshot.mjs $(WEB_SITE) docs/web-page.png

@@ -1,11 +1,16 @@
 // One drag step of P as the user causes it: a mouse move delivered to the
 // drawing surface, the model step, the repaint of the raster with the arc band
-// on at the largest radius, and the widget's repaint of the surface.
+// on at the largest radius, and the widget's repaint of what changed. On an X
+// server (QT_QPA_PLATFORM=xcb, as bench/on_x_server.sh runs it) each step also
+// waits until the server has taken the new pixels.
 
 #include <benchmark/benchmark.h>
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QMouseEvent>
+#include <cstdlib>
 
 #include "model/figure_state.h"
 #include "ui/main_window.h"
@@ -19,6 +24,24 @@ void SendMouse(QWidget* surface, QEvent::Type type, QPointF at, Qt::MouseButtons
     QApplication::sendEvent(surface, &event);
 }
 
+struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    long count = 0;
+};
+
+// A round trip to the X server: every request sent before it, the pushed
+// pixels included, has been carried out when it returns.
+void WaitForXServer() {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) return;
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 QPointF OnCircle(const model::FigureState& state, double angle) {
     const model::Point point = model::PlacePoint(state, angle);
     return {point.x, point.y};
@@ -29,6 +52,8 @@ void BM_DragStepOfP(benchmark::State& bench) {
     window.show();
     QApplication::processEvents();
     QWidget* surface = window.gamen()->surface();
+    PaintCounter paints;
+    surface->installEventFilter(&paints);
     window.panel().Check5->SetValue(1);
 
     // Radius 274: the handle dragged to its last accepted position.
@@ -47,18 +72,24 @@ void BM_DragStepOfP(benchmark::State& bench) {
         angle += step;
         if (angle > 200 || angle < 20) step = -step;
         SendMouse(surface, QEvent::MouseMove, OnCircle(state, angle), Qt::LeftButton);
-        surface->repaint();
+        QCoreApplication::processEvents();
+        WaitForXServer();
     }
     SendMouse(surface, QEvent::MouseButtonRelease, grab, Qt::NoButton);
+    bench.SetLabel(QStringLiteral("%1, scale %2")
+                       .arg(QGuiApplication::platformName())
+                       .arg(window.devicePixelRatioF())
+                       .toStdString());
+    bench.counters["paints_per_step"] = static_cast<double>(paints.count) / bench.iterations();
     bench.counters["steps_per_second"] =
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DragStepOfP)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStepOfP)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -18,6 +18,8 @@ struct LineItem {
     Rgb BorderColor = 0xFF000000;
     int BorderWidth = 1;
     bool Visible = true;
+
+    bool operator==(const LineItem&) const = default;
 };
 
 enum ShapeKind : int { kRectangleShape = 0, kCircleShape = 3 };
@@ -34,6 +36,8 @@ struct ShapeItem {
     Rgb FillColor = 0xFFFFFFFF;
     int FillStyle = kNoFill;
     bool Visible = true;
+
+    bool operator==(const ShapeItem&) const = default;
 };
 
 // The two Japanese faces the figure is designed in; the window maps them to
@@ -45,6 +49,8 @@ struct LabelFont {
     std::string face;
     double points = 9;
     bool bold = false;
+
+    bool operator==(const LabelFont&) const = default;
 };
 
 struct LabelItem {
@@ -58,6 +64,8 @@ struct LabelItem {
     float Top = 0;
     bool AutoSize = true;
     bool Visible = true;
+
+    bool operator==(const LabelItem&) const = default;
 };
 
 // Every item of the drawing area, addressed by group and index as in Line1[2].

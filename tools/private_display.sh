@@ -2,9 +2,10 @@
 # own: source it, then call start_private_display and program_window.
 
 # Starts Xvfb on a free display (it writes the number it took to fd 3),
-# sets xvfb_pid and exports DISPLAY. $1: a working folder, $2: Xvfb's log.
+# sets xvfb_pid and exports DISPLAY. $1: a working folder, $2: Xvfb's log,
+# $3: the screen, 1280x800x24 unless given.
 start_private_display() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$1/display" 2>"$2" &
+    Xvfb -displayfd 3 -screen 0 "${3:-1280x800x24}" -nolisten tcp 3>"$1/display" 2>"$2" &
     xvfb_pid=$!
     for _ in $(seq 100); do [[ -s $1/display ]] && break; sleep 0.1; done
     [[ -s $1/display ]] || return 1
@@ -14,7 +15,10 @@ start_private_display() {
 
 # The id of the program's window once it shows, or failure after 20 s.
 program_window() {
-    timeout 20 xdotool search --sync --onlyvisible --class inscribed-angle | head -n 1
+    # awk reads every match: head would leave xdotool writing into a closed
+    # pipe when two windows match, and the pipeline would fail.
+    timeout 20 xdotool search --sync --onlyvisible --class inscribed-angle |
+        awk 'NR == 1 { print; found = 1 } END { exit !found }'
 }
 
 # For a test script that checks the program on the screen: makes a working

@@ -32,7 +32,7 @@ void SetApplicationIdentity() {
     QGuiApplication::setDesktopFileName(QStringLiteral(INSCRIBED_ANGLE_APP_ID));
 }
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+CommandLine ReadCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
@@ -46,30 +46,33 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
-    parser.addOptions({help, version});
+    const QCommandLineOption fitScreen(
+        QStringLiteral("fit-screen"),
+        QStringLiteral("Show the window as large as the screen allows, for a projector."));
+    parser.addOptions({help, version, fitScreen});
 
     const QString name = QCoreApplication::applicationName();
     if (!parser.parse(arguments)) {
         Print(stderr, name + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n'));
         Print(stderr, HelpText(parser));
-        return kUsageError;
+        return {.exitCode = kUsageError};
     }
     if (!parser.positionalArguments().isEmpty()) {
         Print(stderr, name + QStringLiteral(": unexpected argument '") +
                           parser.positionalArguments().front() + QStringLiteral("'\n"));
         Print(stderr, HelpText(parser));
-        return kUsageError;
+        return {.exitCode = kUsageError};
     }
     if (parser.isSet(help)) {
         Print(stdout, HelpText(parser));
-        return 0;
+        return {.exitCode = 0};
     }
     if (parser.isSet(version)) {
         Print(stdout, name + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
                           QLatin1Char('\n'));
-        return 0;
+        return {.exitCode = 0};
     }
-    return std::nullopt;
+    return {.fitScreen = parser.isSet(fitScreen)};
 }
 
 }  // namespace ui

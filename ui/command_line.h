@@ -9,10 +9,17 @@ namespace ui {
 // application data, so it can be set before the application object exists.
 void SetApplicationIdentity();
 
-// Reads the command line before any window or display is touched, so that
-// --help and --version answer on a terminal without a screen. Returns the
-// exit code when the program has answered (help, version, a wrong option)
-// and must stop there; nothing when the window is to open.
-std::optional<int> AnswerCommandLine(int argc, char** argv);
+// What the command line asks for. It is read before any window or display
+// is touched, so that --help and --version answer on a terminal without a
+// screen.
+struct CommandLine {
+    // Set when the program has answered (help, version, a wrong option) and
+    // must stop with this code; unset when the window is to open.
+    std::optional<int> exitCode;
+    // --fit-screen: the window as large as the screen allows (a projector).
+    bool fitScreen = false;
+};
+
+CommandLine ReadCommandLine(int argc, char** argv);
 
 }  // namespace ui

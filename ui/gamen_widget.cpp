@@ -2,9 +2,15 @@
 
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
+#include "device_pixels.h"
 #include "overlay_view.h"
+#include "raster_view.h"
 
 namespace ui {
 
@@ -28,16 +34,19 @@ std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-// The drawing surface itself: its pixel (0, 0) is the raster's pixel (0, 0),
-// so event positions are canvas pixels as they come.
+// The drawing surface itself: its pixel (0, 0) is the raster's pixel (0, 0).
 class DrawingSurface : public QWidget {
   public:
-    DrawingSurface(const canvas::RasterLayer& raster, const canvas::OverlayItems& items,
-                   QWidget* parent)
+    DrawingSurface(canvas::RasterLayer& raster, const canvas::OverlayItems& items, QWidget* parent)
         : QWidget(parent),
+          raster_(raster),
           items_(items),
           image_(reinterpret_cast<const uchar*>(raster.pixels()), canvas::kRasterWidth,
-                 canvas::kRasterHeight, canvas::kRasterWidth * 4, QImage::Format_RGB32) {
+                 canvas::kRasterHeight, canvas::kRasterWidth * 4, QImage::Format_RGB32),
+          view_(image_),
+          shownPixels_(raster.pixels(),
+                       raster.pixels() + canvas::kRasterWidth * canvas::kRasterHeight),
+          shownItems_(items) {
         setGeometry(2, 2, canvas::kRasterWidth, canvas::kRasterHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
         // Moves arrive with no button held too: the eraser cursor follows them.
@@ -46,11 +55,25 @@ class DrawingSurface : public QWidget {
 
     PointerHandlers handlers;
 
+    // Paints again only what changed since the last refresh: the raster
+    // pixels that differ from those last shown and the items that moved.
+    void Refresh() {
+        QRegion changed = ChangedOverlayArea(shownItems_, items_);
+        shownItems_ = items_;
+        const QRect pixels = TakeChangedPixels();
+        // At a fractional scale Qt rounds the edges of an update area to
+        // device pixels its own way; one pixel more on each side makes sure
+        // the whole block of every changed pixel is painted.
+        if (!pixels.isEmpty()) changed += pixels.adjusted(-1, -1, 1, 1);
+        if (!changed.isEmpty()) update(changed);
+    }
+
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.drawImage(0, 0, image_);
-        PaintOverlayItems(painter, items_);
+        for (const QRect& area : event->region())
+            view_.Paint(painter, area);
+        PaintOverlayItems(painter, items_, event->region());
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -67,19 +90,76 @@ class DrawingSurface : public QWidget {
     void Deliver(const std::function<void(const PointerEvent&)>& handler, QMouseEvent* event,
                  std::int16_t button) {
         if (!handler) return;
-        const QPointF at = event->position();
+        const QPointF at = SurfacePixel(event->position());
         handler({button, ShiftCode(event->modifiers()), static_cast<float>(at.x()),
                  static_cast<float>(at.y())});
         // Whatever the handler changed is on the screen once it returns.
-        update();
+        Refresh();
     }
 
+    // The surface pixel shown under the pointer's device pixel; at scale 1
+    // simply the pixel the position lies in.
+    QPointF SurfacePixel(QPointF position) const {
+        const double scale = devicePixelRatioF();
+        const QPointF origin = mapTo(window(), QPointF(0, 0)) * scale;
+        const QPointF device = (position * scale) + origin;
+        return {SurfacePixelAt(device.x(), origin.x(), scale),
+                SurfacePixelAt(device.y(), origin.y(), scale)};
+    }
+
+    // The box of raster pixels that differ from those last shown, which
+    // become the ones shown. The raster names a box that holds every change;
+    // within it the rows are compared, since a drag step clears and repaints
+    // much more than it changes.
+    QRect TakeChangedPixels() {
+        const canvas::PixelBox candidates = raster_.TakeChangedBox();
+        const canvas::Rgb* now = raster_.pixels();
+        canvas::Rgb* shown = shownPixels_.data();
+        constexpr int width = canvas::kRasterWidth;
+        const auto span = static_cast<std::size_t>(candidates.right - candidates.left);
+        int top = -1;
+        int bottom = -1;
+        int left = candidates.right;
+        int right = candidates.left - 1;
+        for (int y = candidates.top; y < candidates.bottom; ++y) {
+            const canvas::Rgb* a = now + static_cast<std::ptrdiff_t>(y) * width;
+            const canvas::Rgb* b = shown + static_cast<std::ptrdiff_t>(y) * width;
+            if (std::memcmp(a + candidates.left, b + candidates.left, span * sizeof(canvas::Rgb)) ==
+                0) {
+                continue;
+            }
+            if (top < 0) top = y;
+            bottom = y;
+            int first = candidates.left;
+            while (a[first] == b[first])
+                ++first;
+            int last = candidates.right - 1;
+            while (a[last] == b[last])
+                --last;
+            left = std::min(left, first);
+            right = std::max(right, last);
+        }
+        if (top < 0) return {};
+        const QRect box(QPoint(left, top), QPoint(right, bottom));
+        for (int y = top; y <= bottom; ++y) {
+            const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(y) * width + left;
+            std::memcpy(shown + start, now + start,
+                        static_cast<std::size_t>(box.width()) * sizeof(canvas::Rgb));
+        }
+        return box;
+    }
+
+    canvas::RasterLayer& raster_;
     const canvas::OverlayItems& items_;
     // Wraps the raster's pixels without copying them.
     const QImage image_;
+    RasterView view_;
+    // What the screen shows, to find what a handler changed.
+    std::vector<canvas::Rgb> shownPixels_;
+    canvas::OverlayItems shownItems_;
 };
 
-GamenWidget::GamenWidget(const canvas::RasterLayer& raster, const canvas::OverlayItems& items,
+GamenWidget::GamenWidget(canvas::RasterLayer& raster, const canvas::OverlayItems& items,
                          QWidget* parent)
     : QFrame(parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -89,6 +169,10 @@ GamenWidget::GamenWidget(const canvas::RasterLayer& raster, const canvas::Overla
 
 QWidget* GamenWidget::surface() const {
     return surface_;
+}
+
+void GamenWidget::Refresh() {
+    surface_->Refresh();
 }
 
 void GamenWidget::SetPointerHandlers(PointerHandlers handlers) {

@@ -31,10 +31,11 @@ class DrawingSurface;
 // shows the raster with the overlay items above it.
 class GamenWidget : public QFrame {
   public:
-    GamenWidget(const canvas::RasterLayer& raster, const canvas::OverlayItems& items,
-                QWidget* parent);
+    GamenWidget(canvas::RasterLayer& raster, const canvas::OverlayItems& items, QWidget* parent);
 
     void SetPointerHandlers(PointerHandlers handlers);
+    // Puts on the screen what changed on the raster and among the items.
+    void Refresh();
     // The 874 x 626 surface inside the frame, whose pixels are canvas pixels.
     QWidget* surface() const;
 

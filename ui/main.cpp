@@ -2,6 +2,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "fonts.h"
 #include "main_window.h"
 #include "platform_check.h"
+#include "screen_fit.h"
 
 namespace {
 
@@ -25,7 +27,8 @@ QIcon ApplicationIcon() {
 
 int main(int argc, char** argv) {
     ui::SetApplicationIdentity();
-    if (const auto answered = ui::AnswerCommandLine(argc, argv)) return *answered;
+    const ui::CommandLine commandLine = ui::ReadCommandLine(argc, argv);
+    if (commandLine.exitCode) return *commandLine.exitCode;
     const std::string noPlatform = ui::PrepareWindowingPlatform();
     if (!noPlatform.empty()) {
         std::fprintf(stderr,
@@ -34,6 +37,7 @@ int main(int argc, char** argv) {
                      noPlatform.c_str());
         return 1;
     }
+    if (commandLine.fitScreen) ui::ScaleToFitScreen(argc, argv, ui::MainWindow::kClientSize);
     QApplication application(argc, argv);
     application.setFont(ui::DefaultDialogFont());
     application.setWindowIcon(ApplicationIcon());
@@ -44,6 +48,8 @@ int main(int argc, char** argv) {
         application.installTranslator(&qtDialogs);
     }
     ui::MainWindow window;
+    // The window fills the available area, so it starts at its corner.
+    if (commandLine.fitScreen) window.move(window.screen()->availableGeometry().topLeft());
     window.show();
     return application.exec();
 }

@@ -10,16 +10,9 @@
 
 namespace ui {
 
-namespace {
-
-constexpr int kClientWidth = 1014;
-constexpr int kClientHeight = 700;
-
-}  // namespace
-
 MainWindow::MainWindow()
     : items_(canvas::BuildOverlayItems()), options_(this), panel_(BuildPanel(this, options_)) {
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(kClientSize);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
     setPalette(background);
@@ -31,6 +24,7 @@ MainWindow::MainWindow()
     AddShortcuts(this, panel_);
     new KeyboardFigureControl(*this);
     new FocusRing(this, {{gamen_->surface(), gamen_}});
+    ConnectFullScreenKeys();
     Load();
 }
 
@@ -141,7 +135,7 @@ void MainWindow::ConnectHandlers() {
     const auto behaviour = [this](auto handler) {
         return [this, handler] {
             handler();
-            gamen_->surface()->update();
+            gamen_->Refresh();
         };
     };
     const auto clicked = [this, behaviour](QPushButton* button, auto handler) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QShortcut>
 #include <QWidget>
 
 #include "canvas/overlay_items.h"
@@ -19,6 +20,9 @@ namespace ui {
 // that holds them, do all the work on the window's event thread.
 class MainWindow : public QWidget {
   public:
+    // The client area; the layout inside it never changes.
+    static constexpr QSize kClientSize{1014, 700};
+
     MainWindow();
 
     // Start-up, reset and quit (main_window.cpp).
@@ -57,6 +61,14 @@ class MainWindow : public QWidget {
     void SetNamePrompt(NamePrompt prompt) { namePrompt_ = std::move(prompt); }
     void SetPrintTarget(std::unique_ptr<PrintTarget> target) { printTarget_ = std::move(target); }
 
+    // Full screen for a projection (full_screen.cpp): F11 switches it on and
+    // off at the present scale, Escape leaves it. The client area keeps its
+    // layout and sits centred on the panel colour.
+    void ToggleFullScreen();
+    void LeaveFullScreen();
+    // Where the client area lies in the window: the corner, but for full screen.
+    QRect clientRect() const { return {clientOffset_, kClientSize}; }
+
     model::FigureState& figure() { return state_; }
     const model::FigureState& figure() const { return state_; }
     canvas::RasterLayer& raster() { return raster_; }
@@ -65,8 +77,12 @@ class MainWindow : public QWidget {
     OptionGroup& options() { return options_; }
     GamenWidget* gamen() const { return gamen_; }
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void ConnectHandlers();
+    void ConnectFullScreenKeys();
     std::int16_t FirstFreeLineSlot() const;
     void DropDraggedLine();
     void LeaveTrace();
@@ -91,6 +107,8 @@ class MainWindow : public QWidget {
     OptionGroup options_;
     Panel panel_;
     GamenWidget* gamen_;
+    QPoint clientOffset_;
+    QShortcut* leaveFullScreen_ = nullptr;
     NamePrompt namePrompt_ = PromptModally;
     std::unique_ptr<PrintTarget> printTarget_ = std::make_unique<SystemPrintTarget>();
 };

@@ -1,7 +1,11 @@
 #include "overlay_view.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QRegion>
+#include <QStaticText>
 #include <algorithm>
+#include <cmath>
 
 #include "fonts.h"
 
@@ -19,11 +23,6 @@ void PaintLine(QPainter& painter, const canvas::LineItem& line) {
     painter.setPen(QPen(Colour(line.BorderColor), line.BorderWidth, Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
     painter.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
-}
-
-void PaintLines(QPainter& painter, const std::vector<canvas::LineItem>& group) {
-    for (const canvas::LineItem& line : group)
-        PaintLine(painter, line);
 }
 
 void PaintShape(QPainter& painter, const canvas::ShapeItem& shape) {
@@ -65,48 +64,191 @@ QString ShownCaption(const canvas::LabelItem& label) {
     return caption;
 }
 
-QFont LabelFont(const canvas::LabelItem& label) {
-    return DesignFont(label.font.face, label.font.points, label.font.bold);
+// A label's font, measures and laid-out text. The letters are painted at
+// every repaint of a drag; building the font, measuring and shaping the text
+// each time cost more than painting it.
+struct LabelLayout {
+    QFont font;
+    QSizeF size;
+    QStaticText text;
+};
+
+const LabelLayout& Layout(const canvas::LabelItem& label) {
+    static QHash<QString, LabelLayout> layouts;
+    const QString caption = ShownCaption(label);
+    const QString key = QString::fromStdString(label.font.face) + QChar(0) +
+                        QString::number(label.font.points) + QChar(label.font.bold ? 'b' : 'n') +
+                        caption;
+    const auto found = layouts.constFind(key);
+    if (found != layouts.constEnd()) return *found;
+    // Typed names are the only captions that vary; a class's worth of them
+    // stays small, but nothing keeps a stale one for ever.
+    if (layouts.size() > 64) layouts.clear();
+    const QFont font = DesignFont(label.font.face, label.font.points, label.font.bold);
+    const QFontMetricsF metrics(font);
+    QStaticText text(caption);
+    text.setTextFormat(Qt::PlainText);
+    text.setPerformanceHint(QStaticText::AggressiveCaching);
+    text.prepare(QTransform(), font);
+    return *layouts.insert(
+        key, {font, QSizeF(metrics.horizontalAdvance(caption), metrics.height()), text});
 }
 
 void PaintLabel(QPainter& painter, const canvas::LabelItem& label) {
     if (!label.Visible || label.Caption.empty()) return;
-    const QFont font = LabelFont(label);
-    const QRectF box = LabelBox(label);
+    const LabelLayout& layout = Layout(label);
+    const QRectF box(QPointF(label.Left, label.Top), layout.size);
     if (label.BackOpaque) painter.fillRect(box, Colour(label.BackColor));
-    painter.setFont(font);
+    painter.setFont(layout.font);
     painter.setPen(Colour(label.ForeColor));
-    painter.drawText(QPointF(box.left(), box.top() + QFontMetricsF(font).ascent()),
-                     ShownCaption(label));
+    painter.drawStaticText(box.topLeft(), layout.text);
+}
+
+// Room for the pen beyond an item's geometry, and for rounding to device
+// pixels at a fractional scale.
+constexpr double kPaintSlack = 2;
+
+QRectF ShapeBounds(const canvas::ShapeItem& shape) {
+    if (!shape.Visible) return {};
+    const double reach = shape.BorderWidth / 2.0 + kPaintSlack;
+    return QRectF(shape.Left, shape.Top, shape.Width, shape.Height)
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+QRectF LabelBounds(const canvas::LabelItem& label) {
+    if (!label.Visible || label.Caption.empty()) return {};
+    return LabelBox(label).adjusted(-kPaintSlack, -kPaintSlack, kPaintSlack, kPaintSlack);
+}
+
+// The part of an item's bounds that can show; an item anywhere off the
+// surface, at any distance, paints nothing there.
+QRect OnSurface(const QRectF& bounds) {
+    if (bounds.isEmpty()) return {};
+    const QRectF surface(-kPaintSlack, -kPaintSlack, canvas::kRasterWidth + 2 * kPaintSlack,
+                         canvas::kRasterHeight + 2 * kPaintSlack);
+    const bool finite = std::isfinite(bounds.left()) && std::isfinite(bounds.top()) &&
+                        std::isfinite(bounds.right()) && std::isfinite(bounds.bottom());
+    return (finite ? surface.intersected(bounds) : surface).toAlignedRect();
+}
+
+// A long slanted chord's bounding box is most of the surface; boxes along
+// it, each a short piece of the line, cover only what it paints.
+constexpr double kLinePiece = 48;
+constexpr int kMostLinePieces = 32;
+
+QRegion Area(const canvas::LineItem& line) {
+    if (!line.Visible) return {};
+    const QPointF from(line.X1, line.Y1);
+    const QPointF to(line.X2, line.Y2);
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    const int pieces =
+        std::isfinite(length)
+            ? std::clamp(static_cast<int>(std::ceil(length / kLinePiece)), 1, kMostLinePieces)
+            : 1;
+    const double reach = line.BorderWidth / 2.0 + kPaintSlack;
+    QRegion area;
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF start = from + (to - from) * (static_cast<double>(i) / pieces);
+        const QPointF end = from + (to - from) * (static_cast<double>(i + 1) / pieces);
+        area += OnSurface(QRectF(start, end).normalized().adjusted(-reach, -reach, reach, reach));
+    }
+    return area;
+}
+
+// Where an item may paint, in one box, to skip items far from what is
+// being painted.
+QRect Reach(const canvas::LineItem& line) {
+    if (!line.Visible) return {};
+    const double reach = line.BorderWidth / 2.0 + kPaintSlack;
+    return OnSurface(QRectF(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2))
+                         .normalized()
+                         .adjusted(-reach, -reach, reach, reach));
+}
+QRect Reach(const canvas::ShapeItem& shape) {
+    return OnSurface(ShapeBounds(shape));
+}
+QRect Reach(const canvas::LabelItem& label) {
+    return OnSurface(LabelBounds(label));
+}
+
+QRegion Area(const canvas::ShapeItem& shape) {
+    return OnSurface(ShapeBounds(shape));
+}
+
+QRegion Area(const canvas::LabelItem& label) {
+    return OnSurface(LabelBounds(label));
+}
+
+template <typename Item>
+void AddChange(QRegion& area, const Item& before, const Item& after) {
+    if (before == after) return;
+    area += Area(before);
+    area += Area(after);
+}
+
+template <typename Item>
+void AddChanges(QRegion& area, const std::vector<Item>& before, const std::vector<Item>& after) {
+    const std::size_t common = std::min(before.size(), after.size());
+    for (std::size_t i = 0; i < common; ++i)
+        AddChange(area, before[i], after[i]);
+    for (std::size_t i = common; i < before.size(); ++i)
+        area += Area(before[i]);
+    for (std::size_t i = common; i < after.size(); ++i)
+        area += Area(after[i]);
 }
 
 }  // namespace
 
 QRectF LabelBox(const canvas::LabelItem& label) {
-    const QFontMetricsF metrics(LabelFont(label));
-    return QRectF(label.Left, label.Top, metrics.horizontalAdvance(ShownCaption(label)),
-                  metrics.height());
+    return QRectF(QPointF(label.Left, label.Top), Layout(label).size);
 }
 
-void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items) {
+QRegion ChangedOverlayArea(const canvas::OverlayItems& before, const canvas::OverlayItems& after) {
+    QRegion area;
+    AddChanges(area, before.Line1, after.Line1);
+    AddChanges(area, before.Line2, after.Line2);
+    AddChanges(area, before.Line3, after.Line3);
+    AddChanges(area, before.Line4, after.Line4);
+    AddChanges(area, before.Line5, after.Line5);
+    AddChange(area, before.Shape1, after.Shape1);
+    AddChange(area, before.Shape2, after.Shape2);
+    AddChange(area, before.Shape3, after.Shape3);
+    AddChanges(area, before.Label2, after.Label2);
+    AddChanges(area, before.Label3, after.Label3);
+    AddChange(area, before.Label7, after.Label7);
+    return area;
+}
+
+void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items, const QRegion& area) {
     // Exact design colours only: no smoothing of lines, shapes or letters.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    PaintLines(painter, items.Line2);
-    PaintLines(painter, items.Line3);
+    // Qt clips every item to the area anyway; an item that lies wholly
+    // outside it is not even stroked.
+    const auto paint = [&painter, &area](const auto& item, auto how) {
+        if (area.intersects(Reach(item))) how(painter, item);
+    };
+    const auto lines = [&paint](const std::vector<canvas::LineItem>& group) {
+        for (const canvas::LineItem& line : group)
+            paint(line, PaintLine);
+    };
+    const auto labels = [&paint](const std::vector<canvas::LabelItem>& group) {
+        for (const canvas::LabelItem& label : group)
+            paint(label, PaintLabel);
+    };
+    lines(items.Line2);
+    lines(items.Line3);
     // Traces lie under the live figure, so a trace left at P's present place
     // does not hide the chords; the user's own lines lie above it.
-    PaintLines(painter, items.Line5);
-    PaintShape(painter, items.Shape2);
-    PaintLines(painter, items.Line1);
-    PaintLines(painter, items.Line4);
-    PaintShape(painter, items.Shape3);
-    for (const canvas::LabelItem& label : items.Label2)
-        PaintLabel(painter, label);
-    for (const canvas::LabelItem& label : items.Label3)
-        PaintLabel(painter, label);
-    PaintLabel(painter, items.Label7);
-    PaintShape(painter, items.Shape1);
+    lines(items.Line5);
+    paint(items.Shape2, PaintShape);
+    lines(items.Line1);
+    lines(items.Line4);
+    paint(items.Shape3, PaintShape);
+    labels(items.Label2);
+    labels(items.Label3);
+    paint(items.Label7, PaintLabel);
+    paint(items.Shape1, PaintShape);
 }
 
 }  // namespace ui

@@ -25,10 +25,10 @@ QImage PaperImage(MainWindow& window) {
     canvas::LabelItem& name = window.items().Label7;
     const canvas::Rgb screenInk = name.ForeColor;
     name.ForeColor = kPaperInk;
-    QImage image(window.size(), QImage::Format_RGB32);
+    QImage image(MainWindow::kClientSize, QImage::Format_RGB32);
     {
         const FocusMarksHidden offPaper(&window);
-        window.render(&image);
+        window.render(&image, QPoint(), QRegion(window.clientRect()));
     }
     name.ForeColor = screenInk;
     return image;

@@ -756,3 +756,85 @@ TEST(BorderFillTest, FillsTheSameRegionAgainAndAgain) {
 }
 
 }  // namespace
+
+// The changed box lets the window repaint only part of the surface: it must
+// hold every changed pixel, and stay close to what was painted where the
+// raster can tell, or a partial repaint saves nothing.
+struct ChangedBoxRow {
+    const char* name;
+    std::function<void(RasterLayer&)> paint;
+    canvas::PixelBox mostly;  // the box may not reach beyond this
+    std::function<void(RasterLayer&)> before = [](RasterLayer&) {};
+};
+
+class ChangedBoxTest : public ::testing::TestWithParam<ChangedBoxRow> {};
+
+TEST_P(ChangedBoxTest, HoldsEveryChangeAndLittleMore) {
+    RasterLayer raster;
+    // Something painted, cleared and taken before, elsewhere, as a drag step
+    // finds the raster: it must not count again.
+    raster.StrokeLine(800, 600, 860, 610, kGreen);
+    raster.ClearRaster();
+    GetParam().before(raster);
+    (void)raster.TakeChangedBox();
+    const std::vector<canvas::Rgb> before = Pixels(raster);
+    GetParam().paint(raster);
+    const canvas::PixelBox box = raster.TakeChangedBox();
+    int changed = 0;
+    int outside = 0;
+    ForEachPixel(raster, [&](int x, int y, canvas::Rgb now) {
+        if (now == before[static_cast<std::size_t>(y) * kRasterWidth + x]) return;
+        ++changed;
+        if (!box.contains(x, y)) ++outside;
+    });
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(outside, 0) << "changed pixels outside the box";
+    const canvas::PixelBox& mostly = GetParam().mostly;
+    EXPECT_GE(box.left, mostly.left);
+    EXPECT_GE(box.top, mostly.top);
+    EXPECT_LE(box.right, mostly.right);
+    EXPECT_LE(box.bottom, mostly.bottom);
+    EXPECT_TRUE(raster.TakeChangedBox().empty()) << "a second take still names changes";
+}
+
+void CircleAndFill(RasterLayer& raster, model::PaletteIndex fill) {
+    raster.StrokeCircle(300, 300, 40, kBlue);
+    raster.FillToBorder(300, 300, kBlue, fill);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, ChangedBoxTest,
+    ::testing::Values(ChangedBoxRow{"thin_line",
+                                    [](RasterLayer& r) { r.StrokeLine(10, 20, 110, 70, kRed); },
+                                    {6, 16, 115, 75}},
+                      ChangedBoxRow{"wide_line",
+                                    [](RasterLayer& r) {
+                                        r.SetDrawWidth(20);
+                                        r.StrokeLine(100, 100, 200, 100, kRed);
+                                    },
+                                    {85, 85, 216, 116}},
+                      ChangedBoxRow{"circle",
+                                    [](RasterLayer& r) { r.StrokeCircle(300, 300, 40, kBlue); },
+                                    {256, 256, 345, 345}},
+                      ChangedBoxRow{"fill_inside_a_circle",
+                                    [](RasterLayer& r) { CircleAndFill(r, kRed); },
+                                    {256, 256, 345, 345}},
+                      ChangedBoxRow{"white_fill_over_red_inside_a_circle",
+                                    [](RasterLayer& r) {
+                                        CircleAndFill(r, kRed);
+                                        r.StrokeCircle(300, 300, 40, kWhite);
+                                        r.StrokeCircle(300, 300, 20, kBlue);
+                                        r.FillToBorder(300, 300, kBlue, kWhite);
+                                    },
+                                    {256, 256, 345, 345}},
+                      ChangedBoxRow{"fill_that_leaves_its_strokes",
+                                    [](RasterLayer& r) {
+                                        r.StrokeLine(300, 300, 340, 300, kBlue);
+                                        r.FillToBorder(320, 302, kBlue, kRed);
+                                    },
+                                    {0, 0, kRasterWidth, kRasterHeight}},
+                      ChangedBoxRow{"clear_after_painting",
+                                    [](RasterLayer& r) { r.ClearRaster(); },
+                                    {256, 256, 345, 345},
+                                    [](RasterLayer& r) { CircleAndFill(r, kRed); }}),
+    test_support::RowName{});

@@ -28,6 +28,7 @@ row() {
 }
 
 row "help" 0 stdout '^Usage: inscribed-angle \[options\]$' --help
+row "help names the projector option" 0 stdout '^  --fit-screen ' --help
 row "short help" 0 stdout '^  -v, --version ' -h
 row "version" 0 stdout "^inscribed-angle $version\$" --version
 row "unknown option" 2 stderr "^inscribed-angle: Unknown option 'projector'\.\$" --projector

@@ -4,34 +4,22 @@
 # figure, a drag of P with the real pointer, and the quit button.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/private_display.sh"
+source "$(dirname "$0")/scaled_window.sh"
 
-start_program_on_private_display "$1" real_window_failure.png
+program=$1
+work=$(mktemp -d)
+trap cleanup_scaled_window EXIT
+scale=1
+
+start_scaled_session 1280x800 none
+launch_program
 
 title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 expected_title=$'円周角の定理\u3000\u3000 by r.Tammis'
 [[ $title == "$expected_title" ]] || fail "caption is '$title'"
 
-geometry=$(xwininfo -id "$window")
-left=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
-top=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
-width=$(awk '/Width:/ {print $2}' <<<"$geometry")
-height=$(awk '/Height:/ {print $2}' <<<"$geometry")
+measure_window "$window"
 [[ $width == 1014 && $height == 700 ]] || fail "client area is ${width}x${height}"
-
-# Canvas pixel (x, y) lies at the window's corner plus the drawing area's
-# place (16, 56) plus its 2-pixel frame.
-screen_x() { echo $((left + 18 + $1)); }
-screen_y() { echo $((top + 58 + $1)); }
-
-shoot() { import -window root "$work/shot.png"; }
-canvas_pixel() {
-    convert "$work/shot.png" -format "%[hex:p{$(screen_x "$1"),$(screen_y "$2")}]" info: | cut -c1-6
-}
-expect_pixel() {
-    local got
-    got=$(canvas_pixel "$1" "$2")
-    [[ $got == "$3" ]] || fail "$4: canvas ($1, $2) is $got, expected $3"
-}
 
 shoot
 expect_pixel 425 335 0000FF "blue central mark below O"
@@ -39,26 +27,9 @@ expect_pixel 343 110 FF0000 "red inscribed mark at P"
 expect_pixel 425 75 000000 "black circle at its top"
 expect_pixel 678 78 0000FF "blue radius handle"
 
-# Drag P with the real pointer from 110 degrees to about 30 degrees, in steps
-# along the circle.
-xdotool mousemove "$(screen_x 340)" "$(screen_y 90)" mousedown 1
-for angle in 100 90 80 70 60 50 40 30; do
-    read -r x y < <(awk -v a="$angle" 'BEGIN {
-        r = a * 3.14 / 180; printf "%d %d\n", 425 + 250 * cos(r), 325 - 250 * sin(r) }')
-    xdotool mousemove "$(screen_x "$x")" "$(screen_y "$y")"
-    sleep 0.05
-done
-xdotool mouseup 1
-sleep 0.5
+drag_p_to_30_degrees
 shoot
-# P near 30 degrees: A at 220 and B at 320 keep the central mark, and the
-# inscribed mark now opens from P towards the lower left.
-read -r seed_x seed_y < <(awk 'BEGIN {
-    r = 30 * 3.14 / 180; px = 425 + 250 * cos(r); py = 325 - 250 * sin(r)
-    k = 240 * 3.14 / 180; printf "%d %d\n", px + 20 * cos(k) + 0.5, py - 20 * sin(k) + 0.5 }')
-expect_pixel "$seed_x" "$seed_y" FF0000 "red inscribed mark followed P"
-expect_pixel 343 110 FFFFFF "old inscribed mark cleared"
-expect_pixel 425 335 0000FF "central mark stays"
+expect_p_near_30_degrees
 
 # The keyboard switches the memo pen off while the left button is down and on
 # again after its release: the pointer then moves with no button, and no ink

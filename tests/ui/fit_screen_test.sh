@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Starts the built program with --fit-screen on a private X server of the
+# given size, with or without a window manager, and checks that the whole
+# window with its frame is on the screen, that the scale is the largest that
+# fits, and that a drag of P with the real pointer ends where it should.
+# tests/ui/fit_screen_test.sh build/inscribed-angle 1920x1080 openbox|none
+set -euo pipefail
+source "$(dirname "$0")/../../tools/private_display.sh"
+source "$(dirname "$0")/scaled_window.sh"
+
+program=$1
+screen=$2
+manager=$3
+work=$(mktemp -d)
+trap cleanup_scaled_window EXIT
+
+start_scaled_session "$screen" "$manager"
+launch_program --fit-screen
+measure_window "$window"
+
+# The frame box, client plus what the window manager draws, lies in the
+# available area.
+(( left - frame_left >= area_x && top - frame_top >= area_y &&
+   left + width + frame_right <= area_x + area_width &&
+   top + height + frame_bottom <= area_y + area_height )) ||
+    fail "window ${width}x${height}+${left}+${top} with frame $frame_left,$frame_right,$frame_top,$frame_bottom leaves the area ${area_width}x${area_height}+${area_x}+${area_y}"
+
+# The largest scale that fits: one more hundredth would not.
+read -r expected_scale < <(awk -v w="$area_width" -v h="$area_height" \
+    -v fw=$((frame_left + frame_right)) -v fh=$((frame_top + frame_bottom)) 'BEGIN {
+    s = (w - fw) / 1014; if ((h - fh) / 700 < s) s = (h - fh) / 700; if (s < 1) s = 1
+    printf "%.6f\n", s }')
+awk -v s="$expected_scale" -v w="$width" -v h="$height" 'BEGIN {
+    exit !(w >= 1014 * s - 1.5 && w <= 1014 * s + 1 && h >= 700 * s - 1.5 && h <= 700 * s + 1) }' ||
+    fail "client ${width}x${height} is not 1014x700 at the largest scale $expected_scale"
+scale=$expected_scale
+
+shoot
+expect_pixel 425 335 0000FF "blue central mark below O"
+expect_pixel 343 110 FF0000 "red inscribed mark at P"
+drag_p_to_30_degrees
+shoot
+expect_p_near_30_degrees
+echo "fit-screen test passed on $screen ($manager): scale $scale"

@@ -1,0 +1,75 @@
+#include <QTest>
+#include <cmath>
+
+#include "ui/command_line.h"
+#include "ui/main_window.h"
+#include "ui/screen_fit.h"
+
+// The scale --fit-screen chooses from the screen's available area and the
+// window manager's frame.
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void largestScaleThatFits_data();
+    void largestScaleThatFits();
+    void optionIsFoundOnlyAsItself_data();
+    void optionIsFoundOnlyAsItself();
+};
+
+void ScreenFitTest::largestScaleThatFits_data() {
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<int>("frameSides");
+    QTest::addColumn<int>("frameTop");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1080p, no frame: the height decides") << QSize(1920, 1080) << 0 << 0 << 1.5428;
+    QTest::newRow("1080p with a title bar") << QSize(1920, 1080) << 1 << 20 << 1.5128;
+    QTest::newRow("4K with a title bar") << QSize(3840, 2160) << 1 << 20 << 3.0557;
+    QTest::newRow("tall portrait screen: the width decides")
+        << QSize(1080, 1920) << 0 << 0 << 1.0650;
+    QTest::newRow("exactly the window") << QSize(1014, 700) << 0 << 0 << 1.0;
+    QTest::newRow("smaller than the window: never below 1") << QSize(800, 600) << 1 << 20 << 1.0;
+}
+
+void ScreenFitTest::largestScaleThatFits() {
+    QFETCH(QSize, available);
+    QFETCH(int, frameSides);
+    QFETCH(int, frameTop);
+    QFETCH(double, scale);
+    const ui::FrameExtents frame{frameSides, frameSides, frameTop, frameSides};
+    const double chosen = ui::LargestFittingScale(ui::MainWindow::kClientSize, frame, available);
+    QCOMPARE(chosen, scale);
+    // Scaled as Qt rounds it, the window with its frame stays on the screen.
+    if (scale > 1) {
+        QVERIFY(std::lround(1014 * chosen) + 2 * frameSides <= available.width());
+        QVERIFY(std::lround(700 * chosen) + frameTop + frameSides <= available.height());
+    }
+}
+
+void ScreenFitTest::optionIsFoundOnlyAsItself_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("exitCode");  // -1: the window opens
+    QTest::newRow("none") << QStringList{} << false << -1;
+    QTest::newRow("the option") << QStringList{"--fit-screen"} << true << -1;
+    QTest::newRow("a longer word") << QStringList{"--fit-screens"} << false << 2;
+    QTest::newRow("one dash") << QStringList{"-fit-screen"} << false << 2;
+}
+
+void ScreenFitTest::optionIsFoundOnlyAsItself() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, asked);
+    QFETCH(int, exitCode);
+    std::vector<QByteArray> bytes{"inscribed-angle"};
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& argument : bytes)
+        argv.push_back(argument.data());
+    const ui::CommandLine read = ui::ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+    QCOMPARE(read.fitScreen, asked);
+    QCOMPARE(read.exitCode.value_or(-1), exitCode);
+}
+
+QTEST_MAIN(ScreenFitTest)
+#include "screen_fit_test.moc"

@@ -1,0 +1,208 @@
+#include <qpa/qplatformbackingstore.h>
+#include <QBackingStore>
+#include <QTest>
+#include <cmath>
+
+#include "tests/ui/window_session.h"
+
+// What the window puts on the screen, at whatever scale the test runs with
+// (ctest runs it at several QT_SCALE_FACTOR values): the raster shown as
+// solid blocks of its exact colours, partial repaints that leave the same
+// picture as a full one, and a pointer that lands on the pixel it shows.
+class ScreenPixelsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyDevicePixelShowsItsRasterPixel_data();
+    void everyDevicePixelShowsItsRasterPixel();
+    void partialRepaintsLeaveTheFullPicture_data();
+    void partialRepaintsLeaveTheFullPicture();
+    void pointerLandsOnThePixelItShows_data();
+    void pointerLandsOnThePixelItShows();
+};
+
+namespace {
+
+// The window's pixels as they go to the screen, at device resolution.
+QImage ScreenOf(QWidget& window) {
+    QCoreApplication::processEvents();
+    return window.backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+double Scale(QWidget& window) {
+    return window.devicePixelRatioF();
+}
+
+// The device coordinate of the surface's top-left edge in the window.
+QPointF SurfaceOrigin(WindowSession& session) {
+    return session.surface()->mapTo(&session.window, QPointF(0, 0)) * Scale(session.window);
+}
+
+// The raster pixel whose block, at this scale, holds the device pixel's centre.
+int BlockOwner(int devicePixel, double origin, double scale) {
+    return static_cast<int>(std::floor((devicePixel + 0.5 - origin) / scale));
+}
+
+void HideEveryItem(canvas::OverlayItems& items) {
+    for (auto* group : {&items.Line1, &items.Line2, &items.Line3, &items.Line4, &items.Line5})
+        for (canvas::LineItem& line : *group)
+            line.Visible = false;
+    for (canvas::ShapeItem* shape : {&items.Shape1, &items.Shape2, &items.Shape3})
+        shape->Visible = false;
+    for (auto* group : {&items.Label2, &items.Label3})
+        for (canvas::LabelItem& label : *group)
+            label.Visible = false;
+    items.Label7.Visible = false;
+}
+
+void DragP(WindowSession& session, std::initializer_list<double> angles) {
+    session.press(session.p());
+    for (double angle : angles) {
+        session.move(session.onCircle(angle));
+        // Each step is painted before the next, as on a desktop.
+        QCoreApplication::processEvents();
+    }
+    session.release(session.onCircle(*(angles.end() - 1)));
+}
+
+}  // namespace
+
+void ScreenPixelsTest::everyDevicePixelShowsItsRasterPixel_data() {
+    QTest::addColumn<bool>("dragged");
+    QTest::addColumn<bool>("arcBand");
+    QTest::newRow("start-up") << false << false;
+    QTest::newRow("after a drag of P") << true << false;
+    QTest::newRow("after a drag of P, band on") << true << true;
+}
+
+void ScreenPixelsTest::everyDevicePixelShowsItsRasterPixel() {
+    QFETCH(bool, dragged);
+    QFETCH(bool, arcBand);
+    WindowSession session;
+    HideEveryItem(session.window.items());
+    session.window.gamen()->surface()->repaint();
+    if (arcBand) session.panel().Check5->SetValue(1);
+    if (dragged) DragP(session, {105, 95, 80, 62, 47, 33});
+    const QImage screen = ScreenOf(session.window);
+    const QPointF origin = SurfaceOrigin(session);
+    const double scale = Scale(session.window);
+    // Every device pixel wholly inside the surface.
+    const int left = static_cast<int>(std::ceil(origin.x()));
+    const int top = static_cast<int>(std::ceil(origin.y()));
+    const int right = static_cast<int>(std::floor(origin.x() + canvas::kRasterWidth * scale));
+    const int bottom = static_cast<int>(std::floor(origin.y() + canvas::kRasterHeight * scale));
+    QVERIFY2(screen.width() >= right && screen.height() >= bottom,
+             qPrintable(QStringLiteral("%1x%2 %3 %4")
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(right)
+                            .arg(bottom)));
+    int marked = 0;
+    for (int dy = top; dy < bottom; ++dy) {
+        const int y = BlockOwner(dy, origin.y(), scale);
+        const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(dy));
+        for (int dx = left; dx < right; ++dx) {
+            const int x = BlockOwner(dx, origin.x(), scale);
+            const canvas::Rgb expected = session.pixel(x, y);
+            if (row[dx] != expected) {
+                QFAIL(
+                    qPrintable(QStringLiteral("device pixel (%1, %2) is %3, raster (%4, %5) is %6")
+                                   .arg(dx)
+                                   .arg(dy)
+                                   .arg(row[dx], 8, 16)
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(expected, 8, 16)));
+            }
+            if (expected != kWhitePixel) ++marked;
+        }
+    }
+    // The marks were on the screen to be compared at all.
+    QVERIFY(marked > 1000);
+}
+
+void ScreenPixelsTest::partialRepaintsLeaveTheFullPicture_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("drag of P") << "P";
+    QTest::newRow("drag of A") << "A";
+    QTest::newRow("drag of the radius handle") << "handle";
+    QTest::newRow("memo stroke") << "memo";
+    QTest::newRow("straight line") << "line";
+}
+
+void ScreenPixelsTest::partialRepaintsLeaveTheFullPicture() {
+    QFETCH(QString, action);
+    WindowSession session;
+    session.panel().Check4->SetValue(1);  // the diameter and C move with P too
+    QCoreApplication::processEvents();
+    const auto drag = [&session](QPointF from, std::initializer_list<QPointF> path) {
+        session.press(from);
+        for (QPointF to : path) {
+            session.move(to);
+            QCoreApplication::processEvents();
+        }
+        session.release(*(path.end() - 1));
+    };
+    if (action == "P") {
+        DragP(session, {100, 85, 64, 40, 200, 250});
+    } else if (action == "A") {
+        drag(session.onCircle(220), {session.onCircle(230), session.onCircle(260),
+                                     session.onCircle(300), session.onCircle(180)});
+    } else if (action == "handle") {
+        drag(QPointF(679, 79), {QPointF(660, 90), QPointF(630, 120), QPointF(690, 70)});
+    } else if (action == "memo") {
+        session.click(session.panel().Command3);
+        session.click(session.panel().Option1[6]);
+        drag(QPointF(100, 100), {QPointF(140, 120), QPointF(300, 400), QPointF(310, 80)});
+    } else {
+        session.click(session.panel().Command5);
+        drag(QPointF(50, 600), {QPointF(200, 500), QPointF(700, 100), QPointF(800, 300)});
+    }
+    const QImage afterSteps = ScreenOf(session.window);
+    session.window.repaint();
+    const QImage fullRepaint = ScreenOf(session.window);
+    QCOMPARE(afterSteps.size(), fullRepaint.size());
+    for (int y = 0; y < afterSteps.height(); ++y) {
+        for (int x = 0; x < afterSteps.width(); ++x) {
+            if (afterSteps.pixel(x, y) != fullRepaint.pixel(x, y)) {
+                QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2) differs").arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void ScreenPixelsTest::pointerLandsOnThePixelItShows_data() {
+    // Device pixels as offsets from the surface's device edge, so that at a
+    // fractional scale some fall in the first and some in the second device
+    // pixel of a block.
+    QTest::addColumn<QPoint>("device");
+    QTest::newRow("near the top left") << QPoint(3, 4);
+    QTest::newRow("middle") << QPoint(640, 467);
+    QTest::newRow("one further") << QPoint(641, 468);
+    QTest::newRow("two further") << QPoint(642, 469);
+}
+
+void ScreenPixelsTest::pointerLandsOnThePixelItShows() {
+    QFETCH(QPoint, device);
+    WindowSession session;
+    session.click(session.panel().Command5);  // a straight line ends where the pointer is
+    const QPointF origin = SurfaceOrigin(session);
+    const double scale = Scale(session.window);
+    const QPointF at =
+        QPointF(std::floor(origin.x()) + device.x(), std::floor(origin.y()) + device.y());
+    // The pointer's position on the surface, as a pointer over that device
+    // pixel reports it.
+    const QPointF local = (at - origin) / scale;
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, local, session.surface()->mapToGlobal(local), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(session.surface(), &event);
+    }
+    const canvas::LineItem& line = session.window.items().Line4[0];
+    QCOMPARE(line.X2, static_cast<float>(BlockOwner(static_cast<int>(at.x()), origin.x(), scale)));
+    QCOMPARE(line.Y2, static_cast<float>(BlockOwner(static_cast<int>(at.y()), origin.y(), scale)));
+}
+
+QTEST_MAIN(ScreenPixelsTest)
+#include "screen_pixels_test.moc"

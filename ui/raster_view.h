@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <vector>
+
+namespace ui {
+
+// Shows the raster through a painter at any scale: every raster pixel becomes
+// a solid block of device pixels of exactly its colour, with no smoothing and
+// no seam, whether the whole surface or a small part of it is painted.
+class RasterView {
+  public:
+    explicit RasterView(const QImage& raster) : raster_(raster) {}
+
+    // Paints the raster pixels under `area`, in surface pixels.
+    void Paint(QPainter& painter, const QRect& area);
+
+  private:
+    const QImage& raster_;
+    // Device pixels of the last painted area; kept to spare an allocation
+    // at every step of a drag.
+    QImage scaled_;
+    std::vector<int> columns_;
+};
+
+}  // namespace ui
