@@ -72,7 +72,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                           QLatin1Char('\n'));
         return {.exitCode = 0};
     }
-    return {.fitScreen = parser.isSet(fitScreen)};
+    return {.exitCode = std::nullopt, .fitScreen = parser.isSet(fitScreen)};
 }
 
 }  // namespace ui
