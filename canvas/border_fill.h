@@ -12,7 +12,20 @@ namespace canvas {
 // pointer move.
 class BorderFill {
   public:
+    struct Seed {
+        int x;
+        int y;
+    };
+
     void Fill(PixelGrid grid, int seedX, int seedY, Rgb border, Rgb fill);
+
+    // Whether the last fill repainted the pixel.
+    bool Reached(const PixelGrid& grid, int x, int y) const;
+
+    // Fills the region around several seeds at once, in which the pixels that
+    // the last fill reached count as border too, so that a fill can go on
+    // beyond the one before it without walking its region again.
+    void FillBeyondLast(PixelGrid grid, const std::vector<Seed>& seeds, Rgb border, Rgb fill);
 
   private:
     // A run of row y - dy that has been filled over [xLeft, xRight]; row y
@@ -24,11 +37,13 @@ class BorderFill {
         int dy;
     };
 
-    void StartVisit(const PixelGrid& grid);
+    void StartVisit(const PixelGrid& grid, Rgb border, Rgb fill);
+    void PushSeed(Seed seed);
     void Push(int y, int xLeft, int xRight, int dy);
+    void Run();
     void FillAdjacentRow(Segment segment);
     bool Open(Rgb pixel, std::uint8_t mark) const;
-    int OpenUpTo(const Rgb* row, const std::uint8_t* marks, int x) const;
+    int PaintRightwards(Rgb* row, std::uint8_t* marks, int x) const;
 
     // The fill in progress.
     PixelGrid grid_{};
@@ -36,9 +51,12 @@ class BorderFill {
     Rgb fill_ = 0;
 
     // A pixel belongs to the current fill when its mark equals the current
-    // stamp; a new stamp per fill spares clearing the marks every time.
+    // stamp; a new stamp per fill spares clearing the marks every time. The
+    // closed stamp is the current one, or the last fill's while a fill goes
+    // on beyond it.
     std::vector<std::uint8_t> visited_;
     std::uint8_t stamp_ = 0;
+    std::uint8_t closedStamp_ = 0;
     std::vector<Segment> pending_;
 };
 
