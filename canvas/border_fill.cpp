@@ -70,18 +70,28 @@ void BorderFill::Fill(PixelGrid grid, int seedX, int seedY, Rgb border, Rgb fill
     Run();
 }
 
-bool BorderFill::Reached(const PixelGrid& grid, int x, int y) const {
-    return grid.contains(x, y) && visited_[static_cast<std::size_t>(y) * grid.width + x] == stamp_;
-}
-
-void BorderFill::FillBeyondLast(PixelGrid grid, const std::vector<Seed>& seeds, Rgb border,
-                                Rgb fill) {
+void BorderFill::FillBeyondLast(PixelGrid grid, const std::vector<PixelPoint>& candidates,
+                                Rgb border, Rgb fill) {
     const std::uint8_t last = stamp_;
     StartVisit(grid, border, fill);
     closedStamp_ = last;
-    for (const Seed& seed : seeds)
-        PushSeed(seed);
-    Run();
+    for (const PixelPoint& p : candidates) {
+        if (!grid.contains(p.x, p.y)) continue;
+        const std::size_t at = static_cast<std::size_t>(p.y) * grid.width + p.x;
+        // A seed that an earlier seed's walk has reached starts nothing.
+        if (!Open(grid.row(p.y)[p.x], visited_[at]) || !NextToClosedRegion(p)) continue;
+        PushSeed(p);
+        Run();
+    }
+}
+
+bool BorderFill::NextToClosedRegion(PixelPoint p) const {
+    const std::uint8_t* const mark =
+        visited_.data() + static_cast<std::size_t>(p.y) * grid_.width + p.x;
+    return (p.x > 0 && mark[-1] == closedStamp_) ||
+           (p.x + 1 < grid_.width && mark[1] == closedStamp_) ||
+           (p.y > 0 && mark[-grid_.width] == closedStamp_) ||
+           (p.y + 1 < grid_.height && mark[grid_.width] == closedStamp_);
 }
 
 // Two stamps are always left before the marks wrap, so that a fill beyond
@@ -105,7 +115,7 @@ void BorderFill::StartVisit(const PixelGrid& grid, Rgb border, Rgb fill) {
 
 // The row of the seed is looked at as if the row below had been filled at
 // the seed, and the row below as if the seed's row had been.
-void BorderFill::PushSeed(Seed seed) {
+void BorderFill::PushSeed(PixelPoint seed) {
     if (!grid_.contains(seed.x, seed.y)) return;
     if (grid_.row(seed.y)[seed.x] == border_) return;
     Push(seed.y + 1, seed.x, seed.x, 1);

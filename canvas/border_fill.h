@@ -12,20 +12,14 @@ namespace canvas {
 // pointer move.
 class BorderFill {
   public:
-    struct Seed {
-        int x;
-        int y;
-    };
-
     void Fill(PixelGrid grid, int seedX, int seedY, Rgb border, Rgb fill);
 
-    // Whether the last fill repainted the pixel.
-    bool Reached(const PixelGrid& grid, int x, int y) const;
-
-    // Fills the region around several seeds at once, in which the pixels that
-    // the last fill reached count as border too, so that a fill can go on
-    // beyond the one before it without walking its region again.
-    void FillBeyondLast(PixelGrid grid, const std::vector<Seed>& seeds, Rgb border, Rgb fill);
+    // Goes on beyond the last fill: fills the regions that reach it at the
+    // given pixels, with the pixels that it repainted counting as border.
+    // Each given pixel that is open and next to the last fill's region is a
+    // seed; the others are passed over.
+    void FillBeyondLast(PixelGrid grid, const std::vector<PixelPoint>& candidates, Rgb border,
+                        Rgb fill);
 
   private:
     // A run of row y - dy that has been filled over [xLeft, xRight]; row y
@@ -38,11 +32,12 @@ class BorderFill {
     };
 
     void StartVisit(const PixelGrid& grid, Rgb border, Rgb fill);
-    void PushSeed(Seed seed);
+    void PushSeed(PixelPoint seed);
     void Push(int y, int xLeft, int xRight, int dy);
     void Run();
     void FillAdjacentRow(Segment segment);
     bool Open(Rgb pixel, std::uint8_t mark) const;
+    bool NextToClosedRegion(PixelPoint p) const;
     int PaintRightwards(Rgb* row, std::uint8_t* marks, int x) const;
 
     // The fill in progress.
