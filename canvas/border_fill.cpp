@@ -64,7 +64,7 @@ int PaintOpenBlocks(Rgb* row, std::uint8_t* marks, int x, int width, Rgb border,
 }  // namespace
 
 void BorderFill::Fill(PixelGrid grid, int seedX, int seedY, Rgb border, Rgb fill) {
-    StartVisit(grid, border, fill);
+    StartVisit(grid, border, fill, false);
     closedStamp_ = stamp_;
     PushSeed({seedX, seedY});
     Run();
@@ -72,9 +72,8 @@ void BorderFill::Fill(PixelGrid grid, int seedX, int seedY, Rgb border, Rgb fill
 
 void BorderFill::FillBeyondLast(PixelGrid grid, const std::vector<PixelPoint>& candidates,
                                 Rgb border, Rgb fill) {
-    const std::uint8_t last = stamp_;
-    StartVisit(grid, border, fill);
-    closedStamp_ = last;
+    StartVisit(grid, border, fill, true);
+    closedStamp_ = static_cast<std::uint8_t>(stamp_ - 1);
     for (const PixelPoint& p : candidates) {
         if (!grid.contains(p.x, p.y)) continue;
         const std::size_t at = static_cast<std::size_t>(p.y) * grid.width + p.x;
@@ -94,9 +93,10 @@ bool BorderFill::NextToClosedRegion(PixelPoint p) const {
            (p.y + 1 < grid_.height && mark[grid_.width] == closedStamp_);
 }
 
-// Two stamps are always left before the marks wrap, so that a fill beyond
-// the last one never finds the last one's marks cleared.
-void BorderFill::StartVisit(const PixelGrid& grid, Rgb border, Rgb fill) {
+// A new stamp per fill. Before the stamps would wrap, the marks are cleared,
+// all but those of the last fill where a fill goes on beyond it: they are
+// renumbered to the stamp just before the new one.
+void BorderFill::StartVisit(const PixelGrid& grid, Rgb border, Rgb fill, bool keepLast) {
     grid_ = grid;
     border_ = border;
     fill_ = fill;
@@ -106,9 +106,10 @@ void BorderFill::StartVisit(const PixelGrid& grid, Rgb border, Rgb fill) {
         visited_.assign(size, 0);
         stamp_ = 0;
     }
-    if (stamp_ >= 254) {
-        std::fill(visited_.begin(), visited_.end(), std::uint8_t{0});
-        stamp_ = 0;
+    if (stamp_ == 255) {
+        for (std::uint8_t& mark : visited_)
+            mark = keepLast && mark == stamp_ ? 1 : 0;
+        stamp_ = 1;
     }
     ++stamp_;
 }

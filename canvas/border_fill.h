@@ -31,7 +31,7 @@ class BorderFill {
         int dy;
     };
 
-    void StartVisit(const PixelGrid& grid, Rgb border, Rgb fill);
+    void StartVisit(const PixelGrid& grid, Rgb border, Rgb fill, bool keepLast);
     void PushSeed(PixelPoint seed);
     void Push(int y, int xLeft, int xRight, int dy);
     void Run();
