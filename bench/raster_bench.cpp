@@ -195,8 +195,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
             return seconds ? *seconds / *clear : std::nan("");
         };
         std::printf(
-            "summary: clear %.1f us | largest fill %.2f x clear, plain span fill %.2f x, "
-            "reference fill %.1f x | painter %.2f x clear, QPainter %.2f x\n",
+            "summary: clear %.1f us | largest fill %.2f x clear (plain span fill %.2f x, "
+            "reference fill %.1f x) | painter %.2f x clear (QPainter %.2f x)\n",
             *clear * 1e6, times("BM_LargestFill"), times("BM_PlainSpanFill"),
             times("BM_ReferenceFill"), times("BM_DrawAngleMarks"), times("BM_QPainterMarks"));
     }

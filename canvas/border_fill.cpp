@@ -107,8 +107,12 @@ void BorderFill::StartVisit(const PixelGrid& grid, Rgb border, Rgb fill, bool ke
         stamp_ = 0;
     }
     if (stamp_ == 255) {
-        for (std::uint8_t& mark : visited_)
-            mark = keepLast && mark == stamp_ ? 1 : 0;
+        if (keepLast) {
+            for (std::uint8_t& mark : visited_)
+                mark = mark == 255 ? 1 : 0;
+        } else {
+            std::fill(visited_.begin(), visited_.end(), std::uint8_t{0});
+        }
         stamp_ = 1;
     }
     ++stamp_;
