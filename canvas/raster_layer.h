@@ -31,8 +31,8 @@ class RasterLayer {
     // The arc band's construction: the same pixels as StrokeCircle(outer,
     // blue), FillToBorder(seed, blue, red), StrokeCircle(outer, white),
     // StrokeCircle(inner, blue), FillToBorder(seed, blue, white),
-    // StrokeCircle(inner, white) one after another, in about the time of one
-    // fill.
+    // StrokeCircle(inner, white) one after another, without walking the
+    // white fill's region twice.
     void PaintArcBand(float cx, float cy, float outer, float inner, std::int32_t seedX,
                       std::int32_t seedY);
 

@@ -183,6 +183,58 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"nearly_full_circle_with_counter", {200, 10, 5, 275, 0, 1}}),
     test_support::RowName());
 
+// --- The band's six operations taken together ---
+
+struct BandCase {
+    const char* name;
+    float cx;
+    float cy;
+    float outer;
+    float inner;
+    std::int32_t seedX;
+    std::int32_t seedY;
+    std::int16_t width;
+};
+
+class ArcBandTest : public ::testing::TestWithParam<BandCase> {};
+
+// Wherever the shortcut holds and wherever it does not, the raster ends as
+// the six operations one after another leave it.
+TEST_P(ArcBandTest, MatchesItsSixOperations) {
+    const BandCase& c = GetParam();
+    for (const RasterCase& before : kRasters) {
+        RasterLayer together;
+        RasterLayer oneByOne;
+        for (RasterLayer* raster : {&together, &oneByOne}) {
+            before.prepare(*raster);
+            raster->StrokeLine(425, 325, 700, 80, model::kBlue);
+            raster->StrokeLine(425, 325, 150, 90, model::kBlue);
+            raster->SetDrawWidth(c.width);
+        }
+        together.PaintArcBand(c.cx, c.cy, c.outer, c.inner, c.seedX, c.seedY);
+        oneByOne.StrokeCircle(c.cx, c.cy, c.outer, model::kBlue);
+        oneByOne.FillToBorder(c.seedX, c.seedY, model::kBlue, model::kRed);
+        oneByOne.StrokeCircle(c.cx, c.cy, c.outer, model::kWhite);
+        oneByOne.StrokeCircle(c.cx, c.cy, c.inner, model::kBlue);
+        oneByOne.FillToBorder(c.seedX, c.seedY, model::kBlue, model::kWhite);
+        oneByOne.StrokeCircle(c.cx, c.cy, c.inner, model::kWhite);
+        EXPECT_TRUE(canvas_test::Pixels(together) == canvas_test::Pixels(oneByOne)) << before.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, ArcBandTest,
+    ::testing::Values(BandCase{"figure", 425, 325, 273, 266, 425, 335, 1},
+                      BandCase{"seed_on_a_side", 425, 325, 273, 266, 425, 325, 1},
+                      BandCase{"inner_circle_over_the_top_edge", 425, 200, 273, 266, 425, 210, 1},
+                      BandCase{"seed_outside_both_circles", 425, 325, 273, 266, 425, 625, 1},
+                      BandCase{"seed_between_the_circles", 425, 325, 273, 266, 425, 595, 1},
+                      BandCase{"circles_too_close", 425, 325, 267, 266, 425, 335, 1},
+                      BandCase{"outer_inside_inner", 425, 325, 150, 200, 425, 335, 1},
+                      BandCase{"small_band", 300.4F, 400.6F, 40, 33, 310, 405, 1},
+                      BandCase{"wide_strokes", 425, 325, 273, 266, 425, 335, 3}),
+    test_support::RowName());
+
 // --- Random figures ---
 
 constexpr int kFiguresPerBlock = 1000;
