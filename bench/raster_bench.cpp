@@ -1,13 +1,19 @@
 // The raster's costs on the worst figure a drag can reach, each measured
 // against ClearRaster, the plain copy of the image that every repaint starts
 // with: the largest border fill of the marks, and a whole run of the painter.
+// Beside each, the same work done the way a programmer would do it without
+// this raster: a plain span fill and the tests' reference fill on the same
+// pixels, and QPainter drawing the same marks into a QImage.
 
 #include <benchmark/benchmark.h>
+
+#include <QImage>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +21,9 @@
 #include "canvas/raster_layer.h"
 #include "model/angle_readouts.h"
 #include "model/figure_state.h"
+#include "plain_span_fill.h"
+#include "qpainter_marks.h"
+#include "tests/canvas/reference_fill.h"
 
 namespace {
 
@@ -52,37 +61,83 @@ BENCHMARK(BM_ClearRaster)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
 // The band's first fill: the radii and the circle of radius - 1 in blue, then
 // red from the central seed over the whole sector. The strokes are taken into
 // the background, so an untimed clear restores them before every fill.
-void BM_LargestFill(benchmark::State& bench) {
-    const model::FigureState state = WidestFigure();
-    RasterLayer raster;
-    const float oX = state.centerX;
-    const float oY = state.centerY;
-    raster.StrokeLine(oX, oY, static_cast<float>(state.aX), static_cast<float>(state.aY),
-                      model::kBlue);
-    raster.StrokeLine(oX, oY, static_cast<float>(state.bX), static_cast<float>(state.bY),
-                      model::kBlue);
-    raster.StrokeCircle(oX, oY, state.radius - 1.0F, model::kBlue);
-    raster.SnapshotBackground();
-    const double towardsArc = model::DegreesToRadians(model::ArcMidAngle(state));
-    const auto seedX = static_cast<std::int32_t>(std::nearbyint(oX + 10 * std::cos(towardsArc)));
-    const auto seedY = static_cast<std::int32_t>(std::nearbyint(oY - 10 * std::sin(towardsArc)));
+struct LargestFill {
+    LargestFill() {
+        const model::FigureState state = WidestFigure();
+        const float oX = state.centerX;
+        const float oY = state.centerY;
+        raster.StrokeLine(oX, oY, static_cast<float>(state.aX), static_cast<float>(state.aY),
+                          model::kBlue);
+        raster.StrokeLine(oX, oY, static_cast<float>(state.bX), static_cast<float>(state.bY),
+                          model::kBlue);
+        raster.StrokeCircle(oX, oY, state.radius - 1.0F, model::kBlue);
+        raster.SnapshotBackground();
+        const double towardsArc = model::DegreesToRadians(model::ArcMidAngle(state));
+        seedX = static_cast<std::int32_t>(std::nearbyint(oX + 10 * std::cos(towardsArc)));
+        seedY = static_cast<std::int32_t>(std::nearbyint(oY - 10 * std::sin(towardsArc)));
+    }
 
+    std::vector<canvas::Rgb> Strokes() const {
+        return {raster.background(), raster.background() + kPixelCount};
+    }
+
+    static constexpr std::size_t kPixelCount =
+        static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight;
+    RasterLayer raster;
+    std::int32_t seedX = 0;
+    std::int32_t seedY = 0;
+    const canvas::Rgb blue = canvas::PaletteRgb(model::kBlue);
+    const canvas::Rgb red = canvas::PaletteRgb(model::kRed);
+};
+
+int CountRed(const canvas::Rgb* pixels) {
+    int red = 0;
+    for (std::size_t i = 0; i < LargestFill::kPixelCount; ++i)
+        red += pixels[i] == canvas::PaletteRgb(model::kRed) ? 1 : 0;
+    return red;
+}
+
+void BM_LargestFill(benchmark::State& bench) {
+    LargestFill fill;
     for (auto _ : bench) {
         bench.PauseTiming();
-        raster.ClearRaster();
+        fill.raster.ClearRaster();
         bench.ResumeTiming();
-        raster.FillToBorder(seedX, seedY, model::kBlue, model::kRed);
+        fill.raster.FillToBorder(fill.seedX, fill.seedY, model::kBlue, model::kRed);
         benchmark::ClobberMemory();
     }
-    int filled = 0;
-    for (int y = 0; y < canvas::kRasterHeight; ++y) {
-        for (int x = 0; x < canvas::kRasterWidth; ++x) {
-            filled += raster.pixel(x, y) == canvas::PaletteRgb(model::kRed) ? 1 : 0;
-        }
-    }
-    bench.counters["pixels"] = filled;
+    bench.counters["pixels"] = CountRed(fill.raster.pixels());
 }
 BENCHMARK(BM_LargestFill)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
+
+void BM_PlainSpanFill(benchmark::State& bench) {
+    const LargestFill fill;
+    const std::vector<canvas::Rgb> strokes = fill.Strokes();
+    std::vector<canvas::Rgb> pixels = strokes;
+    bench::PlainSpanFill peer;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        std::copy(strokes.begin(), strokes.end(), pixels.begin());
+        bench.ResumeTiming();
+        peer.Fill({pixels.data(), canvas::kRasterWidth, canvas::kRasterHeight}, fill.seedX,
+                  fill.seedY, fill.blue, fill.red);
+        benchmark::ClobberMemory();
+    }
+    bench.counters["pixels"] = CountRed(pixels.data());
+}
+BENCHMARK(BM_PlainSpanFill)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
+
+void BM_ReferenceFill(benchmark::State& bench) {
+    const LargestFill fill;
+    const std::vector<canvas::Rgb> strokes = fill.Strokes();
+    std::vector<canvas::Rgb> filled;
+    for (auto _ : bench) {
+        filled = canvas_test::ReferenceFill(strokes, fill.seedX, fill.seedY, fill.blue, fill.red);
+        benchmark::ClobberMemory();
+    }
+    bench.counters["pixels"] = CountRed(filled.data());
+}
+BENCHMARK(BM_ReferenceFill)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
 
 // The whole painter with the band on, on a raster cleared before every run;
 // the clear itself is not timed.
@@ -98,6 +153,21 @@ void BM_DrawAngleMarks(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_DrawAngleMarks)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
+
+// The peer of the painter: the same marks through QPainter, on an image
+// made white before every run; the fill itself is not timed.
+void BM_QPainterMarks(benchmark::State& bench) {
+    const model::FigureState state = WidestFigure();
+    QImage image(canvas::kRasterWidth, canvas::kRasterHeight, QImage::Format_RGB32);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        image.fill(Qt::white);
+        bench.ResumeTiming();
+        bench::PaintMarksWithQPainter(state, image);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_QPainterMarks)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
 
 // Prints the usual table, without colours, and keeps each benchmark's median
 // real time per iteration for the summary line.
@@ -115,17 +185,29 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         }
     }
 
+    // One line: every figure as a multiple of the clear, the peers beside
+    // the raster's own.
     void PrintSummary() const {
-        const auto clear = seconds_.find("BM_ClearRaster");
-        const auto fill = seconds_.find("BM_LargestFill");
-        const auto painter = seconds_.find("BM_DrawAngleMarks");
-        if (clear == seconds_.end() || fill == seconds_.end() || painter == seconds_.end()) return;
-        std::printf("summary: fill = %.1f x clear, painter = %.1f x clear (clear %.1f us)\n",
-                    fill->second / clear->second, painter->second / clear->second,
-                    clear->second * 1e6);
+        const std::optional<double> clear = Seconds("BM_ClearRaster");
+        if (!clear) return;
+        const auto times = [&](const char* name) {
+            const std::optional<double> seconds = Seconds(name);
+            return seconds ? *seconds / *clear : std::nan("");
+        };
+        std::printf(
+            "summary: clear %.1f us | largest fill %.2f x clear (plain span fill %.2f x, "
+            "reference fill %.1f x) | painter %.2f x clear (QPainter %.2f x)\n",
+            *clear * 1e6, times("BM_LargestFill"), times("BM_PlainSpanFill"),
+            times("BM_ReferenceFill"), times("BM_DrawAngleMarks"), times("BM_QPainterMarks"));
     }
 
   private:
+    std::optional<double> Seconds(const std::string& name) const {
+        const auto found = seconds_.find(name);
+        if (found == seconds_.end()) return std::nullopt;
+        return found->second;
+    }
+
     std::map<std::string, double> seconds_;
 };
 

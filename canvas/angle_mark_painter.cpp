@@ -74,12 +74,7 @@ class MarkPainter {
     void PaintArcBand() {
         const float outer = state_.radius - 1.0F;
         const float inner = state_.radius - 8.0F;
-        raster_.StrokeCircle(oX_, oY_, outer, kBlue);
-        FillCentral(kRed);
-        raster_.StrokeCircle(oX_, oY_, outer, kWhite);
-        raster_.StrokeCircle(oX_, oY_, inner, kBlue);
-        FillCentral(kWhite);
-        raster_.StrokeCircle(oX_, oY_, inner, kWhite);
+        raster_.PaintArcBand(oX_, oY_, outer, inner, centralSeed_.x, centralSeed_.y);
     }
 
     void PaintCentralMark() {

@@ -12,41 +12,126 @@ namespace canvas {
 
 namespace {
 
-// Pixels are tested and painted eight at a time where the whole block
-// allows it, in loops the compiler can turn into vector instructions.
-constexpr int kBlock = 8;
+// Pixels are tested and painted sixteen at a time where the whole block
+// allows it: four vectors of pixels and one of their marks, in the
+// compiler's vector types, which it maps onto whatever the processor has.
+constexpr int kBlock = 16;
+using PixelVector = std::uint32_t __attribute__((vector_size(16)));
+using MarkVector = std::uint8_t __attribute__((vector_size(16)));
+using WordVector = std::uint64_t __attribute__((vector_size(16)));
 
-void PaintRun(Rgb* pixels, int count, Rgb colour) {
-    int i = 0;
-    for (; i + kBlock <= count; i += kBlock) {
-        for (int k = 0; k < kBlock; ++k)
-            pixels[i + k] = colour;
-    }
-    for (; i < count; ++i)
-        pixels[i] = colour;
+template <typename Vector>
+Vector Load(const void* from) {
+    Vector v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
 }
 
-// Whether a block holds a pixel of either colour.
-bool BlockHolds(const Rgb* block, Rgb a, Rgb b) {
-    std::uint32_t hits = 0;
-    for (int k = 0; k < kBlock; ++k) {
-        hits |=
-            static_cast<std::uint32_t>(block[k] == a) | static_cast<std::uint32_t>(block[k] == b);
+// Whether every pixel of the block is open: none has the border colour and
+// none carries either closed mark.
+bool BlockOpen(const Rgb* pixels, const std::uint8_t* marks, Rgb border, std::uint8_t stamp,
+               std::uint8_t closed) {
+    const PixelVector b = PixelVector{} + border;
+    const PixelVector bordered =
+        (Load<PixelVector>(pixels) == b) | (Load<PixelVector>(pixels + 4) == b) |
+        (Load<PixelVector>(pixels + 8) == b) | (Load<PixelVector>(pixels + 12) == b);
+    const MarkVector m = Load<MarkVector>(marks);
+    const MarkVector visited = (m == MarkVector{} + stamp) | (m == MarkVector{} + closed);
+    WordVector hits;
+    std::memcpy(&hits, &bordered, sizeof hits);
+    WordVector markHits;
+    std::memcpy(&markHits, &visited, sizeof markHits);
+    hits |= markHits;
+    return (hits[0] | hits[1]) == 0;
+}
+
+// Paints and marks whole blocks from x on as long as they are open; returns
+// where the first block that is not, or the row's last partial block,
+// starts. Testing and painting in one pass keeps every pixel in the cache
+// between the two. The colours come as values, so the stores into the row
+// cannot make the compiler load them again.
+int PaintOpenBlocks(Rgb* row, std::uint8_t* marks, int x, int width, Rgb border, Rgb fill,
+                    std::uint8_t stamp, std::uint8_t closed) {
+    while (x + kBlock <= width && BlockOpen(row + x, marks + x, border, stamp, closed)) {
+        for (int k = 0; k < kBlock; ++k)
+            row[x + k] = fill;
+        std::memset(marks + x, stamp, kBlock);
+        x += kBlock;
     }
-    return hits != 0;
+    return x;
 }
 
 }  // namespace
 
 void BorderFill::Fill(PixelGrid grid, int seedX, int seedY, Rgb border, Rgb fill) {
-    if (!grid.contains(seedX, seedY) || grid.row(seedY)[seedX] == border) return;
+    StartVisit(grid, border, fill, false);
+    closedStamp_ = stamp_;
+    PushSeed({seedX, seedY});
+    Run();
+}
+
+void BorderFill::FillBeyondLast(PixelGrid grid, const std::vector<PixelPoint>& candidates,
+                                Rgb border, Rgb fill) {
+    StartVisit(grid, border, fill, true);
+    closedStamp_ = static_cast<std::uint8_t>(stamp_ - 1);
+    for (const PixelPoint& p : candidates) {
+        if (!grid.contains(p.x, p.y)) continue;
+        const std::size_t at = static_cast<std::size_t>(p.y) * grid.width + p.x;
+        // A seed that an earlier seed's walk has reached starts nothing.
+        if (!Open(grid.row(p.y)[p.x], visited_[at]) || !NextToClosedRegion(p)) continue;
+        PushSeed(p);
+        Run();
+    }
+}
+
+bool BorderFill::NextToClosedRegion(PixelPoint p) const {
+    const std::uint8_t* const mark =
+        visited_.data() + static_cast<std::size_t>(p.y) * grid_.width + p.x;
+    return (p.x > 0 && mark[-1] == closedStamp_) ||
+           (p.x + 1 < grid_.width && mark[1] == closedStamp_) ||
+           (p.y > 0 && mark[-grid_.width] == closedStamp_) ||
+           (p.y + 1 < grid_.height && mark[grid_.width] == closedStamp_);
+}
+
+// A new stamp per fill. Before the stamps would wrap, the marks are cleared,
+// all but those of the last fill where a fill goes on beyond it: they are
+// renumbered to the stamp just before the new one.
+void BorderFill::StartVisit(const PixelGrid& grid, Rgb border, Rgb fill, bool keepLast) {
     grid_ = grid;
     border_ = border;
     fill_ = fill;
-    StartVisit(grid);
     pending_.clear();
-    Push(seedY + 1, seedX, seedX, 1);
-    Push(seedY, seedX, seedX, -1);
+    const auto size = static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height);
+    if (visited_.size() != size) {
+        visited_.assign(size, 0);
+        stamp_ = 0;
+    }
+    if (stamp_ == 255) {
+        if (keepLast) {
+            for (std::uint8_t& mark : visited_)
+                mark = mark == 255 ? 1 : 0;
+        } else {
+            std::fill(visited_.begin(), visited_.end(), std::uint8_t{0});
+        }
+        stamp_ = 1;
+    }
+    ++stamp_;
+}
+
+// The row of the seed is looked at as if the row below had been filled at
+// the seed, and the row below as if the seed's row had been.
+void BorderFill::PushSeed(PixelPoint seed) {
+    if (!grid_.contains(seed.x, seed.y)) return;
+    if (grid_.row(seed.y)[seed.x] == border_) return;
+    Push(seed.y + 1, seed.x, seed.x, 1);
+    Push(seed.y, seed.x, seed.x, -1);
+}
+
+void BorderFill::Push(int y, int xLeft, int xRight, int dy) {
+    if (0 <= y && y < grid_.height) pending_.push_back({y, xLeft, xRight, dy});
+}
+
+void BorderFill::Run() {
     while (!pending_.empty()) {
         const Segment segment = pending_.back();
         pending_.pop_back();
@@ -54,43 +139,25 @@ void BorderFill::Fill(PixelGrid grid, int seedX, int seedY, Rgb border, Rgb fill
     }
 }
 
-void BorderFill::StartVisit(const PixelGrid& grid) {
-    const auto size = static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height);
-    if (visited_.size() != size) {
-        visited_.assign(size, 0);
-        stamp_ = 0;
-    }
-    if (++stamp_ == 0) {
-        std::fill(visited_.begin(), visited_.end(), std::uint8_t{0});
-        stamp_ = 1;
-    }
-}
-
-void BorderFill::Push(int y, int xLeft, int xRight, int dy) {
-    if (0 <= y && y < grid_.height) pending_.push_back({y, xLeft, xRight, dy});
-}
-
-// Only pixels of the fill colour can have been repainted by this fill, so the
-// mark is read for those alone.
 bool BorderFill::Open(Rgb pixel, std::uint8_t mark) const {
-    return pixel != border_ && (pixel != fill_ || mark != stamp_);
+    return pixel != border_ && mark != stamp_ && mark != closedStamp_;
 }
 
-// The end of the open run that starts at the open pixel x: the first pixel
-// after it that is closed, or the row's width.
-int BorderFill::OpenUpTo(const Rgb* row, const std::uint8_t* marks, int x) const {
+// Paints the open run that starts at the open pixel x, rightwards; returns
+// the first closed pixel after it, or the row's width.
+int BorderFill::PaintRightwards(Rgb* row, std::uint8_t* marks, int x) const {
     const int width = grid_.width;
-    ++x;
     while (x < width) {
-        // A block with neither colour is open throughout.
-        if (x + kBlock <= width && !BlockHolds(row + x, border_, fill_)) {
-            x += kBlock;
-            continue;
+        x = PaintOpenBlocks(row, marks, x, width, border_, fill_, stamp_, closedStamp_);
+        // A block that is not open throughout is taken pixel by pixel.
+        const int blockEnd = std::min(x + kBlock, width);
+        for (; x < blockEnd && Open(row[x], marks[x]); ++x) {
+            row[x] = fill_;
+            marks[x] = stamp_;
         }
-        if (!Open(row[x], marks[x])) return x;
-        ++x;
+        if (x < blockEnd) break;
     }
-    return width;
+    return x;
 }
 
 void BorderFill::FillAdjacentRow(Segment segment) {
@@ -107,11 +174,10 @@ void BorderFill::FillAdjacentRow(Segment segment) {
         int left = x;
         while (left > 0 && Open(row[left - 1], marks[left - 1]))
             --left;
-        const int end = OpenUpTo(row, marks, x);
+        std::fill(row + left, row + x, fill_);
+        std::memset(marks + left, stamp_, static_cast<std::size_t>(x - left));
+        const int end = PaintRightwards(row, marks, x);
         const int right = end - 1;
-
-        PaintRun(row + left, end - left, fill_);
-        std::memset(marks + left, stamp_, static_cast<std::size_t>(end - left));
 
         Push(y + segment.dy, left, right, segment.dy);
         // Where the run overhangs the segment it came from, the row behind it

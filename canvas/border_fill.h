@@ -14,6 +14,13 @@ class BorderFill {
   public:
     void Fill(PixelGrid grid, int seedX, int seedY, Rgb border, Rgb fill);
 
+    // Goes on beyond the last fill: fills the regions that reach it at the
+    // given pixels, with the pixels that it repainted counting as border.
+    // Each given pixel that is open and next to the last fill's region is a
+    // seed; the others are passed over.
+    void FillBeyondLast(PixelGrid grid, const std::vector<PixelPoint>& candidates, Rgb border,
+                        Rgb fill);
+
   private:
     // A run of row y - dy that has been filled over [xLeft, xRight]; row y
     // still has to be looked at below it.
@@ -24,11 +31,14 @@ class BorderFill {
         int dy;
     };
 
-    void StartVisit(const PixelGrid& grid);
+    void StartVisit(const PixelGrid& grid, Rgb border, Rgb fill, bool keepLast);
+    void PushSeed(PixelPoint seed);
     void Push(int y, int xLeft, int xRight, int dy);
+    void Run();
     void FillAdjacentRow(Segment segment);
     bool Open(Rgb pixel, std::uint8_t mark) const;
-    int OpenUpTo(const Rgb* row, const std::uint8_t* marks, int x) const;
+    bool NextToClosedRegion(PixelPoint p) const;
+    int PaintRightwards(Rgb* row, std::uint8_t* marks, int x) const;
 
     // The fill in progress.
     PixelGrid grid_{};
@@ -36,9 +46,12 @@ class BorderFill {
     Rgb fill_ = 0;
 
     // A pixel belongs to the current fill when its mark equals the current
-    // stamp; a new stamp per fill spares clearing the marks every time.
+    // stamp; a new stamp per fill spares clearing the marks every time. The
+    // closed stamp is the current one, or the last fill's while a fill goes
+    // on beyond it.
     std::vector<std::uint8_t> visited_;
     std::uint8_t stamp_ = 0;
+    std::uint8_t closedStamp_ = 0;
     std::vector<Segment> pending_;
 };
 

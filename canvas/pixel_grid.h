@@ -9,6 +9,12 @@ namespace canvas {
 // can show the raster without converting it.
 using Rgb = std::uint32_t;
 
+// A pixel by its column and row.
+struct PixelPoint {
+    int x;
+    int y;
+};
+
 // Rows of pixels, one after another, that the strokes and the fill paint into.
 struct PixelGrid {
     Rgb* pixels;

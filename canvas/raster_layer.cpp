@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "arc_band.h"
 #include "stroke_rasterizer.h"
 
 namespace canvas {
@@ -147,6 +148,20 @@ void RasterLayer::FillToBorder(std::int32_t seedX, std::int32_t seedY, model::Pa
     borderFill_.Fill(grid(), seedX, seedY, PaletteRgb(border), PaletteRgb(fill));
     if (!grid().contains(seedX, seedY)) return;
     Touched(insidePainted && FillStayedInside(PaletteRgb(fill)) ? painted_ : kWholeRaster);
+}
+
+void RasterLayer::PaintArcBand(float cx, float cy, float outer, float inner, std::int32_t seedX,
+                               std::int32_t seedY) {
+    if (drawWidth_ == 1 && AllFinite({cx, cy, outer, inner}) &&
+        PaintArcBandInOneWalk(grid(), borderFill_, cx, cy, outer, inner, seedX, seedY)) {
+        return;
+    }
+    StrokeCircle(cx, cy, outer, model::kBlue);
+    FillToBorder(seedX, seedY, model::kBlue, model::kRed);
+    StrokeCircle(cx, cy, outer, model::kWhite);
+    StrokeCircle(cx, cy, inner, model::kBlue);
+    FillToBorder(seedX, seedY, model::kBlue, model::kWhite);
+    StrokeCircle(cx, cy, inner, model::kWhite);
 }
 
 }  // namespace canvas

@@ -40,6 +40,14 @@ class RasterLayer {
     void SetDrawWidth(std::int16_t width);
     void SnapshotBackground();
 
+    // The arc band's construction: the same pixels as StrokeCircle(outer,
+    // blue), FillToBorder(seed, blue, red), StrokeCircle(outer, white),
+    // StrokeCircle(inner, blue), FillToBorder(seed, blue, white),
+    // StrokeCircle(inner, white) one after another, without walking the
+    // white fill's region twice.
+    void PaintArcBand(float cx, float cy, float outer, float inner, std::int32_t seedX,
+                      std::int32_t seedY);
+
     std::int16_t drawWidth() const { return drawWidth_; }
     Rgb pixel(int x, int y) const {
         return pixels_[static_cast<std::size_t>(y) * kRasterWidth + x];

@@ -37,12 +37,6 @@ void PaintSpan(const PixelGrid& grid, int y, double xLo, double xHi, Rgb colour)
     std::fill(row + span.first, row + span.last + 1, colour);
 }
 
-void PlotIfInside(const PixelGrid& grid, double x, double y, Rgb colour) {
-    if (0 <= x && x < grid.width && 0 <= y && y < grid.height) {
-        grid.row(static_cast<int>(y))[static_cast<int>(x)] = colour;
-    }
-}
-
 // Steps along the major axis over the grid's columns (or rows) that the
 // segment spans, keeping the minor coordinate nearest the line (Bresenham with
 // a floating error term) and plotting it where it falls on the grid, so the
@@ -120,6 +114,71 @@ double OctantOffset(double radius, double u) {
     return PixelRound(ChordHalf(radius, u));
 }
 
+// Calls plot(x, y) for every pixel of the one-pixel circle on the grid. The
+// eight octants mirror one another about a pixel centre; the nearest one to
+// the real centre keeps the circle within half a pixel of its place.
+template <typename Plot>
+void ForEachThinCirclePixel(const PixelGrid& grid, double cx, double cy, double r, Plot plot) {
+    const double x0 = PixelRound(cx);
+    const double y0 = PixelRound(cy);
+    const double radius = std::fabs(r);
+    const auto plotIfInside = [&](double x, double y) {
+        if (0 <= x && x < grid.width && 0 <= y && y < grid.height) {
+            plot(static_cast<int>(x), static_cast<int>(y));
+        }
+    };
+    // Each octant runs while u <= offset, where neighbouring octants meet at
+    // a shared or a diagonal pixel. Up to the grid's size, each offset is
+    // worked out once for all eight octants.
+    if (radius <= grid.width + grid.height) {
+        // Whole pixels from here on: a circle that misses the grid is left
+        // before its centre could overflow them.
+        if (x0 + radius < 0 || x0 - radius >= grid.width || y0 + radius < 0 ||
+            y0 - radius >= grid.height) {
+            return;
+        }
+        const int x = static_cast<int>(x0);
+        const int y = static_cast<int>(y0);
+        const auto plotOnGrid = [&](int px, int py) {
+            if (static_cast<unsigned>(px) < static_cast<unsigned>(grid.width) &&
+                static_cast<unsigned>(py) < static_cast<unsigned>(grid.height)) {
+                plot(px, py);
+            }
+        };
+        for (int u = 0;; ++u) {
+            const double offset = OctantOffset(radius, u);
+            if (!(u <= offset)) return;
+            const int v = static_cast<int>(offset);
+            plotOnGrid(x - u, y - v);
+            plotOnGrid(x + u, y - v);
+            plotOnGrid(x - u, y + v);
+            plotOnGrid(x + u, y + v);
+            plotOnGrid(x - v, y - u);
+            plotOnGrid(x + v, y - u);
+            plotOnGrid(x - v, y + u);
+            plotOnGrid(x + v, y + u);
+        }
+    }
+    // Beyond it only the columns and rows on the grid are visited, so a huge
+    // circle costs no more than a small one.
+    const PixelRange columns = PixelsWithin(x0 - radius, x0 + radius, grid.width);
+    for (int x = columns.first; x <= columns.last; ++x) {
+        const double u = std::fabs(x - x0);
+        const double v = OctantOffset(radius, u);
+        if (!(u <= v)) continue;
+        plotIfInside(x, y0 - v);
+        plotIfInside(x, y0 + v);
+    }
+    const PixelRange rows = PixelsWithin(y0 - radius, y0 + radius, grid.height);
+    for (int y = rows.first; y <= rows.last; ++y) {
+        const double u = std::fabs(y - y0);
+        const double v = OctantOffset(radius, u);
+        if (!(u <= v)) continue;
+        plotIfInside(x0 - v, y);
+        plotIfInside(x0 + v, y);
+    }
+}
+
 }  // namespace
 
 void PaintThinLine(PixelGrid grid, double x1, double y1, double x2, double y2, Rgb colour) {
@@ -164,30 +223,33 @@ void PaintWideLine(PixelGrid grid, double x1, double y1, double x2, double y2, d
 }
 
 void PaintThinCircle(PixelGrid grid, double cx, double cy, double r, Rgb colour) {
-    // The eight octants mirror one another about a pixel centre; the nearest
-    // one to the real centre keeps the circle within half a pixel of its place.
+    ForEachThinCirclePixel(grid, cx, cy, r, [&](int x, int y) { grid.row(y)[x] = colour; });
+}
+
+void AppendThinCirclePixels(PixelGrid grid, double cx, double cy, double r,
+                            std::vector<PixelPoint>& chain) {
+    // Room for the most pixels either walk can give: eight per offset, or
+    // two per column and row of the grid.
+    const double gridSize = grid.width + grid.height;
+    const double offsets = std::fabs(r) <= gridSize ? std::fabs(r) : gridSize;
+    const std::size_t start = chain.size();
+    chain.resize(start + 8 * (static_cast<std::size_t>(offsets) + 2));
+    PixelPoint* next = chain.data() + start;
+    ForEachThinCirclePixel(grid, cx, cy, r, [&](int x, int y) { *next++ = {x, y}; });
+    chain.resize(static_cast<std::size_t>(next - chain.data()));
+}
+
+bool ThinCircleEncloses(PixelGrid grid, double cx, double cy, double r, int x, int y) {
     const double x0 = PixelRound(cx);
     const double y0 = PixelRound(cy);
     const double radius = std::fabs(r);
-    // Only the columns and rows on the grid are visited, so a huge circle
-    // costs no more than a small one. Each octant runs while u <= offset,
-    // where neighbouring octants meet at a shared or a diagonal pixel.
-    const PixelRange columns = PixelsWithin(x0 - radius, x0 + radius, grid.width);
-    for (int x = columns.first; x <= columns.last; ++x) {
-        const double u = std::fabs(x - x0);
-        const double v = OctantOffset(radius, u);
-        if (!(u <= v)) continue;
-        PlotIfInside(grid, x, y0 - v, colour);
-        PlotIfInside(grid, x, y0 + v, colour);
-    }
-    const PixelRange rows = PixelsWithin(y0 - radius, y0 + radius, grid.height);
-    for (int y = rows.first; y <= rows.last; ++y) {
-        const double u = std::fabs(y - y0);
-        const double v = OctantOffset(radius, u);
-        if (!(u <= v)) continue;
-        PlotIfInside(grid, x0 - v, y, colour);
-        PlotIfInside(grid, x0 + v, y, colour);
-    }
+    // The chain reaches PixelRound(radius) from its centre along the axes
+    // and no pixel of it lies nearer the centre than radius - 1.
+    const double reach = PixelRound(radius);
+    const bool onGrid =
+        x0 - reach >= 0 && x0 + reach < grid.width && y0 - reach >= 0 && y0 + reach < grid.height;
+    const double inside = radius - 2;
+    return onGrid && inside > 0 && (x - x0) * (x - x0) + (y - y0) * (y - y0) <= inside * inside;
 }
 
 void PaintWideCircle(PixelGrid grid, double cx, double cy, double r, double halfWidth, Rgb colour) {

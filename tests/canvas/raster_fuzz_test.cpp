@@ -16,6 +16,7 @@
 
 #include "canvas/raster_layer.h"
 #include "tests/canvas/raster_inspection.h"
+#include "tests/canvas/reference_fill.h"
 
 namespace {
 
@@ -33,34 +34,6 @@ constexpr std::size_t kPixelCount = static_cast<std::size_t>(kRasterWidth) * kRa
 constexpr int kInputsPerBlock = 150;
 constexpr int kBlocks = 8;
 constexpr int kMaxOperations = 40;
-
-// The region of the seed, found the slow and obvious way, repainted on a copy.
-std::vector<Rgb> ReferenceFill(std::vector<Rgb> pixels, std::int32_t seedX, std::int32_t seedY,
-                               Rgb border, Rgb fill) {
-    const auto index = [](int x, int y) { return static_cast<std::size_t>(y) * kRasterWidth + x; };
-    if (seedX < 0 || seedX >= kRasterWidth || seedY < 0 || seedY >= kRasterHeight) return pixels;
-    if (pixels[index(seedX, seedY)] == border) return pixels;
-    std::vector<std::uint8_t> inRegion(kPixelCount, 0);
-    std::vector<std::size_t> queue{index(seedX, seedY)};
-    queue.reserve(kPixelCount);
-    inRegion[queue.front()] = 1;
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        const int x = static_cast<int>(queue[next] % kRasterWidth);
-        const int y = static_cast<int>(queue[next] / kRasterWidth);
-        const int neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-        for (const auto& [nx, ny] : neighbours) {
-            if (nx < 0 || nx >= kRasterWidth || ny < 0 || ny >= kRasterHeight) continue;
-            const std::size_t i = index(nx, ny);
-            if (inRegion[i] || pixels[i] == border) continue;
-            inRegion[i] = 1;
-            queue.push_back(i);
-        }
-    }
-    // The whole region is known before any pixel of it changes.
-    for (const std::size_t i : queue)
-        pixels[i] = fill;
-    return pixels;
-}
 
 class HostileArguments {
   public:
@@ -185,8 +158,8 @@ std::string RunInput(std::uint64_t seed) {
                 const std::int32_t x = args.Seed(kRasterWidth), y = args.Seed(kRasterHeight);
                 const model::PaletteIndex border = args.Colour(), fill = args.Colour();
                 what << "FillToBorder(" << x << ", " << y << ", " << border << ", " << fill << ")";
-                expected = ReferenceFill(before, x, y, canvas::PaletteRgb(border),
-                                         canvas::PaletteRgb(fill));
+                expected = canvas_test::ReferenceFill(before, x, y, canvas::PaletteRgb(border),
+                                                      canvas::PaletteRgb(fill));
                 raster.FillToBorder(x, y, border, fill);
                 break;
             }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "raster_inspection.h"
+#include "reference_fill.h"
 #include "tests/support/row_name.h"
 
 namespace {
@@ -23,6 +24,7 @@ using canvas_test::CountPixels;
 using canvas_test::Distance;
 using canvas_test::ForEachPixel;
 using canvas_test::Pixels;
+using canvas_test::ReferenceFill;
 using canvas_test::Rgb;
 using model::kBlue;
 using model::kGreen;
@@ -554,35 +556,6 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::RowName());
 
 // --- Border fill ---
-
-// The region by its definition, one pixel at a time: everything 4-connected
-// to the seed through pixels not of the border colour.
-std::vector<canvas::Rgb> ReferenceFill(std::vector<canvas::Rgb> pixels, int seedX, int seedY,
-                                       canvas::Rgb border, canvas::Rgb fill) {
-    const auto index = [](int x, int y) { return static_cast<std::size_t>(y) * kRasterWidth + x; };
-    const auto inside = [](int x, int y) {
-        return 0 <= x && x < kRasterWidth && 0 <= y && y < kRasterHeight;
-    };
-    if (!inside(seedX, seedY) || pixels[index(seedX, seedY)] == border) return pixels;
-    std::vector<bool> reached(pixels.size(), false);
-    std::vector<std::pair<int, int>> open{{seedX, seedY}};
-    reached[index(seedX, seedY)] = true;
-    while (!open.empty()) {
-        const auto [x, y] = open.back();
-        open.pop_back();
-        const std::pair<int, int> neighbours[] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-        for (const auto& [nx, ny] : neighbours) {
-            if (!inside(nx, ny) || reached[index(nx, ny)] || pixels[index(nx, ny)] == border)
-                continue;
-            reached[index(nx, ny)] = true;
-            open.push_back({nx, ny});
-        }
-    }
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        if (reached[i]) pixels[i] = fill;
-    }
-    return pixels;
-}
 
 struct Probe {
     int x;
