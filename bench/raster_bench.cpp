@@ -1,6 +1,7 @@
 // The raster's costs on the worst figure a drag can reach, each measured
-// against ClearRaster, the plain copy of the image that every repaint starts
-// with: the largest border fill of the marks, and a whole run of the painter.
+// against a plain copy of the whole image, what a repaint costs at least
+// when it starts from a full clear: the largest border fill of the marks,
+// and a whole run of the painter.
 // Beside each, the same work done the way a programmer would do it without
 // this raster: a plain span fill and the tests' reference fill on the same
 // pixels, and QPainter drawing the same marks into a QImage.
@@ -9,6 +10,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -49,14 +51,15 @@ void Repeated(benchmark::internal::Benchmark* bench) {
     bench->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
-void BM_ClearRaster(benchmark::State& bench) {
-    RasterLayer raster;
+void BM_PlainCopy(benchmark::State& bench) {
+    const std::vector<canvas::Rgb> from(canvas::kRasterWidth * canvas::kRasterHeight);
+    std::vector<canvas::Rgb> to(from.size());
     for (auto _ : bench) {
-        raster.ClearRaster();
+        std::copy(from.begin(), from.end(), to.begin());
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ClearRaster)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
 
 // The band's first fill: the radii and the circle of radius - 1 in blue, then
 // red from the central seed over the whole sector. The strokes are taken into
@@ -185,18 +188,18 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         }
     }
 
-    // One line: every figure as a multiple of the clear, the peers beside
+    // One line: every figure as a multiple of the copy, the peers beside
     // the raster's own.
     void PrintSummary() const {
-        const std::optional<double> clear = Seconds("BM_ClearRaster");
+        const std::optional<double> clear = Seconds("BM_PlainCopy");
         if (!clear) return;
         const auto times = [&](const char* name) {
             const std::optional<double> seconds = Seconds(name);
             return seconds ? *seconds / *clear : std::nan("");
         };
         std::printf(
-            "summary: clear %.1f us | largest fill %.2f x clear (plain span fill %.2f x, "
-            "reference fill %.1f x) | painter %.2f x clear (QPainter %.2f x)\n",
+            "summary: copy %.1f us | largest fill %.2f x copy (plain span fill %.2f x, "
+            "reference fill %.1f x) | painter %.2f x copy (QPainter %.2f x)\n",
             *clear * 1e6, times("BM_LargestFill"), times("BM_PlainSpanFill"),
             times("BM_ReferenceFill"), times("BM_DrawAngleMarks"), times("BM_QPainterMarks"));
     }

@@ -1,6 +1,9 @@
 #include "panel.h"
 
+#include <QFontMetricsF>
+#include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "canvas/overlay_items.h"
 #include "fonts.h"
@@ -142,12 +145,33 @@ void SetEnabled(std::span<QRadioButton* const> options, bool enabled) {
 
 namespace {
 
-// The widest of every text a readout can show, measured as it would size.
-int WidestReadoutText(QLabel* readout, const std::string model::AngleReadouts::*text) {
+// The texts of every central angle that could be the widest a readout shows:
+// those within half a pixel of the widest in the readout's own face. Narrowing
+// the face narrows every digit alike, so the widest stays among them, and
+// only these few need sizing as the label would.
+QStringList WidestReadoutCandidates(const QLabel* readout,
+                                    const std::string model::AngleReadouts::*text) {
+    const QFontMetricsF metrics(readout->font());
+    QStringList texts;
+    std::vector<double> widths;
+    for (int central = 0; central < model::kCentralAngleCount; ++central) {
+        texts << QString::fromStdString(model::ReadoutsOfCentralAngle(central).*text);
+        widths.push_back(metrics.horizontalAdvance(texts.back()));
+    }
+    const double widest = *std::max_element(widths.begin(), widths.end());
+    QStringList candidates;
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        if (widths[static_cast<std::size_t>(k)] >= widest - 0.5) candidates << texts[k];
+    }
+    return candidates;
+}
+
+// The widest of the given texts, measured as the readout would size to it.
+int WidestSizedText(QLabel* readout, const QStringList& texts) {
     const QString shown = readout->text();
     int widest = 0;
-    for (int central = 0; central < model::kCentralAngleCount; ++central) {
-        readout->setText(QString::fromStdString(model::ReadoutsOfCentralAngle(central).*text));
+    for (const QString& text : texts) {
+        readout->setText(text);
         widest = std::max(widest, readout->sizeHint().width());
     }
     readout->setText(shown);
@@ -163,7 +187,19 @@ void FitReadoutsBeside(Panel& panel, int drawingAreaRight) {
     // widest text of either needs to end at its place on the panel.
     const std::string model::AngleReadouts::*texts[2] = {&model::AngleReadouts::central,
                                                          &model::AngleReadouts::inscribed};
-    for (int stretch = 100; stretch > 50; --stretch) {
+    const QStringList candidates[2] = {WidestReadoutCandidates(panel.Label5[0], texts[0]),
+                                       WidestReadoutCandidates(panel.Label5[1], texts[1])};
+    // A face narrowed to s % sets its text about s % as wide: start at the
+    // stretch that estimate gives, and narrow further only if hinting needs
+    // it. Every stretch tried loads a face of its own, which is slow.
+    int stretch = 100;
+    for (int i = 0; i < 2; ++i) {
+        QLabel* readout = panel.Label5[i];
+        const int room = readout->geometry().right() + 1 - drawingAreaRight;
+        const int widest = WidestSizedText(readout, candidates[i]);
+        if (widest > room) stretch = std::min(stretch, 100 * room / widest);
+    }
+    for (; stretch > 50; --stretch) {
         bool fits = true;
         for (int i = 0; i < 2; ++i) {
             QLabel* readout = panel.Label5[i];
@@ -171,7 +207,7 @@ void FitReadoutsBeside(Panel& panel, int drawingAreaRight) {
             font.setStretch(stretch);
             readout->setFont(font);
             const int room = readout->geometry().right() + 1 - drawingAreaRight;
-            fits = fits && WidestReadoutText(readout, texts[i]) <= room;
+            fits = fits && WidestSizedText(readout, candidates[i]) <= room;
         }
         if (fits) break;
     }
