@@ -18,6 +18,8 @@
 
 #include "tests/ui/figure_invariants.h"
 #include "tests/ui/window_session.h"
+#include "ui/pdf_file.h"
+#include "ui/pdf_page.h"
 #include "ui/print_target.h"
 
 namespace {
@@ -32,24 +34,34 @@ enum class Route { kQtTest, kQMouseEvent, kHandler };
 
 enum class Action { kPress, kMove, kRelease, kDoubleClick };
 
-enum class PageOutcome { kComesOut, kNowhereToPrint, kFails };
+// What the print system makes of a lesson's page: it takes it, refuses it,
+// holds it in a stopped queue, or the PDF file cannot be written (a real
+// write into a folder that does not exist). Reports go nowhere: no dialog may
+// wait for a click.
+enum class PageOutcome { kAccepted, kRejected, kWaiting, kWriteFails, kNowhereToPrint };
 
-// The printer of a lesson: a PDF file in a scratch folder, no printer at all,
-// or a printer whose output cannot be written. Reports go nowhere: no dialog
-// may wait for a click.
 class ScriptedPrinter : public ui::PrintTarget {
   public:
     ScriptedPrinter(PageOutcome outcome, const QString& folder)
         : outcome_(outcome), folder_(folder) {}
 
-    std::unique_ptr<QPrinter> OpenPrinter(QWidget*) override {
-        if (outcome_ == PageOutcome::kNowhereToPrint) return nullptr;
-        const QString page = QStringLiteral("/page.pdf");
-        return ui::PdfFilePrinter(outcome_ == PageOutcome::kComesOut
-                                      ? folder_ + page
-                                      : folder_ + QStringLiteral("/missing folder") + page);
+    ui::PrintOutcome Print(QWidget*, const QImage& page) override {
+        switch (outcome_) {
+            case PageOutcome::kAccepted:
+                return {ui::PrintOutcome::kPrinted, {}};
+            case PageOutcome::kRejected:
+                return {ui::PrintOutcome::kFailed, QStringLiteral("not accepting jobs")};
+            case PageOutcome::kWaiting:
+                return {ui::PrintOutcome::kWaiting, QStringLiteral("queue stopped")};
+            case PageOutcome::kWriteFails:
+                return ui::SavePdfFile(folder_ + QStringLiteral("/missing folder/page.pdf"),
+                                       ui::PdfPage(page, QPageSize(QPageSize::A4)));
+            case PageOutcome::kNowhereToPrint:
+                break;
+        }
+        return {ui::PrintOutcome::kNotSent, {}};
     }
-    void ReportFailure(QWidget*, const QString&) override {}
+    void Tell(QWidget*, const ui::PrintOutcome&) override {}
 
   private:
     const PageOutcome outcome_;
@@ -308,7 +320,7 @@ class Classroom {
         const char* const kAnswers[] = {"", " ", "山田　花子", "<b>x</b>\r\n",
                                         "ひらがなカタカナ漢字ひらがなカタカナ漢字ひらがな"};
         const QString answer = QString::fromUtf8(kAnswers[Below(std::size(kAnswers))]);
-        const auto outcome = static_cast<PageOutcome>(Below(3));
+        const auto outcome = static_cast<PageOutcome>(Below(5));
         window().SetNamePrompt(
             [answer](QWidget*, const QString&, const QString&) { return answer; });
         window().SetPrintTarget(std::make_unique<ScriptedPrinter>(outcome, pages_.path()));
@@ -319,7 +331,8 @@ class Classroom {
         const std::vector<canvas::Rgb> background = Pixels(window().raster().background());
         QTest::mouseClick(session_->panel().Command6, Qt::LeftButton);
 
-        const bool printed = !answer.isEmpty() && outcome == PageOutcome::kComesOut;
+        const bool printed = !answer.isEmpty() && (outcome == PageOutcome::kAccepted ||
+                                                   outcome == PageOutcome::kWaiting);
         const std::string& shownCaption = window().items().Label7.Caption;
         const std::vector<canvas::Rgb> shownBackground = Pixels(window().raster().background());
         if (printed) {
