@@ -2,8 +2,6 @@
 
 #include <cups/cups.h>
 
-#include <cstdlib>
-
 namespace ui {
 
 namespace {
@@ -52,19 +50,36 @@ JobState AskJobState(int job) {
     return found;
 }
 
-// Why the queue holds its jobs, or the empty text while it prints.
-QString QueueStopped(const QString& queue) {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
-    if (dest == nullptr) return {};
-    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
-    const char* message = cupsGetOption("printer-state-message", dest->num_options, dest->options);
-    QString stopped;
-    if (state != nullptr && std::atoi(state) == IPP_PSTATE_STOPPED) {
-        stopped = message != nullptr && *message != '\0' ? QString::fromUtf8(message)
-                                                         : QString::fromUtf8("止まっています");
+// What the queue says of itself: whether it is stopped, and the reason its
+// administrator gave for stopping or closing it.
+struct QueueState {
+    bool stopped = false;
+    QString message;
+};
+
+QueueState AskQueueState(const QString& queue) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                     "/printers/%s", queue.toUtf8().constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QueueState found;
+    if (ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
+        found.stopped = ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
     }
-    cupsFreeDests(1, dest);
-    return stopped;
+    if (ipp_attribute_t* message =
+            ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
+        found.message = QString::fromUtf8(ippGetString(message, 0, nullptr));
+    }
+    ippDelete(response);
+    return found;
+}
+
+// The print system's reason, with the one its administrator gave, if any.
+QString WithQueueMessage(const QString& queue, const QString& reason) {
+    const QString message = AskQueueState(queue).message;
+    return message.isEmpty() ? reason : reason + QStringLiteral(" ") + message;
 }
 
 QString Waiting(const QString& queue, const QString& why) {
@@ -79,7 +94,8 @@ QString Waiting(const QString& queue, const QString& why) {
 PrintOutcome SubmitToPrintSystem(const QString& queue, const QByteArray& document) {
     const QByteArray name = queue.toUtf8();
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), kJobTitle, 0, nullptr);
-    if (job == 0) return {PrintOutcome::kFailed, Refused(queue, LastError())};
+    if (job == 0)
+        return {PrintOutcome::kFailed, Refused(queue, WithQueueMessage(queue, LastError()))};
 
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, kJobTitle, CUPS_FORMAT_PDF,
                           1) != HTTP_STATUS_CONTINUE ||
@@ -103,8 +119,12 @@ PrintOutcome SubmitToPrintSystem(const QString& queue, const QByteArray& documen
     if (state.state == IPP_JSTATE_HELD || state.state == IPP_JSTATE_STOPPED) {
         return {PrintOutcome::kWaiting, Waiting(queue, state.reasons)};
     }
-    const QString stopped = QueueStopped(queue);
-    if (!stopped.isEmpty()) return {PrintOutcome::kWaiting, Waiting(queue, stopped)};
+    const QueueState queueState = AskQueueState(queue);
+    if (queueState.stopped) {
+        const QString why =
+            queueState.message.isEmpty() ? QString::fromUtf8("止まっています") : queueState.message;
+        return {PrintOutcome::kWaiting, Waiting(queue, why)};
+    }
     return {PrintOutcome::kPrinted, {}};
 }
 

@@ -10,6 +10,7 @@
 # skip_code, which ctest reports as skipped.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/private_display.sh"
+source "$(dirname "$0")/private_print_server.sh"
 
 program=$1
 skip_code=77
@@ -60,34 +61,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The scheduler runs its filters as the lp user, which must reach the spool.
-chmod 755 "$work"
-mkdir -p "$work"/{conf,spool/tmp,state,cache,log,pdf,home}
-# Only root reaches the socket, in a folder of its own; whoever reaches it
-# may do anything, so no password is ever asked.
-mkdir -m 700 "$work/socket"
-cat >"$work/conf/cupsd.conf" <<EOF
-Listen $work/socket/cups.sock
-LogLevel warn
-Browsing No
-WebInterface No
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-EOF
-cat >"$work/conf/cups-files.conf" <<EOF
-ServerRoot $work/conf
-RequestRoot $work/spool
-TempDir $work/spool/tmp
-StateDir $work/state
-CacheDir $work/cache
-ErrorLog $work/log/error_log
-AccessLog $work/log/access_log
-PageLog $work/log/page_log
-Printcap $work/printcap
-EOF
+mkdir -p "$work"/{pdf,home}
 cat >"$cups_pdf_conf" <<EOF
 Out $work/pdf
 AnonDirName $work/pdf
@@ -95,13 +69,7 @@ Spool $work/spool/cups-pdf
 Log $work/log
 Grp root
 EOF
-export CUPS_SERVER="$work/socket/cups.sock"
-
-cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" \
-    >"$work/log/cupsd_output" 2>&1 &
-cupsd_pid=$!
-for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
-if ! lpstat -r >/dev/null 2>&1; then
+if ! start_private_print_server "$work"; then
     cat "$work/log/cupsd_output" "$work/log/error_log" 2>/dev/null >&2 || true
     skip "cupsd could not start here (see its messages above)"
 fi
