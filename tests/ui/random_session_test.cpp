@@ -479,21 +479,25 @@ class Classroom {
                 {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"},
                 {Qt::Key_Up, "Up"},     {Qt::Key_Down, "Down"},
                 {Qt::Key_Home, "Home"}, {Qt::Key_Backspace, "Backspace"}};
+            // The prompt's own focus: a busy machine may not have made the
+            // prompt the active window yet, and keys go where the focus is.
+            const auto focus = [dialog] {
+                QWidget* widget = dialog->focusWidget();
+                return widget != nullptr ? widget : static_cast<QWidget*>(dialog);
+            };
             for (int i = Below(6); i > 0 && dialog->isVisible(); --i) {
                 const Key& move = kMoves[Below(std::size(kMoves))];
-                KeyTo(QApplication::focusWidget(), move.key,
-                      std::string(move.name) + " in the prompt");
+                KeyTo(focus(), move.key, std::string(move.name) + " in the prompt");
             }
             if (!dialog->isVisible()) return;
-            const bool onButton =
-                qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr;
+            const bool onButton = qobject_cast<QPushButton*>(focus()) != nullptr;
             const int end = Below(3);
             if (end == 0 && onButton) {
-                KeyTo(QApplication::focusWidget(), Qt::Key_Space, "Space on a prompt button");
+                KeyTo(focus(), Qt::Key_Space, "Space on a prompt button");
             } else if (end < 2) {
-                KeyTo(QApplication::focusWidget(), Qt::Key_Return, "Return in the prompt");
+                KeyTo(focus(), Qt::Key_Return, "Return in the prompt");
             } else {
-                KeyTo(QApplication::focusWidget(), Qt::Key_Escape, "Escape in the prompt");
+                KeyTo(focus(), Qt::Key_Escape, "Escape in the prompt");
             }
             if (dialog->isVisible()) Fault("Return, Escape or Space did not close the prompt");
             if (dialog->isVisible()) dialog->reject();
@@ -544,7 +548,7 @@ class Classroom {
         if (Below(4) == 0) controls[Below(controls.size())].button->setFocus(Qt::TabFocusReason);
         const Key& key = kKeys[Below(std::size(kKeys))];
         if (key.key == Qt::Key_Space) printer_->next = static_cast<PageOutcome>(Below(5));
-        KeyTo(QApplication::focusWidget(), key.key,
+        KeyTo(window().focusWidget(), key.key,
               std::string(key.name) + " on " + FocusName(controls));
         // Space on the quit button ends the window, as a click does.
         if (!window().isVisible()) Open();
@@ -572,7 +576,7 @@ class Classroom {
     }
 
     std::string FocusName(const std::vector<Control>& controls) {
-        const QWidget* focus = QApplication::focusWidget();
+        const QWidget* focus = window().focusWidget();
         for (const Control& control : controls) {
             if (control.button == focus) return control.name;
         }
