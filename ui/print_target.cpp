@@ -46,7 +46,10 @@ QString ChosenPdfPath(QWidget* window) {
 PrintOutcome SystemPrintTarget::Print(QWidget* window, const QImage& page) {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (!printer.isNull()) {
-        return SubmitToPrintSystem(printer.printerName(), PdfPage(page, printer.defaultPageSize()));
+        // A queue without a driver names no paper size.
+        const QPageSize paper = printer.defaultPageSize().isValid() ? printer.defaultPageSize()
+                                                                    : QPageSize(QPageSize::A4);
+        return SubmitToPrintSystem(printer.printerName(), PdfPage(page, paper));
     }
     if (!UserWantsPdfFile(window)) return {PrintOutcome::kNotSent, {}};
     const QString path = ChosenPdfPath(window);
