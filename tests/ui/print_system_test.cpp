@@ -21,6 +21,7 @@ class PrintSystemTest : public QObject {
   private slots:
     void printCountsOnlyWhatThePrintSystemTook_data();
     void printCountsOnlyWhatThePrintSystemTook();
+    void failedSaveKeepsTheOldPdf_data();
     void failedSaveKeepsTheOldPdf();
 };
 
@@ -115,8 +116,11 @@ int PdfPages(const QString& path) {
 void FillUp(const QString& folder) {
     QFile filler(folder + QStringLiteral("/filler"));
     QVERIFY(filler.open(QIODevice::WriteOnly));
-    const QByteArray block(64 * 1024, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) {
+    // Ever smaller blocks, down to single bytes, leave no room at all.
+    for (const qsizetype size : {64 * 1024, 4 * 1024, 1}) {
+        const QByteArray block(size, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
     }
 }
 
@@ -187,31 +191,51 @@ void PrintSystemTest::printCountsOnlyWhatThePrintSystemTook() {
     }
 }
 
+void PrintSystemTest::failedSaveKeepsTheOldPdf_data() {
+    QTest::addColumn<bool>("oldFile");
+    QTest::newRow("over an existing PDF") << true;
+    QTest::newRow("a new file") << false;
+}
+
+// A full disk under the PDF: a message naming the file, and on the disk
+// exactly what was there before, the old page byte for byte or no file.
 void PrintSystemTest::failedSaveKeepsTheOldPdf() {
+    QFETCH(bool, oldFile);
     if (SmallTmpfs().isEmpty()) QSKIP("a full tmpfs needs root");
-    const QString path = SmallTmpfs() + QStringLiteral("/page.pdf");
+    QDir small(SmallTmpfs());
+    for (const QString& name : small.entryList(QDir::Files))
+        QVERIFY(small.remove(name));
+    const QString path = small.filePath(QStringLiteral("page.pdf"));
     PrintingWindow session;
     auto owned = std::make_unique<PdfFileTarget>(path);
     PdfFileTarget& target = *owned;
     session.window.SetPrintTarget(std::move(owned));
-    QVERIFY(session.print());
-    QFile saved(path);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QByteArray old = saved.readAll();
-    saved.close();
-    QCOMPARE(PdfPages(path), 1);
+    QByteArray old;
+    if (oldFile) {
+        QVERIFY(session.print());
+        QCOMPARE(PdfPages(path), 1);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        old = saved.readAll();
+        session.window.items().Label7.Caption.clear();
+        session.scribble(610);
+    }
 
     FillUp(SmallTmpfs());
-    session.window.items().Label7.Caption.clear();
-    session.scribble(610);
     QVERIFY(!session.print());
     QFile::remove(SmallTmpfs() + QStringLiteral("/filler"));
 
     QCOMPARE(target.told.size(), 1);
     QVERIFY2(target.told.front().contains(path), qPrintable(target.told.front()));
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), old);
-    QCOMPARE(QDir(SmallTmpfs()).entryList(QDir::Files), QStringList{QStringLiteral("page.pdf")});
+    const QStringList left = small.entryList(QDir::Files);
+    QFile saved(path);
+    if (oldFile) {
+        QCOMPARE(left, QStringList{QStringLiteral("page.pdf")});
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), old);
+    } else {
+        QCOMPARE(left, QStringList());
+    }
 }
 
 QTEST_MAIN(PrintSystemTest)

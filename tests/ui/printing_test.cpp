@@ -139,15 +139,16 @@ bool IsBlue(QColor colour) {
 }
 
 // Runs the step on the next modal dialog of the given type once it is up;
-// the step closes it. Gives up after a few seconds so that a dialog that
-// never comes cannot be answered by a later test.
+// the step closes it. Gives up after half a minute, as a file dialog comes
+// slowly on a busy machine, so that a dialog that never comes cannot be
+// answered by a later test.
 template <class Dialog, class Step>
 void AnswerModal(Step step) {
     auto* timer = new QTimer(qApp);
     auto ticks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, step] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr && ++*ticks < 500) return;
+        if (dialog == nullptr && ++*ticks < 3000) return;
         timer->deleteLater();
         timer->stop();
         if (dialog != nullptr) step(dialog);
