@@ -1,8 +1,13 @@
 #include "print_target.h"
 
+#include "pdf_file.h"
+#include "pdf_page.h"
+#include "print_system.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -38,33 +43,27 @@ QString ChosenPdfPath(QWidget* window) {
 
 }  // namespace
 
-std::unique_ptr<QPrinter> SystemPrintTarget::OpenPrinter(QWidget* window) {
+PrintOutcome SystemPrintTarget::Print(QWidget* window, const QImage& page) {
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (!printer.isNull()) {
-        auto system = std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
-        // The marks are told apart by colour; a queue that does not say it
-        // prints in colour would otherwise get a grey page.
-        system->setColorMode(QPrinter::Color);
-        return system;
+        // A queue without a driver names no paper size.
+        const QPageSize paper = printer.defaultPageSize().isValid() ? printer.defaultPageSize()
+                                                                    : QPageSize(QPageSize::A4);
+        return SubmitToPrintSystem(printer.printerName(), PdfPage(page, paper));
     }
-    if (!UserWantsPdfFile(window)) return nullptr;
+    if (!UserWantsPdfFile(window)) return {PrintOutcome::kNotSent, {}};
     const QString path = ChosenPdfPath(window);
-    if (path.isEmpty()) return nullptr;
-    return PdfFilePrinter(path);
+    if (path.isEmpty()) return {PrintOutcome::kNotSent, {}};
+    return SavePdfFile(path, PdfPage(page, QPageSize(QPageSize::A4)));
 }
 
-void SystemPrintTarget::ReportFailure(QWidget* window, const QString& message) {
-    QMessageBox box(QMessageBox::Warning, kTitle, message, QMessageBox::Ok, window);
+void SystemPrintTarget::Tell(QWidget* window, const PrintOutcome& outcome) {
+    const QMessageBox::Icon icon =
+        outcome.kind == PrintOutcome::kFailed ? QMessageBox::Warning : QMessageBox::Information;
+    QMessageBox box(icon, kTitle, outcome.message, QMessageBox::Ok, window);
     // Printer names and file names come from outside; none of it is markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-std::unique_ptr<QPrinter> PdfFilePrinter(const QString& path) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    return printer;
 }
 
 }  // namespace ui

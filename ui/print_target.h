@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPrinter>
+#include <QImage>
 #include <QString>
 #include <memory>
 
@@ -8,27 +8,34 @@ class QWidget;
 
 namespace ui {
 
-// Where the print button's page goes. The window asks for a printer once per
-// print and tells the target when the page did not come out.
+// What became of a page sent to print. Only a page that the print system
+// took (printed, or waiting in a stopped queue) or a PDF file that was
+// written completely counts; the message says what the user must know.
+struct PrintOutcome {
+    enum Kind { kPrinted, kWaiting, kFailed, kNotSent };
+    Kind kind;
+    QString message;  // empty for kPrinted and kNotSent
+
+    bool accepted() const { return kind == kPrinted || kind == kWaiting; }
+};
+
+// Where the print button's page goes. The window asks once per print.
 class PrintTarget {
   public:
     virtual ~PrintTarget() = default;
 
-    // A printer ready to take the page, or null when there is nowhere to
-    // print and the user chose not to save the page either.
-    virtual std::unique_ptr<QPrinter> OpenPrinter(QWidget* window) = 0;
-    virtual void ReportFailure(QWidget* window, const QString& message) = 0;
+    // Sends the page, the window's image, on one landscape sheet.
+    virtual PrintOutcome Print(QWidget* window, const QImage& page) = 0;
+    // Shows the outcome's message to the user.
+    virtual void Tell(QWidget* window, const PrintOutcome& outcome) = 0;
 };
 
 // The system's default printer, used without a print dialog. Where no printer
 // is set up, the user is offered to save the page as a PDF file instead.
 class SystemPrintTarget : public PrintTarget {
   public:
-    std::unique_ptr<QPrinter> OpenPrinter(QWidget* window) override;
-    void ReportFailure(QWidget* window, const QString& message) override;
+    PrintOutcome Print(QWidget* window, const QImage& page) override;
+    void Tell(QWidget* window, const PrintOutcome& outcome) override;
 };
-
-// A printer that writes its pages into a PDF file.
-std::unique_ptr<QPrinter> PdfFilePrinter(const QString& path);
 
 }  // namespace ui

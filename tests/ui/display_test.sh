@@ -12,13 +12,11 @@ program=$1
 work=$(mktemp -d)
 xvfb_pid=
 crashed=
-holder_pid=
 weston_pid=
 cleanup() {
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     # The process group: the compositor and the helper clients it started.
     [[ -n $weston_pid ]] && kill -- "-$weston_pid" 2>/dev/null || true
-    [[ -n $holder_pid ]] && kill "$holder_pid" 2>/dev/null || true
     [[ -n $crashed ]] && rm -f "/tmp/.X11-unix/X$crashed" "/tmp/.X$crashed-lock"
     rm -rf "$work"
 }
@@ -31,18 +29,22 @@ fail() {
 
 start_private_display "$work" "$work/xvfb.log" || fail "Xvfb did not start"
 live=${DISPLAY#:}
-# A server that dies by SIGKILL leaves its socket and lock file behind; the
-# live server above holds its own number, so this one takes another.
-Xvfb -displayfd 3 -nolisten tcp 3>"$work/crashed" 2>/dev/null &
-dead_pid=$!
-for _ in $(seq 100); do [[ -s $work/crashed ]] && break; sleep 0.1; done
-crashed=$(cat "$work/crashed")
-# Another server starting meanwhile would take over a lock whose process is
-# gone; a process of ours holds the number until the test ends.
-sleep 600 &
-holder_pid=$!
-printf '%10d\n' "$holder_pid" >"/tmp/.X$crashed-lock.$$"
-mv -f "/tmp/.X$crashed-lock.$$" "/tmp/.X$crashed-lock"
+# A server that dies by SIGKILL leaves its socket and lock file behind. It
+# takes a number far above those that servers started with -displayfd choose
+# (the lowest free one), so that none of them takes over the stale socket
+# while the test uses it.
+for number in $(seq 600 699); do
+    [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
+    Xvfb ":$number" -nolisten tcp 2>/dev/null &
+    dead_pid=$!
+    for _ in $(seq 100); do [[ -S /tmp/.X11-unix/X$number ]] && break; sleep 0.1; done
+    if [[ -S /tmp/.X11-unix/X$number ]]; then
+        crashed=$number
+        break
+    fi
+    kill "$dead_pid" 2>/dev/null || true
+done
+[[ -n $crashed ]] || fail "no server could be started to crash"
 kill -9 "$dead_pid"
 wait "$dead_pid" 2>/dev/null || true
 [[ -S /tmp/.X11-unix/X$crashed ]] || fail "the crashed server left no socket"

@@ -47,6 +47,8 @@ class FigureInvariants {
         // A reset gives 250; a handle drag accepts only radii strictly inside.
         if (!(75 < s.radius && s.radius < 275)) return "radius out of range";
         if (s.memoMode == 1 && s.lineMode == 1) return "memo and straight-line mode both on";
+        if (s.penDown == 1 && s.memoMode == 0) return "the pen is down out of memo mode";
+        if (s.lineDragging == 1 && s.lineMode == 0) return "a line drag out of straight-line mode";
         if (s.lineMode == 1 && !(1 <= s.lineSlot && s.lineSlot <= 5)) {
             return "straight-line mode without a slot";
         }
@@ -66,6 +68,14 @@ class FigureInvariants {
         }
         for (const QRadioButton* option : panel.Option2) {
             if (option->isEnabled() != (s.lineMode == 1)) return "line colour enabled out of line";
+        }
+        // The line of a free slot stays off the canvas, but while it is dragged.
+        for (int k = 0; k < 5; ++k) {
+            const canvas::LineItem& line = window.items().Line4[k];
+            const bool dragged = s.lineDragging == 1 && s.lineSlot == k + 1;
+            if (panel.Check1[k]->Value() == 0 && !dragged && line.X1 < canvas::kRasterWidth) {
+                return "the line of a free slot is on the canvas";
+            }
         }
         // Hidden or shown, the readouts always describe the figure.
         const model::AngleReadouts readouts = model::ComputeAngleReadouts(s);

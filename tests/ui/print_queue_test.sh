@@ -3,9 +3,8 @@
 # that comes out. A private CUPS scheduler (its own configuration, spool and
 # socket, no network port) serves one raw queue as the default, whose backend
 # of the test's own keeps each document it prints; the program runs on its
-# own X server,
-# where the print button is clicked and a name typed into the prompt with the
-# real keyboard and pointer. Nothing of the machine's own printing is used or
+# own X server, where the print button is clicked and a name typed into the
+# prompt with the real keyboard and pointer. Nothing of the machine's own printing is used or
 # touched: no driver, no queue, no file outside the test's folder.
 #
 # The scheduler has to run as root to run a backend of its own.
@@ -13,6 +12,7 @@
 # skipped.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/private_display.sh"
+source "$(dirname "$0")/private_print_server.sh"
 
 program=$1
 skip_code=77
@@ -57,58 +57,12 @@ cleanup() {
     stop "$program_pid"
     stop "$xvfb_pid"
     stop "$cupsd_pid"
-    [[ -n ${KEEP:-} ]] || rm -rf "$work"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
-# The scheduler runs its filters as the lp user, which must reach the spool.
-chmod 755 "$work"
-mkdir -p "$work"/{conf,spool/tmp,state,cache,log,pdf,home,serverbin/backend}
-# The scheduler's own programs, with one backend beside them that copies the
-# document it is given into the folder that its device address names.
-for part in /usr/lib/cups/*; do
-    [[ $part == */backend ]] || ln -s "$part" "$work/serverbin/"
-done
-cat >"$work/serverbin/backend/keep" <<'EOF'
-#!/bin/sh
-[ $# -eq 0 ] && { echo 'file keep "Unknown" "Keeps each page"'; exit 0; }
-cat "${6:-/dev/stdin}" >"${DEVICE_URI#keep:}/job-$1.pdf"
-EOF
-# A backend owned by root and closed to others runs as root.
-chmod 700 "$work/serverbin/backend/keep"
-# Only root reaches the socket, in a folder of its own; whoever reaches it
-# may do anything, so no password is ever asked.
-mkdir -m 700 "$work/socket"
-cat >"$work/conf/cupsd.conf" <<EOF
-Listen $work/socket/cups.sock
-LogLevel warn
-Browsing No
-WebInterface No
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-EOF
-cat >"$work/conf/cups-files.conf" <<EOF
-ServerRoot $work/conf
-RequestRoot $work/spool
-TempDir $work/spool/tmp
-StateDir $work/state
-CacheDir $work/cache
-ErrorLog $work/log/error_log
-AccessLog $work/log/access_log
-PageLog $work/log/page_log
-Printcap $work/printcap
-ServerBin $work/serverbin
-EOF
-export CUPS_SERVER="$work/socket/cups.sock"
-
-cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" \
-    >"$work/log/cupsd_output" 2>&1 &
-cupsd_pid=$!
-for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
-if ! lpstat -r >/dev/null 2>&1; then
+mkdir -p "$work"/{pdf,home}
+if ! start_private_print_server "$work"; then
     cat "$work/log/cupsd_output" "$work/log/error_log" 2>/dev/null >&2 || true
     skip "cupsd could not start here (see its messages above)"
 fi

@@ -16,6 +16,8 @@
 #include "tests/ui/window_session.h"
 #include "ui/name_prompt.h"
 #include "ui/overlay_view.h"
+#include "ui/pdf_file.h"
+#include "ui/pdf_page.h"
 #include "ui/print_target.h"
 
 // The print button: the name prompt, the name label, the background snapshot
@@ -52,16 +54,17 @@ namespace {
 const QString kPrefix = QString::fromUtf8("名前：");
 
 // Prints into a PDF file, or has nowhere to print when given no path, and
-// keeps what the window reported.
+// keeps what the window told the user.
 class PdfPageTarget : public ui::PrintTarget {
   public:
     explicit PdfPageTarget(QString path) : path_(std::move(path)) {}
 
-    std::unique_ptr<QPrinter> OpenPrinter(QWidget*) override {
+    ui::PrintOutcome Print(QWidget*, const QImage& page) override {
         ++opened;
-        return path_.isEmpty() ? nullptr : ui::PdfFilePrinter(path_);
+        if (path_.isEmpty()) return {ui::PrintOutcome::kNotSent, {}};
+        return ui::SavePdfFile(path_, ui::PdfPage(page, QPageSize(QPageSize::A4)));
     }
-    void ReportFailure(QWidget*, const QString& message) override { failures << message; }
+    void Tell(QWidget*, const ui::PrintOutcome& outcome) override { failures << outcome.message; }
 
     int opened = 0;
     QStringList failures;
@@ -139,15 +142,16 @@ bool IsBlue(QColor colour) {
 }
 
 // Runs the step on the next modal dialog of the given type once it is up;
-// the step closes it. Gives up after a few seconds so that a dialog that
-// never comes cannot be answered by a later test.
+// the step closes it. Gives up after half a minute, as a file dialog comes
+// slowly on a busy machine, so that a dialog that never comes cannot be
+// answered by a later test.
 template <class Dialog, class Step>
 void AnswerModal(Step step) {
     auto* timer = new QTimer(qApp);
     auto ticks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, step] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr && ++*ticks < 500) return;
+        if (dialog == nullptr && ++*ticks < 3000) return;
         timer->deleteLater();
         timer->stop();
         if (dialog != nullptr) step(dialog);
@@ -189,10 +193,9 @@ void PrintingTest::pageShowsTheWindowInLandscapeWithTheName() {
     QVERIFY2(
         std::abs(box.width() / double(box.height()) - 1014.0 / 700.0) < 0.01,
         qPrintable(QStringLiteral("window printed as %1x%2").arg(box.width()).arg(box.height())));
-    const std::unique_ptr<QPrinter> probe = ui::PdfFilePrinter(session.pagePath());
-    probe->setPageOrientation(QPageLayout::Landscape);
     const QSizeF printable =
-        probe->pageLayout().paintRect(QPageLayout::Inch).size() * PrintedPage::kDotsPerInch;
+        ui::LandscapeSheet(QPageSize(QPageSize::A4)).paintRect(QPageLayout::Inch).size() *
+        PrintedPage::kDotsPerInch;
     QVERIFY(Near(box.width(), qRound(printable.width()), 2) ||
             Near(box.height(), qRound(printable.height()), 2));
     QVERIFY(Near(box.left(), sheet.width() - 1 - box.right(), 2));
@@ -288,7 +291,8 @@ void PrintingTest::nothingChangesWithoutAPrintedPage_data() {
     QTest::newRow("cancelled prompt") << QString() << "second.pdf" << 0 << 0;
     QTest::newRow("empty answer") << QStringLiteral("") << "second.pdf" << 0 << 0;
     QTest::newRow("no printer and no file") << QStringLiteral("Hanako") << "" << 1 << 0;
-    QTest::newRow("job cannot start") << QStringLiteral("Hanako") << "missing/second.pdf" << 1 << 1;
+    QTest::newRow("file cannot be written")
+        << QStringLiteral("Hanako") << "missing/second.pdf" << 1 << 1;
 }
 
 void PrintingTest::nothingChangesWithoutAPrintedPage() {

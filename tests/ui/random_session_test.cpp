@@ -1,23 +1,31 @@
 // Long random lessons on the real window: what a room of students does with
 // the mouse (presses, drags and releases of any buttons, anywhere, far off the
-// surface too) and with every control of the panel, in any order. After every
-// event the window must still keep its invariants. Sessions are seeded: a
+// surface too), with every control of the panel, and with the keyboard on the
+// panel, in the name prompt and in the middle of a drag, in any order, while
+// the printer takes, refuses or holds the pages. After every event the window
+// must still keep its invariants. Sessions are seeded: a
 // failure names the seed and the event, and the same seed replays it.
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
 #endif
 
 #include "tests/ui/figure_invariants.h"
 #include "tests/ui/window_session.h"
+#include "ui/pdf_file.h"
+#include "ui/pdf_page.h"
 #include "ui/print_target.h"
 
 namespace {
@@ -32,27 +40,58 @@ enum class Route { kQtTest, kQMouseEvent, kHandler };
 
 enum class Action { kPress, kMove, kRelease, kDoubleClick };
 
-enum class PageOutcome { kComesOut, kNowhereToPrint, kFails };
+// What the print system makes of a lesson's page: it takes it, refuses it,
+// holds it in a stopped queue, or the PDF file cannot be written (a real
+// write into a folder that does not exist). Reports go nowhere: no dialog may
+// wait for a click.
+enum class PageOutcome { kAccepted, kRejected, kWaiting, kWriteFails, kNowhereToPrint };
 
-// The printer of a lesson: a PDF file in a scratch folder, no printer at all,
-// or a printer whose output cannot be written. Reports go nowhere: no dialog
-// may wait for a click.
+std::vector<canvas::Rgb> Pixels(const canvas::Rgb* pixels) {
+    return {pixels,
+            pixels + static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight};
+}
+
+// The lesson's printer: gives the outcome it is told to give next, and keeps
+// what the window looked like when the page was sent.
 class ScriptedPrinter : public ui::PrintTarget {
   public:
-    ScriptedPrinter(PageOutcome outcome, const QString& folder)
-        : outcome_(outcome), folder_(folder) {}
+    explicit ScriptedPrinter(const QString& folder) : folder_(folder) {}
 
-    std::unique_ptr<QPrinter> OpenPrinter(QWidget*) override {
-        if (outcome_ == PageOutcome::kNowhereToPrint) return nullptr;
-        const QString page = QStringLiteral("/page.pdf");
-        return ui::PdfFilePrinter(outcome_ == PageOutcome::kComesOut
-                                      ? folder_ + page
-                                      : folder_ + QStringLiteral("/missing folder") + page);
+    ui::PrintOutcome Print(QWidget* window, const QImage& page) override {
+        auto& form = dynamic_cast<ui::MainWindow&>(*window);
+        ++calls;
+        captionAtPrint = form.items().Label7.Caption;
+        rasterAtPrint = Pixels(form.raster().pixels());
+        const ui::PrintOutcome outcome = Outcome(page);
+        lastAccepted = outcome.accepted();
+        return outcome;
     }
-    void ReportFailure(QWidget*, const QString&) override {}
+    void Tell(QWidget*, const ui::PrintOutcome&) override {}
+
+    PageOutcome next = PageOutcome::kAccepted;
+    int calls = 0;
+    bool lastAccepted = false;
+    std::string captionAtPrint;
+    std::vector<canvas::Rgb> rasterAtPrint;
 
   private:
-    const PageOutcome outcome_;
+    ui::PrintOutcome Outcome(const QImage& page) const {
+        switch (next) {
+            case PageOutcome::kAccepted:
+                return {ui::PrintOutcome::kPrinted, {}};
+            case PageOutcome::kRejected:
+                return {ui::PrintOutcome::kFailed, QStringLiteral("not accepting jobs")};
+            case PageOutcome::kWaiting:
+                return {ui::PrintOutcome::kWaiting, QStringLiteral("queue stopped")};
+            case PageOutcome::kWriteFails:
+                return ui::SavePdfFile(folder_ + QStringLiteral("/missing folder/page.pdf"),
+                                       ui::PdfPage(page, QPageSize(QPageSize::A4)));
+            case PageOutcome::kNowhereToPrint:
+                break;
+        }
+        return {ui::PrintOutcome::kNotSent, {}};
+    }
+
     const QString folder_;
 };
 
@@ -77,16 +116,19 @@ class Classroom {
     // One student action: a drag, a single stray pointer event, or a click of
     // a panel control; the window is checked after each event it is made of.
     void Act() {
-        const int kind = Below(20);
+        const int kind = Below(24);
         if (kind < 9) {
             Drag();
         } else if (kind < 14) {
             StrayEvent();
-        } else {
+        } else if (kind < 20) {
             ClickControl();
+        } else {
+            PanelKey();
         }
         if (events_ >= nextRender_) {
             Render();
+            CheckPrints(true);
             nextRender_ = events_ + 200;
         }
     }
@@ -94,7 +136,36 @@ class Classroom {
   private:
     ui::MainWindow& window() { return session_->window; }
 
-    void Open() { session_ = std::make_unique<WindowSession>(); }
+    // A fresh window whose printer and prompt are the lesson's, so that a
+    // print started from the keyboard never waits for a dialog, and whose
+    // surface handlers note whether the last press of the left button that
+    // reached them has been released.
+    void Open() {
+        session_ = std::make_unique<WindowSession>();
+        (void)QTest::qWaitForWindowActive(&window());
+        auto printer = std::make_unique<ScriptedPrinter>(pages_.path());
+        printer_ = printer.get();
+        window().SetPrintTarget(std::move(printer));
+        window().SetNamePrompt(
+            [](QWidget*, const QString&, const QString&) { return QString::fromUtf8("鍵盤"); });
+        window().gamen()->SetPointerHandlers(
+            {.down = [this](const ui::PointerEvent& e) { Down(e); },
+             .move = [this](const ui::PointerEvent& e) { window().gamenMouseMove(e); },
+             .up = [this](const ui::PointerEvent& e) { Up(e); }});
+        leftHeld_ = false;
+        seenCalls_ = 0;
+        knownCaption_ = window().items().Label7.Caption;
+        knownBackground_ = Pixels(window().raster().background());
+    }
+
+    void Down(const ui::PointerEvent& event) {
+        if (event.button == 1) leftHeld_ = true;
+        window().gamenMouseDown(event);
+    }
+    void Up(const ui::PointerEvent& event) {
+        leftHeld_ = false;
+        window().gamenMouseUp(event);
+    }
 
     void Fault(const std::string& what) {
         if (!fault_.empty()) return;
@@ -105,6 +176,44 @@ class Classroom {
         if (!fault_.empty()) return;
         const std::string violation = invariants_.FirstViolation(window());
         if (!violation.empty()) Fault(violation);
+        const model::FigureState& s = window().figure();
+        if ((s.penDown == 1 || s.lineDragging == 1 || s.dragTarget != 0) && !leftHeld_) {
+            Fault("ink, a line or a drag follows the pointer with no left button held");
+        }
+        CheckPrints(false);
+    }
+
+    // The name label and the background change only through a print that
+    // the printer accepted, and then to the name and the raster of that
+    // moment. Comparing the whole background is left to events that can
+    // print and to the regular renders.
+    void CheckPrints(bool compareBackground) {
+        const std::string& caption = window().items().Label7.Caption;
+        const canvas::Rgb* background = window().raster().background();
+        const auto sameBackground = [&](const std::vector<canvas::Rgb>& pixels) {
+            return std::equal(pixels.begin(), pixels.end(), background);
+        };
+        if (printer_->calls == seenCalls_) {
+            if (caption != knownCaption_) Fault("the name label changed without a print");
+            if (compareBackground && !sameBackground(knownBackground_)) {
+                Fault("the background changed without a print");
+            }
+            return;
+        }
+        seenCalls_ = printer_->calls;
+        if (printer_->lastAccepted) {
+            if (caption != printer_->captionAtPrint) Fault("the printed name is not in the label");
+            if (!sameBackground(printer_->rasterAtPrint)) {
+                Fault("the background is not the raster of the accepted print");
+            }
+            knownBackground_ = printer_->rasterAtPrint;
+        } else {
+            if (caption != knownCaption_) Fault("a print that was not accepted kept the name");
+            if (!sameBackground(knownBackground_)) {
+                Fault("a snapshot was taken without an accepted print");
+            }
+        }
+        knownCaption_ = caption;
     }
 
     void Drag() {
@@ -122,6 +231,7 @@ class Classroom {
         for (int i = 0; i < moves; ++i) {
             at = Step(at);
             Pointer(Action::kMove, Below(4) == 0 ? RandomRoute() : route, at, button);
+            if (Below(25) == 0) SwitchToolMidDrag();
         }
         if (Below(10) != 0) {
             Pointer(Action::kRelease, route, at, Below(5) == 0 ? RandomButton() : button);
@@ -142,6 +252,7 @@ class Classroom {
         for (int i = 0; i < moves; ++i) {
             at = Step(at);
             ByQtTest(Action::kMove, at, Qt::NoButton);
+            if (Below(25) == 0) SwitchToolMidDrag();
             if (second == Qt::NoButton && Below(20) == 0) {
                 second = first == Qt::RightButton ? Qt::LeftButton : Qt::RightButton;
                 ByQtTest(Action::kPress, at, second);
@@ -239,11 +350,34 @@ class Classroom {
         const ui::PointerEvent event{button, static_cast<std::int16_t>(Below(8)),
                                      static_cast<float>(at.x()), static_cast<float>(at.y())};
         ui::MainWindow& w = window();
-        if (action == Action::kPress) w.gamenMouseDown(event);
+        if (action == Action::kPress) Down(event);
         if (action == Action::kMove) w.gamenMouseMove(event);
-        if (action == Action::kRelease) w.gamenMouseUp(event);
+        if (action == Action::kRelease) Up(event);
         // As the surface does after every event it delivers.
         session_->surface()->update();
+    }
+
+    struct Control {
+        const char* name;
+        QAbstractButton* button;
+    };
+
+    std::vector<Control> Controls() {
+        ui::Panel& panel = session_->panel();
+        return {{"Command1", panel.Command1},       {"Command3", panel.Command3},
+                {"Command4", panel.Command4},       {"Command5", panel.Command5},
+                {"Command7(0)", panel.Command7[0]}, {"Command7(1)", panel.Command7[1]},
+                {"Check1(0)", panel.Check1[0]},     {"Check1(1)", panel.Check1[1]},
+                {"Check1(2)", panel.Check1[2]},     {"Check1(3)", panel.Check1[3]},
+                {"Check1(4)", panel.Check1[4]},     {"Check2(0)", panel.Check2[0]},
+                {"Check2(1)", panel.Check2[1]},     {"Check3", panel.Check3},
+                {"Check4", panel.Check4},           {"Check5", panel.Check5},
+                {"Option1(0)", panel.Option1[0]},   {"Option1(1)", panel.Option1[1]},
+                {"Option1(2)", panel.Option1[2]},   {"Option1(3)", panel.Option1[3]},
+                {"Option1(4)", panel.Option1[4]},   {"Option1(5)", panel.Option1[5]},
+                {"Option1(6)", panel.Option1[6]},   {"Option1(7)", panel.Option1[7]},
+                {"Option2(0)", panel.Option2[0]},   {"Option2(1)", panel.Option2[1]},
+                {"Option2(2)", panel.Option2[2]},   {"Option2(3)", panel.Option2[3]}};
     }
 
     void ClickControl() {
@@ -268,26 +402,8 @@ class Classroom {
             Print();
             return;
         }
-        struct Control {
-            const char* name;
-            QAbstractButton* button;
-        };
-        const Control controls[] = {
-            {"Command1", panel.Command1},       {"Command3", panel.Command3},
-            {"Command4", panel.Command4},       {"Command5", panel.Command5},
-            {"Command7(0)", panel.Command7[0]}, {"Command7(1)", panel.Command7[1]},
-            {"Check1(0)", panel.Check1[0]},     {"Check1(1)", panel.Check1[1]},
-            {"Check1(2)", panel.Check1[2]},     {"Check1(3)", panel.Check1[3]},
-            {"Check1(4)", panel.Check1[4]},     {"Check2(0)", panel.Check2[0]},
-            {"Check2(1)", panel.Check2[1]},     {"Check3", panel.Check3},
-            {"Check4", panel.Check4},           {"Check5", panel.Check5},
-            {"Option1(0)", panel.Option1[0]},   {"Option1(1)", panel.Option1[1]},
-            {"Option1(2)", panel.Option1[2]},   {"Option1(3)", panel.Option1[3]},
-            {"Option1(4)", panel.Option1[4]},   {"Option1(5)", panel.Option1[5]},
-            {"Option1(6)", panel.Option1[6]},   {"Option1(7)", panel.Option1[7]},
-            {"Option2(0)", panel.Option2[0]},   {"Option2(1)", panel.Option2[1]},
-            {"Option2(2)", panel.Option2[2]},   {"Option2(3)", panel.Option2[3]}};
-        const Control& control = controls[Below(std::size(controls))];
+        const std::vector<Control> controls = Controls();
+        const Control& control = controls[Below(controls.size())];
         lastEvent_ = std::string("click of ") + control.name;
         const bool wasChecked = control.button->isChecked();
         QTest::mouseClick(control.button, Qt::LeftButton);
@@ -301,40 +417,170 @@ class Classroom {
         if (control.button == panel.Command1) ExpectStartupFigure();
     }
 
-    // The print button with a scripted answer and a page that comes out, has
-    // nowhere to go, or fails. Only a page that came out may change the name
-    // label and the raster's background.
+    // The print button, answered by a scripted prompt or with the keyboard
+    // in the real prompt, and given one of the printer's outcomes. Whether a
+    // page went out follows from the answer; what it may change is
+    // CheckPrints' concern.
     void Print() {
-        const char* const kAnswers[] = {"", " ", "山田　花子", "<b>x</b>\r\n",
-                                        "ひらがなカタカナ漢字ひらがなカタカナ漢字ひらがな"};
-        const QString answer = QString::fromUtf8(kAnswers[Below(std::size(kAnswers))]);
-        const auto outcome = static_cast<PageOutcome>(Below(3));
-        window().SetNamePrompt(
-            [answer](QWidget*, const QString&, const QString&) { return answer; });
-        window().SetPrintTarget(std::make_unique<ScriptedPrinter>(outcome, pages_.path()));
-        lastEvent_ = "click of Command6, answer \"" + answer.toStdString() + "\"";
-
-        const std::string caption = window().items().Label7.Caption;
-        const std::vector<canvas::Rgb> raster = Pixels(window().raster().pixels());
-        const std::vector<canvas::Rgb> background = Pixels(window().raster().background());
+        printer_->next = static_cast<PageOutcome>(Below(5));
+        const int callsBefore = printer_->calls;
+        const auto answer = std::make_shared<QString>();
+        const auto answered = std::make_shared<bool>(false);
+        if (Below(2) == 0) {
+            *answer = RandomName();
+            *answered = true;
+            window().SetNamePrompt(
+                [answer](QWidget*, const QString&, const QString&) { return *answer; });
+            lastEvent_ = "click of Command6, answer \"" + answer->toStdString() + "\"";
+        } else {
+            window().SetNamePrompt(ui::PromptModally);
+            lastEvent_ = "click of Command6, keys in the prompt";
+            AnswerByKeyboard(answer, answered);
+        }
         QTest::mouseClick(session_->panel().Command6, Qt::LeftButton);
+        window().SetNamePrompt(KeyboardPrompt);
 
-        const bool printed = !answer.isEmpty() && outcome == PageOutcome::kComesOut;
-        const std::string& shownCaption = window().items().Label7.Caption;
-        const std::vector<canvas::Rgb> shownBackground = Pixels(window().raster().background());
-        if (printed) {
-            if (shownCaption != (QString::fromUtf8("名前：") + answer).toStdString()) {
-                Fault("the printed name is not in the name label");
-            }
-            if (shownBackground != raster) Fault("the background is not the printed raster");
-        } else if (shownCaption != caption || shownBackground != background) {
-            Fault("a print without a page changed the name or the background");
+        if (!*answered) Fault("the name prompt did not come up");
+        const bool sent = printer_->calls != callsBefore;
+        if (sent == answer->isEmpty()) {
+            Fault(sent ? "a page went out without a name"
+                       : "a name was given but no page went out");
+        }
+        if (sent &&
+            printer_->captionAtPrint != (QString::fromUtf8("名前：") + *answer).toStdString()) {
+            Fault("the page does not carry the name given");
         }
     }
 
-    static std::vector<canvas::Rgb> Pixels(const canvas::Rgb* pixels) {
-        return {pixels,
-                pixels + static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight};
+    // Types into the real prompt once it is up: a name or none, keys that move
+    // about in it (Tab to its buttons and back, arrows, Backspace), then
+    // Return, Escape or Space on the focused button. Keeps the answer the
+    // dialog gave.
+    void AnswerByKeyboard(std::shared_ptr<QString> answer, std::shared_ptr<bool> answered) {
+        auto* timer = new QTimer(qApp);
+        const auto ticks = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, timer, [=, this] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr && ++*ticks < 500) return;
+            timer->stop();
+            timer->deleteLater();
+            if (dialog == nullptr) return;
+            QObject::connect(dialog, &QDialog::finished, dialog, [=](int result) {
+                *answer = result == QDialog::Accepted ? dialog->textValue() : QString();
+                *answered = true;
+            });
+            if (Below(3) != 0) TypeInto(dialog->findChild<QLineEdit*>(), RandomName());
+            struct Key {
+                Qt::Key key;
+                const char* name;
+            };
+            static constexpr Key kMoves[] = {
+                {Qt::Key_Tab, "Tab"},   {Qt::Key_Backtab, "Shift+Tab"},
+                {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"},
+                {Qt::Key_Up, "Up"},     {Qt::Key_Down, "Down"},
+                {Qt::Key_Home, "Home"}, {Qt::Key_Backspace, "Backspace"}};
+            // The prompt's own focus: a busy machine may not have made the
+            // prompt the active window yet, and keys go where the focus is.
+            const auto focus = [dialog] {
+                QWidget* widget = dialog->focusWidget();
+                return widget != nullptr ? widget : static_cast<QWidget*>(dialog);
+            };
+            for (int i = Below(6); i > 0 && dialog->isVisible(); --i) {
+                const Key& move = kMoves[Below(std::size(kMoves))];
+                KeyTo(focus(), move.key, std::string(move.name) + " in the prompt");
+            }
+            if (!dialog->isVisible()) return;
+            const bool onButton = qobject_cast<QPushButton*>(focus()) != nullptr;
+            const int end = Below(3);
+            if (end == 0 && onButton) {
+                KeyTo(focus(), Qt::Key_Space, "Space on a prompt button");
+            } else if (end < 2) {
+                KeyTo(focus(), Qt::Key_Return, "Return in the prompt");
+            } else {
+                KeyTo(focus(), Qt::Key_Escape, "Escape in the prompt");
+            }
+            if (dialog->isVisible()) Fault("Return, Escape or Space did not close the prompt");
+            if (dialog->isVisible()) dialog->reject();
+        });
+        timer->start(5);
+    }
+
+    // Each character as a key that carries it, as a keyboard with an input
+    // method sends Japanese text.
+    static void TypeInto(QWidget* field, const QString& text) {
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), {});
+    }
+
+    QString RandomName() {
+        const char* const kAnswers[] = {"", " ", "山田　花子", "<b>x</b>",
+                                        "ひらがなカタカナ漢字ひらがなカタカナ漢字ひらがな"};
+        return QString::fromUtf8(kAnswers[Below(std::size(kAnswers))]);
+    }
+
+    // The answer of a prompt that a key on the print button opens.
+    static QString KeyboardPrompt(QWidget*, const QString&, const QString&) {
+        return QString::fromUtf8("鍵盤");
+    }
+
+    // One key on the widget that has the focus, as the keyboard sends it.
+    void KeyTo(QWidget* focus, Qt::Key key, const std::string& what) {
+        ++events_;
+        lastEvent_ = "key " + what;
+        QTest::keyClick(focus != nullptr ? focus : &window(), key);
+    }
+
+    // A key on the panel: Tab and Shift+Tab move the focus, Space presses the
+    // focused control (printing and quitting too), arrows move along the
+    // option buttons, Escape and Return do nothing there. Now and then the
+    // focus has moved to another control first.
+    void PanelKey() {
+        struct Key {
+            Qt::Key key;
+            const char* name;
+        };
+        static constexpr Key kKeys[] = {{Qt::Key_Tab, "Tab"},       {Qt::Key_Backtab, "Shift+Tab"},
+                                        {Qt::Key_Space, "Space"},   {Qt::Key_Space, "Space"},
+                                        {Qt::Key_Left, "Left"},     {Qt::Key_Right, "Right"},
+                                        {Qt::Key_Up, "Up"},         {Qt::Key_Down, "Down"},
+                                        {Qt::Key_Escape, "Escape"}, {Qt::Key_Return, "Return"}};
+        const std::vector<Control> controls = Controls();
+        if (Below(4) == 0) controls[Below(controls.size())].button->setFocus(Qt::TabFocusReason);
+        const Key& key = kKeys[Below(std::size(kKeys))];
+        if (key.key == Qt::Key_Space) printer_->next = static_cast<PageOutcome>(Below(5));
+        KeyTo(window().focusWidget(), key.key,
+              std::string(key.name) + " on " + FocusName(controls));
+        // Space on the quit button ends the window, as a click does.
+        if (!window().isVisible()) Open();
+        Check();
+    }
+
+    // In the middle of a drag the tool changes: Space on the memo, line or
+    // initial-screen button that has the focus, or the handler called as a
+    // click calls it.
+    void SwitchToolMidDrag() {
+        ui::Panel& panel = session_->panel();
+        QPushButton* const buttons[] = {panel.Command3, panel.Command5, panel.Command1};
+        QPushButton* button = buttons[Below(std::size(buttons))];
+        if (Below(2) == 0) {
+            button->setFocus(Qt::MouseFocusReason);
+            KeyTo(button, Qt::Key_Space, "Space on " + FocusName(Controls()) + " during a drag");
+        } else {
+            ++events_;
+            lastEvent_ = "handler of a tool button during a drag";
+            if (button == panel.Command3) window().Command3Click();
+            if (button == panel.Command5) window().Command5Click();
+            if (button == panel.Command1) window().Command1Click();
+        }
+        Check();
+    }
+
+    std::string FocusName(const std::vector<Control>& controls) {
+        const QWidget* focus = window().focusWidget();
+        for (const Control& control : controls) {
+            if (control.button == focus) return control.name;
+        }
+        return focus == nullptr ? "no focus" : focus->metaObject()->className();
     }
 
     void ExpectStartupFigure() {
@@ -457,6 +703,15 @@ class Classroom {
     QTemporaryDir pages_;
     std::unique_ptr<WindowSession> session_;
     FigureInvariants invariants_;
+    ScriptedPrinter* printer_ = nullptr;  // owned by the window
+    // Whether a left press reached the surface's handlers since the last
+    // release that reached them.
+    bool leftHeld_ = false;
+    // The prints checked so far, and the name label and background that
+    // they left.
+    int seenCalls_ = 0;
+    std::string knownCaption_;
+    std::vector<canvas::Rgb> knownBackground_;
     int events_ = 0;
     int nextRender_ = 0;
     std::string lastEvent_;
@@ -489,7 +744,7 @@ class RandomSessionTest : public QObject {
 
 void RandomSessionTest::lessonKeepsTheWindowSound_data() {
     QTest::addColumn<std::uint64_t>("seed");
-    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         QTest::newRow(("seed " + std::to_string(seed)).c_str()) << seed;
     }
 }

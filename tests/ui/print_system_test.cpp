@@ -1,0 +1,242 @@
+// The print button against a real print system: a private CUPS scheduler
+// whose queues take the page, refuse it, or hold it while stopped (started by
+// print_system_test.sh), and a small tmpfs that the test fills up. Only a page
+// the print system took may change the name label and the background.
+#include <cups/cups.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <vector>
+
+#include "tests/ui/window_session.h"
+#include "ui/pdf_file.h"
+#include "ui/pdf_page.h"
+#include "ui/print_target.h"
+
+class PrintSystemTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void printCountsOnlyWhatThePrintSystemTook_data();
+    void printCountsOnlyWhatThePrintSystemTook();
+    void failedSaveKeepsTheOldPdf_data();
+    void failedSaveKeepsTheOldPdf();
+};
+
+namespace {
+
+const QString kPrefix = QString::fromUtf8("名前：");
+
+// The system's target as the window uses it, keeping what it would tell the
+// user instead of showing it.
+class RecordingSystemTarget : public ui::SystemPrintTarget {
+  public:
+    void Tell(QWidget*, const ui::PrintOutcome& outcome) override { told << outcome.message; }
+    QStringList told;
+};
+
+// Saves into one file, as the system's target does once the user chose it.
+class PdfFileTarget : public ui::PrintTarget {
+  public:
+    explicit PdfFileTarget(QString path) : path_(std::move(path)) {}
+    ui::PrintOutcome Print(QWidget*, const QImage& page) override {
+        return ui::SavePdfFile(path_, ui::PdfPage(page, QPageSize(QPageSize::A4)));
+    }
+    void Tell(QWidget*, const ui::PrintOutcome& outcome) override { told << outcome.message; }
+    QStringList told;
+
+  private:
+    QString path_;
+};
+
+std::vector<canvas::Rgb> Copy(const canvas::Rgb* pixels) {
+    return {pixels, pixels + canvas::kRasterWidth * canvas::kRasterHeight};
+}
+
+// The window with a memo stroke, so that the raster differs from its
+// background until a print takes the snapshot.
+class PrintingWindow : public WindowSession {
+  public:
+    PrintingWindow() {
+        scribble(600);
+        window.SetNamePrompt(
+            [](QWidget*, const QString&, const QString&) { return QStringLiteral("Taro"); });
+    }
+
+    void scribble(float y) {
+        window.Command3Click();
+        window.gamenMouseDown({1, 0, 20, y});
+        window.gamenMouseMove({1, 0, 300, y});
+        window.gamenMouseUp({1, 0, 300, y});
+        window.Command3Click();
+    }
+
+    // Clicks the print button; returns whether the name and the snapshot
+    // were taken, failing the test where only one of them was.
+    bool print() {
+        const std::vector<canvas::Rgb> raster = Copy(window.raster().pixels());
+        const std::vector<canvas::Rgb> background = Copy(window.raster().background());
+        click(panel().Command6);
+        const bool named = window.items().Label7.Caption == (kPrefix + "Taro").toStdString();
+        const std::vector<canvas::Rgb> now = Copy(window.raster().background());
+        const bool snapshot = now == raster;
+        if (named != snapshot || (!snapshot && now != background)) {
+            QTest::qFail("the name label and the background disagree", __FILE__, __LINE__);
+        }
+        return named;
+    }
+};
+
+// The jobs a queue has, finished or not, newest last.
+std::vector<int> JobsOn(const QString& queue) {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+int PdfPages(const QString& path) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished();
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+// Writes into the folder until its file system has no room left.
+void FillUp(const QString& folder) {
+    QFile filler(folder + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    // Ever smaller blocks, down to single bytes, leave no room at all.
+    for (const qsizetype size : {64 * 1024, 4 * 1024, 1}) {
+        const QByteArray block(size, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+}
+
+// The small tmpfs the script mounted for this run, or empty where there is
+// none (not root).
+QString SmallTmpfs() {
+    return qEnvironmentVariable("SMALL_TMPFS");
+}
+
+}  // namespace
+
+void PrintSystemTest::printCountsOnlyWhatThePrintSystemTook_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<bool>("temporaryFolderFull");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("told");  // part of the message; empty: no message
+    QTest::newRow("queue takes the job")
+        << "accepting" << false << int(ui::PrintOutcome::kPrinted) << QString();
+    QTest::newRow("queue rejects jobs")
+        << "rejecting" << false << int(ui::PrintOutcome::kFailed) << "closed for the test";
+    QTest::newRow("queue stopped")
+        << "stopped" << false << int(ui::PrintOutcome::kWaiting) << "paper jam in the test";
+    QTest::newRow("temporary folder full")
+        << "stopped" << true << int(ui::PrintOutcome::kWaiting) << "paper jam in the test";
+}
+
+void PrintSystemTest::printCountsOnlyWhatThePrintSystemTook() {
+    QFETCH(QString, queue);
+    QFETCH(bool, temporaryFolderFull);
+    QFETCH(int, kind);
+    QFETCH(QString, told);
+    QVERIFY2(!qEnvironmentVariableIsEmpty("CUPS_SERVER"), "run by print_system_test.sh");
+    const QByteArray temporaryFolder = qgetenv("TMPDIR");
+    if (temporaryFolderFull) {
+        if (SmallTmpfs().isEmpty()) QSKIP("a full tmpfs needs root");
+        FillUp(SmallTmpfs());
+        qputenv("TMPDIR", SmallTmpfs().toLocal8Bit());
+    }
+    qputenv("PRINTER", queue.toUtf8());
+    PrintingWindow session;
+    auto owned = std::make_unique<RecordingSystemTarget>();
+    RecordingSystemTarget& target = *owned;
+    session.window.SetPrintTarget(std::move(owned));
+    const std::vector<int> before = JobsOn(queue);
+
+    const bool taken = session.print();
+    qputenv("TMPDIR", temporaryFolder);
+    QFile::remove(SmallTmpfs() + QStringLiteral("/filler"));
+
+    const bool accepted = kind != ui::PrintOutcome::kFailed;
+    QCOMPARE(taken, accepted);
+    const std::vector<int> after = JobsOn(queue);
+    QCOMPARE(after.size(), before.size() + (accepted ? 1 : 0));
+    if (told.isEmpty()) {
+        QCOMPARE(target.told, QStringList());
+    } else {
+        QCOMPARE(target.told.size(), 1);
+        const QString& message = target.told.front();
+        QVERIFY2(message.contains(queue) && message.contains(told), qPrintable(message));
+        QCOMPARE(message.contains(QString::fromUtf8("待って")), kind == ui::PrintOutcome::kWaiting);
+    }
+    // A held job's document lies in the spool: it must be the whole page.
+    if (kind == ui::PrintOutcome::kWaiting) {
+        const QString document = QStringLiteral("%1/d%2-001")
+                                     .arg(qEnvironmentVariable("PRINT_SYSTEM_SPOOL"))
+                                     .arg(after.back(), 5, 10, QLatin1Char('0'));
+        QCOMPARE(PdfPages(document), 1);
+    }
+}
+
+void PrintSystemTest::failedSaveKeepsTheOldPdf_data() {
+    QTest::addColumn<bool>("oldFile");
+    QTest::newRow("over an existing PDF") << true;
+    QTest::newRow("a new file") << false;
+}
+
+// A full disk under the PDF: a message naming the file, and on the disk
+// exactly what was there before, the old page byte for byte or no file.
+void PrintSystemTest::failedSaveKeepsTheOldPdf() {
+    QFETCH(bool, oldFile);
+    if (SmallTmpfs().isEmpty()) QSKIP("a full tmpfs needs root");
+    QDir small(SmallTmpfs());
+    for (const QString& name : small.entryList(QDir::Files))
+        QVERIFY(small.remove(name));
+    const QString path = small.filePath(QStringLiteral("page.pdf"));
+    PrintingWindow session;
+    auto owned = std::make_unique<PdfFileTarget>(path);
+    PdfFileTarget& target = *owned;
+    session.window.SetPrintTarget(std::move(owned));
+    QByteArray old;
+    if (oldFile) {
+        QVERIFY(session.print());
+        QCOMPARE(PdfPages(path), 1);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        old = saved.readAll();
+        session.window.items().Label7.Caption.clear();
+        session.scribble(610);
+    }
+
+    FillUp(SmallTmpfs());
+    QVERIFY(!session.print());
+    QFile::remove(SmallTmpfs() + QStringLiteral("/filler"));
+
+    QCOMPARE(target.told.size(), 1);
+    QVERIFY2(target.told.front().contains(path), qPrintable(target.told.front()));
+    const QStringList left = small.entryList(QDir::Files);
+    QFile saved(path);
+    if (oldFile) {
+        QCOMPARE(left, QStringList{QStringLiteral("page.pdf")});
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), old);
+    } else {
+        QCOMPARE(left, QStringList());
+    }
+}
+
+QTEST_MAIN(PrintSystemTest)
+#include "print_system_test.moc"

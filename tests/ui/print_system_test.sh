@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Prints through a private CUPS scheduler whose queues take the page, refuse
+# it or hold it, and runs the print system test against them. As root it also
+# gives the test a small tmpfs of its own, in a mount namespace of its own, to
+# fill up: the machine's mounts never change. Where the scheduler cannot
+# start, the test says so and exits with skip_code.
+set -euo pipefail
+source "$(dirname "$0")/private_print_server.sh"
+
+test_program=$1
+skip_code=77
+export PATH="$PATH:/usr/sbin:/sbin"
+
+work=$(mktemp -d)
+cupsd_pid=
+cleanup() {
+    [[ -n $cupsd_pid ]] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+for tool in cupsd lpadmin lpstat cupsreject cupsdisable pdfinfo; do
+    command -v "$tool" >/dev/null ||
+        { echo "FAIL: $tool is missing; tools/install-packages installs it" >&2; exit 1; }
+done
+if ! start_private_print_server "$work"; then
+    cat "$work/log/cupsd_output" "$work/log/error_log" 2>/dev/null >&2 || true
+    echo "SKIPPED: cupsd could not start here (see its messages above)" >&2
+    exit "$skip_code"
+fi
+
+# Raw queues that write into nothing: no driver or backend takes part.
+for queue in accepting rejecting stopped; do
+    lpadmin -p "$queue" -E -v file:///dev/null -m raw 2>>"$work/log/lpadmin" ||
+        { cat "$work/log/lpadmin" >&2; echo "FAIL: could not add the queue $queue" >&2; exit 1; }
+done
+cupsreject -r "closed for the test" rejecting
+cupsdisable -r "paper jam in the test" stopped
+unset LPDEST PRINTER
+export PRINT_SYSTEM_SPOOL="$work/spool" HOME="$work" QT_QPA_PLATFORM=offscreen
+mkdir -p "$work/small"
+
+if [[ $(id -u) -eq 0 ]] && unshare --mount --propagation private true 2>/dev/null; then
+    unshare --mount --propagation private bash -c '
+        mount -t tmpfs -o size=4m inscribed-angle-test "$1" && SMALL_TMPFS="$1" "$2"' \
+        _ "$work/small" "$test_program"
+else
+    "$test_program"
+fi
