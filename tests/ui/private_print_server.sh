@@ -55,6 +55,7 @@ CONF
     PATH="$PATH:/usr/sbin:/sbin" cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" \
         >"$work/log/cupsd_output" 2>&1 &
     cupsd_pid=$!
-    for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && return 0; sleep 0.1; done
+    # lpstat -r succeeds whether or not the scheduler answers; its words tell.
+    for _ in $(seq 100); do [[ $(lpstat -r 2>/dev/null) == "scheduler is running" ]] && return 0; sleep 0.1; done
     return 1
 }
