@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "canvas/raster_layer.h"
 #include "model/angle_readouts.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
@@ -96,6 +97,45 @@ TEST(Quit, TheQuitButtonAsksTheFrontEndToClose) {
     LessonSession session;
     session.window.Command2Click();
     EXPECT_EQ(session.frontEnd.quits, 1);
+}
+
+// Drags the radius handle so that the circle gets the given radius.
+void SetRadius(LessonSession& session, float radius) {
+    const model::FigureState& state = session.window.figure();
+    session.Drag(state.handleX + 3, state.handleY + 3, static_cast<float>(state.centerX) + radius,
+                 0);
+}
+
+TEST(Traces, AreLaidOnTheNewCircleWhenTheRadiusChanges) {
+    LessonSession session;
+    const model::FigureState& state = session.window.figure();
+    const double angleP = state.angleP;
+    const double angleB = state.angleB;
+    session.window.Command7Click(0);
+    SetRadius(session, 175);
+    ASSERT_FLOAT_EQ(state.radius, 175);
+    const model::Point p = model::PlacePoint(state, angleP);
+    const model::Point b = model::PlacePoint(state, angleB);
+    const canvas::LineItem& pb = session.window.items().Line5[1];
+    EXPECT_FLOAT_EQ(pb.X1, static_cast<float>(p.x));
+    EXPECT_FLOAT_EQ(pb.Y1, static_cast<float>(p.y));
+    EXPECT_FLOAT_EQ(pb.X2, static_cast<float>(b.x));
+    EXPECT_FLOAT_EQ(pb.Y2, static_cast<float>(b.y));
+}
+
+TEST(StraightLine, TickedLinesStayWhereTheyWereDrawnThroughARadiusChange) {
+    LessonSession session;
+    session.window.Command5Click();
+    session.Drag(100, 120, 300, 200);
+    session.Drag(110, 130, 310, 210);
+    session.window.Command5Click();
+    session.window.panel().Check1[1].SetValue(0);
+    SetRadius(session, 200);
+    const canvas::LineItem& kept = session.window.items().Line4[0];
+    EXPECT_EQ(kept.X1, 100);
+    EXPECT_EQ(kept.Y2, 200);
+    // The unticked slot's line stays off the canvas.
+    EXPECT_GE(session.window.items().Line4[1].X1, canvas::kRasterWidth);
 }
 
 }  // namespace
