@@ -2,9 +2,6 @@
 
 #include <QObject>
 #include <cstdint>
-#include <optional>
-
-#include "model/pointer_at_angle.h"
 
 namespace ui {
 
@@ -16,8 +13,8 @@ class SelectionMarker;
 // the point by 1 degree (Shift: 10) around the circle, Up and Right
 // counter-clockwise, or the handle by 1 pixel (Shift: 10), Up and Right
 // outwards, up to the radius limits. Each key step is a drag step of the
-// pointer to where the new angle or radius lies, through the window's own
-// move handler, so counters, readouts, marks, nonClear and traces follow
+// pointer to where the new angle or radius lies, through the window logic's
+// own move handler, so counters, readouts, marks, nonClear and traces follow
 // exactly as for a drag. In memo and straight-line mode, as during a pointer
 // drag, the keys do nothing.
 class KeyboardFigureControl : public QObject {
@@ -25,20 +22,17 @@ class KeyboardFigureControl : public QObject {
     explicit KeyboardFigureControl(MainWindow& window);
 
     // 0 none, else the drag target the arrows move (P, A, B, handle).
-    std::int16_t selection() const { return selection_; }
+    std::int16_t selection() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool KeyPressed(int key, Qt::KeyboardModifiers modifiers);
-    void Step(int sign, bool large);
-    std::optional<model::PointerPosition> StepTarget(int steps) const;
     void Changed();
 
     MainWindow& window_;
     SelectionMarker* marker_;
-    std::int16_t selection_ = 0;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 
 #include "canvas/overlay_items.h"
 #include "fonts.h"
+#include "lesson/panel_data.h"
 #include "model/angle_readouts.h"
 
 namespace ui {
@@ -17,6 +18,10 @@ const std::string kGothic = canvas::kGothicFace;
 
 QFont Gothic(double points, bool bold = false) {
     return DesignFont(kGothic, points, bold);
+}
+
+QString Caption(const lesson::Control& control) {
+    return QString::fromStdString(control.caption);
 }
 
 template <class Control>
@@ -44,30 +49,28 @@ Control* FitCaption(Control* control, Qt::Alignment alignment = Qt::AlignLeft) {
     return control;
 }
 
-QPushButton* Button(QWidget* form, const char* caption, int left, int top, int width, int height) {
-    return Place(new QPushButton(QString::fromUtf8(caption), form), left, top, width, height,
-                 Gothic(12));
+QPushButton* Button(QWidget* form, const lesson::Button& data, int left, int top, int width,
+                    int height) {
+    return Place(new QPushButton(Caption(data), form), left, top, width, height, Gothic(12));
 }
 
-CheckBox* Check(QWidget* form, const char* caption, int left, int top, int width, int height,
-                const QFont& font) {
-    return FitCaption(
-        Place(new CheckBox(QString::fromUtf8(caption), form), left, top, width, height, font));
+CheckBox* Check(QWidget* form, const lesson::CheckBox& data, int left, int top, int width,
+                int height, const QFont& font) {
+    return FitCaption(Place(new CheckBox(Caption(data), form), left, top, width, height, font));
 }
 
-QRadioButton* Option(QWidget* form, OptionGroup& options, const char* caption, int left, int top,
-                     int width) {
-    auto* option = Place(new QRadioButton(QString::fromUtf8(caption), form), left, top, width, 17,
-                         DefaultDialogFont());
-    option->setEnabled(false);
+QRadioButton* Option(QWidget* form, OptionGroup& options, const lesson::OptionButton& data,
+                     int left, int top, int width) {
+    auto* option =
+        Place(new QRadioButton(Caption(data), form), left, top, width, 17, DefaultDialogFont());
+    option->setEnabled(data.enabled);
     options.Add(option);
     return FitCaption(option);
 }
 
-QLabel* Label(QWidget* form, const char* caption, int left, int top, int width, int height,
+QLabel* Label(QWidget* form, const lesson::Label& data, int left, int top, int width, int height,
               const QFont& font, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto* label =
-        Place(new QLabel(QString::fromUtf8(caption), form), left, top, width, height, font);
+    auto* label = Place(new QLabel(Caption(data), form), left, top, width, height, font);
     label->setAlignment(alignment | Qt::AlignTop);
     return FitCaption(label, alignment);
 }
@@ -80,67 +83,56 @@ void SetTextColour(QWidget* widget, QColor colour) {
 
 }  // namespace
 
-Panel BuildPanel(QWidget* form, OptionGroup& options) {
+Panel BuildPanel(QWidget* form, OptionGroup& options, const lesson::Panel& data) {
     Panel panel{};
     const QFont dialog = DefaultDialogFont();
 
     // Labels first: the buttons placed later overlap the notes above them and
     // must lie on top.
-    panel.Label1 = Label(form, "円周角", 32, 8, 99, 33, Gothic(24, true));
+    panel.Label1 = Label(form, data.Label1, 32, 8, 99, 33, Gothic(24, true));
     QPalette title = panel.Label1->palette();
     title.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
     title.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
     panel.Label1->setPalette(title);
     panel.Label1->setAutoFillBackground(true);
 
-    panel.Label4[0] = Label(form, "太字", 608, 10, 24, 12, dialog);
-    panel.Label4[1] = Label(form, "細字", 608, 27, 24, 12, dialog);
-    panel.Label5[1] = Label(form, "33", 944, 144, 38, 37, Gothic(27.75), Qt::AlignRight);
-    panel.Label6[1] = Label(form, "°", 984, 144, 17, 17, Gothic(20.25, true));
-    panel.Label5[0] = Label(form, "33", 944, 216, 38, 37, Gothic(27.75), Qt::AlignRight);
-    panel.Label6[0] = Label(form, "°", 984, 216, 9, 17, Gothic(20.25, true));
-    panel.Label10 =
-        Label(form, "メモは消去される", 920, 318, 81, 17, Gothic(8.25), Qt::AlignHCenter);
+    panel.Label4[0] = Label(form, data.Label4[0], 608, 10, 24, 12, dialog);
+    panel.Label4[1] = Label(form, data.Label4[1], 608, 27, 24, 12, dialog);
+    panel.Label5[1] = Label(form, data.Label5[1], 944, 144, 38, 37, Gothic(27.75), Qt::AlignRight);
+    panel.Label6[1] = Label(form, data.Label6[1], 984, 144, 17, 17, Gothic(20.25, true));
+    panel.Label5[0] = Label(form, data.Label5[0], 944, 216, 38, 37, Gothic(27.75), Qt::AlignRight);
+    panel.Label6[0] = Label(form, data.Label6[0], 984, 216, 9, 17, Gothic(20.25, true));
+    panel.Label10 = Label(form, data.Label10, 920, 318, 81, 17, Gothic(8.25), Qt::AlignHCenter);
     SetTextColour(panel.Label10, QColor(0xFF, 0x00, 0x00));
-    panel.Label8 = Label(form, "５カ所まで", 912, 348, 81, 17, Gothic(8.25), Qt::AlignHCenter);
-    panel.Label9 = Label(form, "新しい跡から順に", 912, 412, 81, 17, Gothic(8.25));
+    panel.Label8 = Label(form, data.Label8, 912, 348, 81, 17, Gothic(8.25), Qt::AlignHCenter);
+    panel.Label9 = Label(form, data.Label9, 912, 412, 81, 17, Gothic(8.25));
 
-    panel.Command5 = Button(form, "直線", 256, 8, 57, 33);
-    const char* lineColours[] = {"赤", "緑", "青", "白"};
+    panel.Command5 = Button(form, data.Command5, 256, 8, 57, 33);
     for (int i = 0; i < 4; ++i) {
-        panel.Option2[i] = Option(form, options, lineColours[i], 320 + 40 * i, 8, 33);
+        panel.Option2[i] = Option(form, options, data.Option2[i], 320 + 40 * i, 8, 33);
     }
-    const char* slotCaptions[] = {"1", "2", "3", "4", "5"};
     for (int k = 0; k < 5; ++k) {
-        panel.Check1[k] = Check(form, slotCaptions[k], 320 + 32 * k, 24, 25, 17, dialog);
+        panel.Check1[k] = Check(form, data.Check1[k], 320 + 32 * k, 24, 25, 17, dialog);
     }
-    panel.Command3 = Button(form, "メモ", 544, 8, 57, 33);
-    const char* pens[] = {"赤", "緑", "青", "消しゴム"};
+    panel.Command3 = Button(form, data.Command3, 544, 8, 57, 33);
     for (int i = 0; i < 4; ++i) {
         const int width = i == 3 ? 81 : 57;
-        panel.Option1[i] = Option(form, options, pens[i], 640 + 40 * i, 24, width);
-        panel.Option1[i + 4] = Option(form, options, pens[i], 640 + 40 * i, 8, width);
+        panel.Option1[i] = Option(form, options, data.Option1[i], 640 + 40 * i, 24, width);
+        panel.Option1[i + 4] = Option(form, options, data.Option1[i + 4], 640 + 40 * i, 8, width);
     }
-    // The thin red pen is the selected button as the window is built.
-    panel.Option1[0]->setChecked(true);
 
-    panel.Command1 = Button(form, "初期画面", 912, 8, 81, 33);
-    panel.Command4 = Button(form, "方眼", 928, 64, 65, 33);
-    panel.Check2[1] = Check(form, "円周角", 920, 120, 73, 25, Gothic(12, true));
-    panel.Check2[0] = Check(form, "中心角", 920, 192, 73, 25, Gothic(12, true));
-    panel.Check5 = Check(form, "円周角に\n対する弧", 920, 264, 73, 49, Gothic(12, true));
-    panel.Command7[0] = Button(form, "跡を残す", 912, 360, 81, 33);
-    panel.Command7[1] = Button(form, "跡を消す", 912, 424, 81, 33);
-    panel.Check4 = Check(form, "補助線", 920, 488, 73, 25, Gothic(12, true));
-    panel.Check3 = Check(form, "nonClear", 920, 536, 73, 25, dialog);
-    panel.Command6 = Button(form, "印刷", 928, 584, 65, 33);
-    panel.Command2 = Button(form, "終了", 912, 640, 81, 33);
+    panel.Command1 = Button(form, data.Command1, 912, 8, 81, 33);
+    panel.Command4 = Button(form, data.Command4, 928, 64, 65, 33);
+    panel.Check2[1] = Check(form, data.Check2[1], 920, 120, 73, 25, Gothic(12, true));
+    panel.Check2[0] = Check(form, data.Check2[0], 920, 192, 73, 25, Gothic(12, true));
+    panel.Check5 = Check(form, data.Check5, 920, 264, 73, 49, Gothic(12, true));
+    panel.Command7[0] = Button(form, data.Command7[0], 912, 360, 81, 33);
+    panel.Command7[1] = Button(form, data.Command7[1], 912, 424, 81, 33);
+    panel.Check4 = Check(form, data.Check4, 920, 488, 73, 25, Gothic(12, true));
+    panel.Check3 = Check(form, data.Check3, 920, 536, 73, 25, dialog);
+    panel.Command6 = Button(form, data.Command6, 928, 584, 65, 33);
+    panel.Command2 = Button(form, data.Command2, 912, 640, 81, 33);
     return panel;
-}
-
-void SetEnabled(std::span<QRadioButton* const> options, bool enabled) {
-    for (QRadioButton* option : options)
-        option->setEnabled(enabled);
 }
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
-#include <span>
 
 #include "controls.h"
+#include "lesson/panel_data.h"
 
 namespace ui {
 
@@ -35,12 +35,15 @@ struct Panel {
     QLabel* Label10;
 };
 
-// Builds the panel on the window at the design's places, with all twelve
-// option buttons in the one group.
-Panel BuildPanel(QWidget* form, OptionGroup& options);
+// Builds the panel on the window at the design's places, with the data's
+// captions and all twelve option buttons in the one group.
+Panel BuildPanel(QWidget* form, OptionGroup& options, const lesson::Panel& data);
 
-// Enables or disables a row of option buttons in index order.
-void SetEnabled(std::span<QRadioButton* const> options, bool enabled);
+// Shows the panel data in the widgets and the window's caption: values, the
+// selection, enabled and visible flags, bold captions and the readouts'
+// texts. Only what differs from the widgets is set. The other captions never
+// change after the panel is built.
+void ShowPanel(const lesson::Panel& data, Panel& widgets, QWidget& form);
 
 // Lets every readout text fit between the drawing area's right edge and the
 // readout's own right edge.

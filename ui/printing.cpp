@@ -1,4 +1,5 @@
-// Printing the window with the student's name.
+// Printing the window with the student's name: the prompt and the page as
+// the window's logic asks for them.
 
 #include <QImage>
 
@@ -8,11 +9,6 @@
 namespace ui {
 
 namespace {
-
-const QString kPromptTitle = QString::fromUtf8("印刷");
-const QString kPromptMessage =
-    QString::fromUtf8("名前を入力してください。\r\r名前を入力しないと印刷できません。");
-const QString kNamePrefix = QString::fromUtf8("名前：");
 
 // The name label is white on white so that it does not stand out on the
 // screen; on paper the name is the point of the page.
@@ -34,22 +30,19 @@ QImage PaperImage(MainWindow& window) {
 
 }  // namespace
 
-void MainWindow::Command6Click() {
-    const QString name = namePrompt_(this, kPromptTitle, kPromptMessage);
-    if (name.isEmpty()) return;
+std::string MainWindow::PromptName(const std::string& title, const std::string& message) {
+    return namePrompt_(this, QString::fromStdString(title), QString::fromStdString(message))
+        .toStdString();
+}
 
-    // The name and the snapshot belong to a page that the print system took:
-    // a print that fails leaves both as they were, so the canvas does not
-    // keep the marks of a page nobody has.
-    const std::string previousCaption = items_.Label7.Caption;
-    items_.Label7.Caption = (kNamePrefix + name).toStdString();
-    const PrintOutcome outcome = printTarget_->Print(this, PaperImage(*this));
-    if (outcome.accepted()) {
-        raster_.SnapshotBackground();
-    } else {
-        items_.Label7.Caption = previousCaption;
-    }
-    if (!outcome.message.isEmpty()) printTarget_->Tell(this, outcome);
+bool MainWindow::PrintPage() {
+    lastPrint_ = printTarget_->Print(this, PaperImage(*this));
+    return lastPrint_->accepted();
+}
+
+void MainWindow::TellPrintOutcome() {
+    if (lastPrint_ && !lastPrint_->message.isEmpty()) printTarget_->Tell(this, *lastPrint_);
+    lastPrint_.reset();
 }
 
 }  // namespace ui

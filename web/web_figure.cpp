@@ -1,71 +1,47 @@
-// The page's figure: the model and the canvas behind a small JavaScript API.
-// For now it covers start-up and dragging the figure; the window's other
-// handlers join once they live outside the desktop toolkit.
+// The page's figure: the window's logic behind a small JavaScript API. For
+// now the page shows the drawing area and its readouts; the panel's other
+// controls join it later.
 
 #include <emscripten/bind.h>
 
 #include <cstdint>
 
-#include "canvas/angle_mark_painter.h"
-#include "canvas/overlay_placement.h"
-#include "canvas/redraw_figure.h"
-#include "model/pointer_drag.h"
+#include "lesson/lesson_window.h"
 
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-
-canvas::FigurePoint MovedPoint(model::DragResult result) {
-    if (result == model::kMovedA) return canvas::FigurePoint::kA;
-    if (result == model::kMovedB) return canvas::FigurePoint::kB;
-    return canvas::FigurePoint::kP;
-}
+// The page has no print or quit button yet, so the logic never asks for
+// these; should it, the prompt counts as cancelled and nothing is sent.
+class PageFrontEnd : public lesson::FrontEnd {
+  public:
+    void Quit() override {}
+    std::string PromptName(const std::string&, const std::string&) override { return {}; }
+    bool PrintPage() override { return false; }
+    void TellPrintOutcome() override {}
+};
 
 class WebFigure {
   public:
-    // The drawing area as the window shows it after start-up: no readouts, no
-    // auxiliary diameter, no eraser cursor, no arc band.
-    WebFigure() : items_(canvas::BuildOverlayItems()) {
-        AddHiddenGrid();
-        items_.Line1[2].Visible = false;
-        items_.Label2[4].Visible = false;
-        items_.Shape1.Visible = false;
-        model::SetStartupFigure(state_);
-        readouts_ = canvas::RedrawFigure(state_, raster_, items_, options_).readouts;
-    }
+    // The drawing area as the window shows it after start-up.
+    WebFigure() { window_.Load(); }
 
-    void PointerDown(int button, float x, float y) {
-        if (button == kLeftButton) model::PickDragTarget(state_, x, y);
-        // A right press wipes the raster back to the marks alone.
-        if (button == kRightButton) {
-            raster_.ClearRaster();
-            canvas::DrawAngleMarks(state_, raster_, options_);
-        }
+    // The pointer's calls carry the desktop's codes: button 1 left, 2 right,
+    // 4 middle (for a move, the held buttons); shift 1 Shift, 2 Ctrl, 4 Alt.
+    void PointerDown(int button, int shift, float x, float y) {
+        window_.gamenMouseDown(Event(button, shift, x, y));
     }
-
-    void PointerMove(float x, float y) {
-        canvas::ShapeItem& cursor = items_.Shape1;
-        cursor.Top = y - cursor.Height / 2;
-        cursor.Left = x - cursor.Width / 2;
-        const model::DragResult result = model::DragFigure(state_, x, y);
-        if (result == model::kRadiusChanged) {
-            readouts_ = canvas::RedrawFigure(state_, raster_, items_, options_).readouts;
-        } else if (result != model::kNothingMoved) {
-            canvas::PlacePointItems(state_, items_, MovedPoint(result));
-            raster_.ClearRaster();
-            readouts_ = model::ComputeAngleReadouts(state_);
-            canvas::DrawAngleMarks(state_, raster_, options_);
-        }
+    void PointerMove(int buttons, int shift, float x, float y) {
+        window_.gamenMouseMove(Event(buttons, shift, x, y));
     }
-
-    void PointerUp() { state_.dragTarget = model::kNoTarget; }
+    void PointerUp(int button, int shift, float x, float y) {
+        window_.gamenMouseUp(Event(button, shift, x, y));
+    }
 
     // The raster's pixels as the page's canvas takes them: red, green, blue,
     // alpha bytes. A view into the module's memory, valid until the next call.
     emscripten::val Pixels() {
         rgba_.resize(static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight * 4);
-        const canvas::Rgb* pixels = raster_.pixels();
+        const canvas::Rgb* pixels = window_.raster().pixels();
         for (std::size_t i = 0; i < rgba_.size() / 4; ++i) {
             rgba_[4 * i] = static_cast<std::uint8_t>(pixels[i] >> 16);
             rgba_[4 * i + 1] = static_cast<std::uint8_t>(pixels[i] >> 8);
@@ -75,31 +51,17 @@ class WebFigure {
         return emscripten::val(emscripten::typed_memory_view(rgba_.size(), rgba_.data()));
     }
 
-    const canvas::OverlayItems& Items() const { return items_; }
-    std::string CentralText() const { return readouts_.central; }
-    std::string InscribedText() const { return readouts_.inscribed; }
+    const canvas::OverlayItems& Items() const { return window_.items(); }
+    std::string CentralText() const { return window_.panel().Label5[0].caption; }
+    std::string InscribedText() const { return window_.panel().Label5[1].caption; }
 
   private:
-    void AddHiddenGrid() {
-        canvas::SetLineEnds(items_.Line2[0], 0, 0, 875, 0);
-        items_.Line2[0].Visible = false;
-        for (int i = 1; i <= 25; ++i) {
-            canvas::AddLineCopy(items_.Line2);
-            canvas::SetLineEnds(items_.Line2[i], 0, 25 * i, 875, 25 * i);
-        }
-        canvas::SetLineEnds(items_.Line3[0], 0, 0, 0, 625);
-        items_.Line3[0].Visible = false;
-        for (int i = 1; i <= 34; ++i) {
-            canvas::AddLineCopy(items_.Line3);
-            canvas::SetLineEnds(items_.Line3[i], 25 * i, 0, 25 * i, 625);
-        }
+    static lesson::PointerEvent Event(int button, int shift, float x, float y) {
+        return {static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y};
     }
 
-    model::FigureState state_;
-    canvas::RasterLayer raster_;
-    canvas::OverlayItems items_;
-    canvas::MarkOptions options_;
-    model::AngleReadouts readouts_;
+    PageFrontEnd frontEnd_;
+    lesson::LessonWindow window_{frontEnd_};
     std::vector<std::uint8_t> rgba_;
 };
 

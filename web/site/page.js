@@ -10,6 +10,11 @@ function buttonCode(event) {
   return [kLeftButton, kMiddleButton, kRightButton][event.button] || 0;
 }
 
+// The modifier keys as the desktop's handlers take them.
+function shiftCode(event) {
+  return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
+}
+
 function surfacePosition(canvas, event) {
   const box = canvas.getBoundingClientRect();
   return {
@@ -29,8 +34,7 @@ function showFigure(figure, context, image) {
   document.getElementById("Label5_1").textContent = figure.inscribedText();
 }
 
-// The hand-off point to the figure: the window's press, move and release
-// handlers take these three calls over once they run in the page too.
+// The window's press, move and release handlers, as the desktop runs them.
 function connectSurface(canvas, figure, show) {
   canvas.addEventListener("pointerdown", (event) => {
     if (!event.isPrimary) return;
@@ -38,7 +42,7 @@ function connectSurface(canvas, figure, show) {
     // desktop's mouse grab does.
     canvas.setPointerCapture(event.pointerId);
     const at = surfacePosition(canvas, event);
-    figure.pointerDown(buttonCode(event), at.x, at.y);
+    figure.pointerDown(buttonCode(event), shiftCode(event), at.x, at.y);
     show();
   });
   canvas.addEventListener("pointermove", (event) => {
@@ -47,13 +51,14 @@ function connectSurface(canvas, figure, show) {
     const moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
     for (const move of moves.length ? moves : [event]) {
       const at = surfacePosition(canvas, move);
-      figure.pointerMove(at.x, at.y);
+      figure.pointerMove(move.buttons, shiftCode(move), at.x, at.y);
     }
     show();
   });
   const release = (event) => {
     if (!event.isPrimary) return;
-    figure.pointerUp();
+    const at = surfacePosition(canvas, event);
+    figure.pointerUp(buttonCode(event), shiftCode(event), at.x, at.y);
     show();
   };
   canvas.addEventListener("pointerup", release);

@@ -2,20 +2,20 @@
 // boxes, the pen options and the line-colour options.
 
 #include "canvas/overlay_placement.h"
-#include "main_window.h"
+#include "lesson_window.h"
 
-namespace ui {
+namespace lesson {
 
 namespace {
 
-struct PenOption {
+struct Pen {
     model::PaletteIndex colour;
     std::int16_t drawWidth;
     bool eraser;
 };
 
 // Indices 0..3 are the thin row, 4..7 the thick row.
-constexpr PenOption kPenOptions[8] = {
+constexpr Pen kPens[8] = {
     {model::kRed, 3, false},   {model::kGreen, 3, false}, {model::kBlue, 3, false},
     {model::kWhite, 15, true}, {model::kRed, 6, false},   {model::kGreen, 6, false},
     {model::kBlue, 6, false},  {model::kWhite, 20, true},
@@ -28,51 +28,51 @@ constexpr model::PaletteIndex kLineColours[4] = {model::kRed, model::kGreen, mod
 
 }  // namespace
 
-std::int16_t MainWindow::FirstFreeLineSlot() const {
+std::int16_t LessonWindow::FirstFreeLineSlot() const {
     for (int i = 0; i < 5; ++i) {
-        if (panel_.Check1[i]->Value() == 0) return static_cast<std::int16_t>(i + 1);
+        if (panel_.Check1[i].Value() == 0) return static_cast<std::int16_t>(i + 1);
     }
     return 0;
 }
 
 // Leaving the line tool in the middle of a drag drops that line: its slot was
 // never ticked, and the line of a free slot stays off the canvas.
-void MainWindow::DropDraggedLine() {
+void LessonWindow::DropDraggedLine() {
     if (state_.lineDragging == 0) return;
     state_.lineDragging = 0;
     canvas::ParkLine(items_.Line4[state_.lineSlot - 1], 1000);
 }
 
-void MainWindow::Command3Click() {
+void LessonWindow::Command3Click() {
     DropDraggedLine();
     // Leaving memo mode with the button still held lifts the pen.
     state_.penDown = 0;
     if (state_.memoMode == 0) {
         SetEnabled(panel_.Option1, true);
         SetEnabled(panel_.Option2, false);
-        options_.Select(panel_.Option1[0]);
+        panel_.options.Select(PenOption(0));
         state_.memoMode = 1;
-        SetFontBold(panel_.Command3, true);
-        SetFontBold(panel_.Command5, false);
+        panel_.Command3.bold = true;
+        panel_.Command5.bold = false;
     } else {
         SetEnabled(panel_.Option1, false);
         state_.memoMode = 0;
-        SetFontBold(panel_.Command3, false);
+        panel_.Command3.bold = false;
         items_.Shape1.Visible = false;
     }
     state_.lineMode = 0;
 }
 
-void MainWindow::Command5Click() {
+void LessonWindow::Command5Click() {
     if (state_.lineMode == 0) {
         state_.lineSlot = FirstFreeLineSlot();
         if (state_.lineSlot == 0) return;
         SetEnabled(panel_.Option2, true);
         SetEnabled(panel_.Option1, false);
-        options_.Select(panel_.Option2[0]);
+        panel_.options.Select(LineColourOption(0));
         state_.lineMode = 1;
-        SetFontBold(panel_.Command5, true);
-        SetFontBold(panel_.Command3, false);
+        panel_.Command5.bold = true;
+        panel_.Command3.bold = false;
         items_.Shape1.Visible = false;
         state_.memoMode = 0;
         state_.penDown = 0;
@@ -80,17 +80,17 @@ void MainWindow::Command5Click() {
         DropDraggedLine();
         SetEnabled(panel_.Option2, false);
         state_.lineMode = 0;
-        SetFontBold(panel_.Command5, false);
+        panel_.Command5.bold = false;
     }
 }
 
-void MainWindow::Check1Click(int index) {
-    if (panel_.Check1[index]->Value() == 0) canvas::ParkLine(items_.Line4[index], 1000);
+void LessonWindow::Check1Click(int index) {
+    if (panel_.Check1[index].Value() == 0) canvas::ParkLine(items_.Line4[index], 1000);
 }
 
-void MainWindow::Option1Click(int index) {
+void LessonWindow::Option1Click(int index) {
     items_.Shape1.Visible = false;
-    const PenOption& pen = kPenOptions[index];
+    const Pen& pen = kPens[index];
     state_.penColor = pen.colour;
     raster_.SetDrawWidth(pen.drawWidth);
     if (pen.eraser) {
@@ -99,18 +99,18 @@ void MainWindow::Option1Click(int index) {
     }
 }
 
-std::int16_t MainWindow::MemoPenWidth() const {
+std::int16_t LessonWindow::MemoPenWidth() const {
     // In memo mode the selected button is always a pen option: entering the
     // mode selects one and the line colours are disabled.
     for (int i = 0; i < 8; ++i) {
-        if (panel_.Option1[i]->isChecked()) return kPenOptions[i].drawWidth;
+        if (panel_.options.Selected() == PenOption(i)) return kPens[i].drawWidth;
     }
     return raster_.drawWidth();
 }
 
-void MainWindow::Option2Click(int index) {
+void LessonWindow::Option2Click(int index) {
     items_.Shape1.Visible = false;
     state_.lineColor = kLineColours[index];
 }
 
-}  // namespace ui
+}  // namespace lesson

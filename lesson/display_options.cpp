@@ -1,43 +1,43 @@
 // The display switches of the right-hand panel and the traces of P.
 
 #include "canvas/overlay_placement.h"
-#include "main_window.h"
+#include "lesson_window.h"
 
-namespace ui {
+namespace lesson {
 
-void MainWindow::Check2Click(int index) {
-    if (panel_.Check2[index]->Value() == 1) {
-        panel_.Label5[index]->show();
-        panel_.Label6[index]->show();
+void LessonWindow::Check2Click(int index) {
+    if (panel_.Check2[index].Value() == 1) {
+        panel_.Label5[index].visible = true;
+        panel_.Label6[index].visible = true;
         UpdateAngleReadouts();
     } else {
-        panel_.Label5[index]->hide();
-        panel_.Label6[index]->hide();
+        panel_.Label5[index].visible = false;
+        panel_.Label6[index].visible = false;
     }
 }
 
-void MainWindow::Check4Click() {
-    const bool shown = panel_.Check4->Value() == 1;
+void LessonWindow::Check4Click() {
+    const bool shown = panel_.Check4.Value() == 1;
     items_.Line1[2].Visible = shown;
     items_.Label2[4].Visible = shown;
 }
 
-void MainWindow::Check5Click() {
+void LessonWindow::Check5Click() {
     raster_.ClearRaster();
     DrawAngleMarks();
 }
 
-void MainWindow::Command4Click() {
+void LessonWindow::Command4Click() {
     const bool show = state_.gridShown == 0;
     for (canvas::LineItem& line : items_.Line2)
         line.Visible = show;
     for (canvas::LineItem& line : items_.Line3)
         line.Visible = show;
-    SetFontBold(panel_.Command4, show);
+    panel_.Command4.bold = show;
     state_.gridShown = show ? 1 : 0;
 }
 
-void MainWindow::Command7Click(int index) {
+void LessonWindow::Command7Click(int index) {
     if (index == 0) {
         LeaveTrace();
     } else {
@@ -45,7 +45,7 @@ void MainWindow::Command7Click(int index) {
     }
 }
 
-void MainWindow::LeaveTrace() {
+void LessonWindow::LeaveTrace() {
     if (state_.traceCount == 5) return;
     const int k = state_.traceCount;
     traceAngles_[k] = {state_.angleP, state_.angleA, state_.angleB};
@@ -53,7 +53,7 @@ void MainWindow::LeaveTrace() {
     state_.traceCount = static_cast<std::int16_t>(k + 1);
 }
 
-void MainWindow::PlaceTrace(int k) {
+void LessonWindow::PlaceTrace(int k) {
     // On the circle the trace was left on, these are the positions P, A and
     // B had then, so the copy is exact.
     const TraceAngles& at = traceAngles_[k];
@@ -69,7 +69,7 @@ void MainWindow::PlaceTrace(int k) {
     digit.Top = letter.Top + 16;
 }
 
-void MainWindow::EraseTrace() {
+void LessonWindow::EraseTrace() {
     if (state_.traceCount == 0) return;
     const int n = state_.traceCount;
     canvas::ParkLine(items_.Line5[2 * n - 2], 1100);
@@ -79,4 +79,4 @@ void MainWindow::EraseTrace() {
     state_.traceCount = static_cast<std::int16_t>(n - 1);
 }
 
-}  // namespace ui
+}  // namespace lesson

@@ -2,19 +2,15 @@
 // dispatched on the tool state.
 
 #include "canvas/overlay_placement.h"
-#include "main_window.h"
+#include "lesson_window.h"
 #include "model/pointer_drag.h"
 
-namespace ui {
+namespace lesson {
 
 namespace {
 
 constexpr std::int16_t kLeftButton = 1;
 constexpr std::int16_t kRightButton = 2;
-
-bool InFigureState(const model::FigureState& state) {
-    return state.memoMode == 0 && state.lineMode == 0;
-}
 
 canvas::FigurePoint MovedPoint(model::DragResult result) {
     if (result == model::kMovedA) return canvas::FigurePoint::kA;
@@ -24,13 +20,13 @@ canvas::FigurePoint MovedPoint(model::DragResult result) {
 
 }  // namespace
 
-void MainWindow::gamenMouseDown(const PointerEvent& event) {
+void LessonWindow::gamenMouseDown(const PointerEvent& event) {
     if (event.button == kLeftButton) {
         if (InFigureState(state_)) model::PickDragTarget(state_, event.x, event.y);
         if (state_.memoMode == 1) state_.penDown = 1;
         if (state_.lineMode == 1) {
             state_.lineDragging = 1;
-            canvas::LineItem& line = items_.Line4[state_.lineSlot - 1];
+            canvas::LineItem& line = items_.Line4[static_cast<std::size_t>(state_.lineSlot - 1)];
             line.BorderColor = canvas::PaletteRgb(state_.lineColor);
             canvas::SetLineEnds(line, event.x, event.y, event.x, event.y);
         }
@@ -43,7 +39,7 @@ void MainWindow::gamenMouseDown(const PointerEvent& event) {
     state_.lastY = event.y;
 }
 
-void MainWindow::gamenMouseMove(const PointerEvent& event) {
+void LessonWindow::gamenMouseMove(const PointerEvent& event) {
     canvas::ShapeItem& cursor = items_.Shape1;
     cursor.Top = event.y - cursor.Height / 2;
     cursor.Left = event.x - cursor.Width / 2;
@@ -54,7 +50,7 @@ void MainWindow::gamenMouseMove(const PointerEvent& event) {
             RedrawFigure();
         } else if (result != model::kNothingMoved) {
             canvas::PlacePointItems(state_, items_, MovedPoint(result));
-            if (panel_.Check3->Value() == 0) raster_.ClearRaster();
+            if (panel_.Check3.Value() == 0) raster_.ClearRaster();
             UpdateAngleReadouts();
             DrawAngleMarks();
         }
@@ -66,7 +62,7 @@ void MainWindow::gamenMouseMove(const PointerEvent& event) {
             raster_.StrokeLine(state_.lastX, state_.lastY, event.x, event.y, state_.penColor);
         }
         if (state_.lineMode == 1 && state_.lineDragging == 1) {
-            canvas::LineItem& line = items_.Line4[state_.lineSlot - 1];
+            canvas::LineItem& line = items_.Line4[static_cast<std::size_t>(state_.lineSlot - 1)];
             line.X2 = event.x;
             line.Y2 = event.y;
         }
@@ -75,17 +71,18 @@ void MainWindow::gamenMouseMove(const PointerEvent& event) {
     state_.lastY = event.y;
 }
 
-void MainWindow::gamenMouseUp(const PointerEvent& event) {
+void LessonWindow::gamenMouseUp(const PointerEvent& event) {
     // A release ends whatever the press began, even when the keyboard has
     // switched the tool in between: nothing may follow a pointer whose
     // button is up.
     state_.dragTarget = model::kNoTarget;
     state_.penDown = 0;
     if (state_.lineMode == 1 && state_.lineDragging == 1) {
-        canvas::LineItem& line = items_.Line4[state_.lineSlot - 1];
+        const auto slot = static_cast<std::size_t>(state_.lineSlot - 1);
+        canvas::LineItem& line = items_.Line4[slot];
         line.X2 = event.x;
         line.Y2 = event.y;
-        panel_.Check1[state_.lineSlot - 1]->SetValue(1);
+        panel_.Check1[slot].SetValue(1);
         state_.lineDragging = 0;
         state_.lineSlot = FirstFreeLineSlot();
         // With every slot used the mode ends as a click of the line button ends it.
@@ -93,4 +90,4 @@ void MainWindow::gamenMouseUp(const PointerEvent& event) {
     }
 }
 
-}  // namespace ui
+}  // namespace lesson

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace lesson {
+
+// What every control of the panel shows: its caption (a label's text) and
+// whether it takes input and whether it shows at all.
+struct Control {
+    std::string caption;
+    bool enabled = true;
+    bool visible = true;
+};
+
+// Tool buttons show with a bold caption while their tool is on.
+struct Button : Control {
+    bool bold = false;
+};
+
+using Label = Control;
+
+// A check box whose click behaviour runs whenever its value changes: on a
+// user's click, and at once, nested, when code sets a different value.
+// Setting the value it already has runs nothing.
+class CheckBox : public Control {
+  public:
+    explicit CheckBox(std::string text = {}) : Control{std::move(text)} {}
+
+    int Value() const { return value_; }
+    void SetValue(int value);
+    // The user's click: the value flips.
+    void Click() { SetValue(value_ == 0 ? 1 : 0); }
+    void OnClick(std::function<void()> behaviour) { click_ = std::move(behaviour); }
+
+  private:
+    int value_ = 0;
+    std::function<void()> click_;
+};
+
+// Option buttons carry their caption and flags; which one is selected the
+// group knows.
+struct OptionButton : Control {};
+
+// All option buttons of the window as one exclusive group, numbered 0..11:
+// the eight pen options first, then the four line colours. A button's click
+// behaviour runs whenever it becomes the selected one, by the user or by
+// code, even while it is disabled; the button that loses its selection runs
+// nothing, and selecting the selected button runs nothing.
+class OptionGroup {
+  public:
+    static constexpr int kCount = 12;
+    static constexpr int kNone = -1;
+
+    void OnClick(int option, std::function<void()> behaviour);
+    void Select(int option);
+    int Selected() const { return selected_; }
+
+  private:
+    int selected_ = kNone;
+    std::array<std::function<void()>, kCount> clicks_;
+};
+
+}  // namespace lesson

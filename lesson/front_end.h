@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace lesson {
+
+// What the window's logic asks of the front end that shows it: the things
+// that need a real screen, a keyboard or a printer.
+class FrontEnd {
+  public:
+    virtual ~FrontEnd() = default;
+
+    // Closes the window for good.
+    virtual void Quit() = 0;
+    // A modal text prompt under the title: the typed text, or the empty
+    // text when the user cancels.
+    virtual std::string PromptName(const std::string& title, const std::string& message) = 0;
+    // Sends the window, as it shows now, on one landscape page to the
+    // printer (or, where there is none, offers a PDF file). True when the
+    // print system took the page or the file was written whole.
+    virtual bool PrintPage() = 0;
+    // Tells the user what became of the page just sent, when there is
+    // something to tell; the window is back as it shows on the screen.
+    virtual void TellPrintOutcome() = 0;
+};
+
+}  // namespace lesson

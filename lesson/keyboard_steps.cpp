@@ -1,0 +1,79 @@
+// Moving the figure without a pointer: each key step is a drag step of the
+// pointer, through the window's own move handler, so counters, readouts,
+// marks, nonClear and traces follow exactly as for a drag. In memo and
+// straight-line mode, as during a pointer drag, the steps do nothing.
+
+#include <cmath>
+
+#include "lesson_window.h"
+#include "model/pointer_drag.h"
+
+namespace lesson {
+
+namespace {
+
+constexpr int kSmallStep = 1;
+constexpr int kLargeStep = 10;
+// Radii a handle step may reach: the drag accepts 75 < radius < 275.
+constexpr int kSmallestRadius = 76;
+constexpr int kLargestRadius = 274;
+
+// A step lands on whole degrees when it starts from one, however far the
+// float pointer put the previous step above it.
+double SteppedAngle(double angle, int steps) {
+    double stepped = angle + steps;
+    if (std::fabs(stepped - std::round(stepped)) < 1e-4) stepped = std::round(stepped);
+    stepped = std::fmod(stepped, 360.0);
+    if (stepped < 0) stepped += 360;
+    return stepped;
+}
+
+double AngleOf(const model::FigureState& state, std::int16_t target) {
+    if (target == model::kTargetA) return state.angleA;
+    if (target == model::kTargetB) return state.angleB;
+    return state.angleP;
+}
+
+}  // namespace
+
+bool LessonWindow::SelectForKeys(std::int16_t target) {
+    if (!InFigureState(state_)) return false;
+    keySelection_ = target;
+    return true;
+}
+
+bool LessonWindow::StepKeySelection(int sign, bool large) {
+    // A pointer drag in progress keeps its target; the keys wait for it.
+    if (!InFigureState(state_) || state_.dragTarget != model::kNoTarget) return false;
+    const std::optional<model::PointerPosition> to =
+        KeyStepTarget(sign * (large ? kLargeStep : kSmallStep));
+    if (!to) return false;
+    constexpr std::int16_t kLeftButtonHeld = 1;
+    state_.dragTarget = keySelection_;
+    gamenMouseMove({kLeftButtonHeld, 0, to->x, to->y});
+    state_.dragTarget = model::kNoTarget;
+    return true;
+}
+
+std::optional<model::PointerPosition> LessonWindow::KeyStepTarget(int steps) const {
+    switch (keySelection_) {
+        case model::kTargetP:
+        case model::kTargetA:
+        case model::kTargetB:
+            return model::PointerAtAngle(state_,
+                                         SteppedAngle(AngleOf(state_, keySelection_), steps));
+        case model::kTargetHandle: {
+            // A step past a limit stops at it; at the limit nothing moves.
+            float x = state_.handleX + static_cast<float>(steps);
+            const float limit =
+                static_cast<float>(state_.centerX + (steps > 0 ? kLargestRadius : kSmallestRadius));
+            if (steps > 0 ? x > limit : x < limit) x = limit;
+            if (steps > 0 ? x <= state_.handleX : x >= state_.handleX) return std::nullopt;
+            return model::PointerPosition{x, state_.handleY};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace lesson

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "canvas/angle_mark_painter.h"
+#include "canvas/overlay_items.h"
+#include "canvas/raster_layer.h"
+#include "front_end.h"
+#include "model/angle_readouts.h"
+#include "model/figure_state.h"
+#include "model/pointer_at_angle.h"
+#include "panel_data.h"
+
+namespace lesson {
+
+// A pointer event as the drawing area's handlers take it: the button (1 left,
+// 2 right, 4 middle; for a move, the held buttons), the modifier keys and the
+// position in surface pixels.
+struct PointerEvent {
+    std::int16_t button;
+    std::int16_t shift;
+    float x;
+    float y;
+};
+
+// Neither the memo pen nor the straight-line tool is on: the pointer and the
+// keys move the figure.
+inline bool InFigureState(const model::FigureState& state) {
+    return state.memoMode == 0 && state.lineMode == 0;
+}
+
+// The one window, Form1, without its toolkit. It owns the figure state, the
+// raster, the overlay items and the panel data for its whole life; its
+// handlers, grouped by the file that holds them, do all the work. A front end
+// shows the panel, the raster and the items after each call.
+class LessonWindow {
+  public:
+    explicit LessonWindow(FrontEnd& frontEnd);
+    LessonWindow(const LessonWindow&) = delete;
+    LessonWindow& operator=(const LessonWindow&) = delete;
+
+    // Start-up, reset and quit (lesson_window.cpp).
+    void Load();
+    void ResetFigure();
+    void Command1Click();
+    void Command2Click();
+
+    // The shared procedures that repaint the figure and its readouts.
+    void RedrawFigure();
+    void DrawAngleMarks();
+    void UpdateAngleReadouts();
+
+    // Pointer input on the drawing area (pointer_input.cpp).
+    void gamenMouseDown(const PointerEvent& event);
+    void gamenMouseMove(const PointerEvent& event);
+    void gamenMouseUp(const PointerEvent& event);
+
+    // Memo pen and straight lines (drawing_tools.cpp).
+    void Command3Click();
+    void Command5Click();
+
+    // Display options and traces (display_options.cpp).
+    void Command4Click();
+    void Command7Click(int index);
+
+    // Printing with the student's name (printing.cpp).
+    void Command6Click();
+
+    // Moving the figure without a pointer (keyboard_steps.cpp). In figure
+    // state a key selects P, A, B or the radius handle; each step moves it
+    // by 1 degree or pixel (large: 10), sign +1 counter-clockwise or
+    // outwards, as a drag step of the pointer to where the new angle or
+    // radius lies, so that everything follows exactly as for a drag. Each
+    // returns whether it took effect.
+    bool SelectForKeys(std::int16_t target);
+    bool StepKeySelection(int sign, bool large);
+    // 0 none, else the drag target the steps move (P, A, B, handle).
+    const std::int16_t& keySelection() const { return keySelection_; }
+
+    model::FigureState& figure() { return state_; }
+    const model::FigureState& figure() const { return state_; }
+    canvas::RasterLayer& raster() { return raster_; }
+    const canvas::RasterLayer& raster() const { return raster_; }
+    canvas::OverlayItems& items() { return items_; }
+    const canvas::OverlayItems& items() const { return items_; }
+    Panel& panel() { return panel_; }
+    const Panel& panel() const { return panel_; }
+
+  private:
+    void ConnectHandlers();
+    void CreateGrid();
+    void Check1Click(int index);
+    void Option1Click(int index);
+    void Option2Click(int index);
+    void Check2Click(int index);
+    void Check4Click();
+    void Check5Click();
+    std::int16_t FirstFreeLineSlot() const;
+    void DropDraggedLine();
+    void LeaveTrace();
+    void EraseTrace();
+    void PlaceTrace(int k);
+    std::int16_t MemoPenWidth() const;
+    void ApplyReadoutVisibility(canvas::ReadoutVisibility visibility);
+    void ShowReadouts(const model::AngleReadouts& readouts);
+    canvas::MarkOptions MarkOptionsFromPanel() const;
+    std::optional<model::PointerPosition> KeyStepTarget(int steps) const;
+
+    FrontEnd& frontEnd_;
+    model::FigureState state_;
+    // Where P, A and B stood when each trace was left, so that a trace can be
+    // laid on the circle again when the radius changes.
+    struct TraceAngles {
+        double p;
+        double a;
+        double b;
+    };
+    std::array<TraceAngles, 5> traceAngles_{};
+    canvas::RasterLayer raster_;
+    canvas::OverlayItems items_;
+    Panel panel_;
+    std::int16_t keySelection_ = 0;
+};
+
+}  // namespace lesson
