@@ -444,9 +444,12 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
         if (!saveAsPdf) return;
         AnswerModal<QFileDialog>([&](QFileDialog* files) {
             files->selectFile(pdf);
-            // QFileDialog keeps its accept() protected; QDialog's runs it.
+            // The dialog's own accept() may first wait for its folder to
+            // load, and under load it stays open; ending it with the typed
+            // file is what a click on 保存 comes to. QDialog's done() is
+            // public where the file dialog's is not.
             QDialog* dialog = files;
-            chooseFile ? dialog->accept() : dialog->reject();
+            dialog->done(chooseFile ? QDialog::Accepted : QDialog::Rejected);
         });
     });
 
