@@ -1,6 +1,7 @@
 #include "raster_layer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -57,19 +58,16 @@ Rgb PaletteRgb(model::PaletteIndex index) {
 
 RasterLayer::RasterLayer() : pixels_(kPixelCount, kWhiteRgb), background_(kPixelCount, kWhiteRgb) {}
 
-void PixelBox::Include(const PixelBox& other) {
-    if (other.empty()) return;
-    if (empty()) {
-        *this = other;
-        return;
+bool RasterLayer::Step::operator==(const Step& other) const {
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (bits(values[i]) != bits(other.values[i])) return false;
     }
-    left = std::min(left, other.left);
-    top = std::min(top, other.top);
-    right = std::max(right, other.right);
-    bottom = std::max(bottom, other.bottom);
+    return kind == other.kind && width == other.width && seedX == other.seedX &&
+           seedY == other.seedY && first == other.first && second == other.second;
 }
 
-void RasterLayer::ClearRaster() {
+void RasterLayer::ClearPainted() const {
     for (int y = painted_.top; y < painted_.bottom; ++y) {
         const std::size_t start = static_cast<std::size_t>(y) * kRasterWidth + painted_.left;
         std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(start),
@@ -78,41 +76,123 @@ void RasterLayer::ClearRaster() {
     }
     changed_.Include(painted_);
     painted_ = {};
+    sinceBase_.clear();
+    if (haveBase_ && !basePainted_.empty()) sinceBase_.push_back(basePainted_);
+}
+
+void RasterLayer::ClearRaster() {
+    Settle();
+    // What the last redraw shared with the one before is what the next one
+    // will most likely share with it.
+    std::size_t shared = 0;
+    if (!stepsOverflowed_) {
+        while (shared < steps_.size() && shared < lastSteps_.size() &&
+               steps_[shared] == lastSteps_[shared]) {
+            ++shared;
+        }
+    }
+    baseAt_ = shared;
+    lastSteps_ = std::move(steps_);
+    steps_.clear();
+    stepsOverflowed_ = false;
+    // The base is worth starting from when the last two redraws both began
+    // with its steps.
+    const bool baseShared = haveBase_ && !baseSteps_.empty() && baseAt_ >= baseSteps_.size() &&
+                            std::equal(baseSteps_.begin(), baseSteps_.end(), lastSteps_.begin());
+    if (baseShared) {
+        RestoreFromBase();
+        skipping_ = true;
+        skipped_ = 0;
+    } else {
+        ClearPainted();
+    }
+}
+
+void RasterLayer::RestoreFromBase() {
+    for (const PixelBox& box : sinceBase_) {
+        for (int y = box.top; y < box.bottom; ++y) {
+            const auto start =
+                static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRasterWidth + box.left);
+            std::copy_n(base_.begin() + start, box.right - box.left, pixels_.begin() + start);
+        }
+        changed_.Include(box);
+    }
+    sinceBase_.clear();
+    painted_ = basePainted_;
+}
+
+void RasterLayer::SaveBase() {
+    if (base_.empty()) base_.assign(kPixelCount, kWhiteRgb);
+    // The base and the pixels differ from the background only within these.
+    PixelBox stale = basePainted_;
+    stale.Include(painted_);
+    if (!haveBase_) stale = kWholeRaster;
+    for (int y = stale.top; y < stale.bottom; ++y) {
+        const auto start =
+            static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRasterWidth + stale.left);
+        std::copy_n(pixels_.begin() + start, stale.right - stale.left, base_.begin() + start);
+    }
+    haveBase_ = true;
+    baseSteps_ = steps_;
+    basePainted_ = painted_;
+    sinceBase_.clear();
+}
+
+void RasterLayer::Settle() const {
+    if (!skipping_) return;
+    skipping_ = false;
+    ClearPainted();
+    for (std::size_t i = 0; i < skipped_; ++i)
+        Paint(steps_[i]);
+}
+
+void RasterLayer::Submit(const Step& step) {
+    if (skipping_ && steps_.size() == skipped_ && step == baseSteps_[skipped_]) {
+        steps_.push_back(step);
+        if (++skipped_ == baseSteps_.size()) skipping_ = false;
+        return;
+    }
+    Settle();
+    Paint(step);
+    if (steps_.size() >= kMostRecordedSteps) {
+        stepsOverflowed_ = true;
+        return;
+    }
+    steps_.push_back(step);
+    if (steps_.size() == baseAt_ && steps_ != baseSteps_) SaveBase();
 }
 
 void RasterLayer::SnapshotBackground() {
+    Settle();
     std::copy(pixels_.begin(), pixels_.end(), background_.begin());
     painted_ = {};
-    whiteBackground_ = false;
+    // Every step remembered was painted over the old background.
+    haveBase_ = false;
+    sinceBase_.clear();
+    steps_.clear();
+    lastSteps_.clear();
 }
 
 PixelBox RasterLayer::TakeChangedBox() {
+    Settle();
     const PixelBox box = changed_;
     changed_ = {};
     return box;
 }
 
-void RasterLayer::Touched(const PixelBox& box) {
+void RasterLayer::Touched(const PixelBox& box) const {
     changed_.Include(box);
     painted_.Include(box);
-}
-
-bool RasterLayer::FillStayedInside(Rgb fill) const {
-    // Outside the painted box every pixel was white. A region that left the
-    // box crossed the ring of pixels just outside it, and a fill other than
-    // white would show there; a white fill changes nothing outside.
-    if (fill == kWhiteRgb) return true;
-    const PixelBox& box = painted_;
-    const auto white = [this](int x, int y) { return pixel(x, y) == kWhiteRgb; };
-    for (int x = box.left; x < box.right; ++x) {
-        if (box.top > 0 && !white(x, box.top - 1)) return false;
-        if (box.bottom < kRasterHeight && !white(x, box.bottom)) return false;
+    // A few boxes keep a restore small; many are merged into one.
+    constexpr std::size_t kMostBoxes = 32;
+    if (sinceBase_.size() == kMostBoxes) {
+        PixelBox all = box;
+        for (const PixelBox& b : sinceBase_)
+            all.Include(b);
+        sinceBase_.assign(1, all);
+    } else if (!box.empty()) {
+        sinceBase_.push_back(box);
     }
-    for (int y = box.top; y < box.bottom; ++y) {
-        if (box.left > 0 && !white(box.left - 1, y)) return false;
-        if (box.right < kRasterWidth && !white(box.right, y)) return false;
-    }
-    return true;
 }
 
 void RasterLayer::SetDrawWidth(std::int16_t width) {
@@ -120,48 +200,90 @@ void RasterLayer::SetDrawWidth(std::int16_t width) {
 }
 
 void RasterLayer::StrokeLine(float x1, float y1, float x2, float y2, model::PaletteIndex colour) {
-    if (!AllFinite({x1, y1, x2, y2})) return;
-    Touched(StrokeBox(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
-                      drawWidth_ / 2.0 + 1));
-    if (drawWidth_ == 1) {
-        PaintThinLine(grid(), x1, y1, x2, y2, PaletteRgb(colour));
-    } else {
-        PaintWideLine(grid(), x1, y1, x2, y2, drawWidth_ / 2.0, PaletteRgb(colour));
-    }
+    Submit({Step::Kind::kLine, drawWidth_, {x1, y1, x2, y2}, 0, 0, colour, 0});
 }
 
 void RasterLayer::StrokeCircle(float cx, float cy, float r, model::PaletteIndex colour) {
-    if (!AllFinite({cx, cy, r})) return;
-    const double reach = std::abs(static_cast<double>(r)) + drawWidth_ / 2.0 + 1;
-    Touched(StrokeBox(cx, cy, cx, cy, reach));
-    if (drawWidth_ == 1) {
-        PaintThinCircle(grid(), cx, cy, r, PaletteRgb(colour));
-    } else {
-        PaintWideCircle(grid(), cx, cy, r, drawWidth_ / 2.0, PaletteRgb(colour));
-    }
+    Submit({Step::Kind::kCircle, drawWidth_, {cx, cy, r, 0}, 0, 0, colour, 0});
 }
 
 void RasterLayer::FillToBorder(std::int32_t seedX, std::int32_t seedY, model::PaletteIndex border,
                                model::PaletteIndex fill) {
-    const bool insidePainted =
-        whiteBackground_ && !painted_.empty() && painted_.contains(seedX, seedY);
-    borderFill_.Fill(grid(), seedX, seedY, PaletteRgb(border), PaletteRgb(fill));
-    if (!grid().contains(seedX, seedY)) return;
-    Touched(insidePainted && FillStayedInside(PaletteRgb(fill)) ? painted_ : kWholeRaster);
+    Submit({Step::Kind::kFill, drawWidth_, {0, 0, 0, 0}, seedX, seedY, border, fill});
 }
 
 void RasterLayer::PaintArcBand(float cx, float cy, float outer, float inner, std::int32_t seedX,
                                std::int32_t seedY) {
-    if (drawWidth_ == 1 && AllFinite({cx, cy, outer, inner}) &&
+    Submit({Step::Kind::kBand, drawWidth_, {cx, cy, outer, inner}, seedX, seedY, 0, 0});
+}
+
+void RasterLayer::Paint(const Step& step) const {
+    switch (step.kind) {
+        case Step::Kind::kLine:
+            PaintLine(step);
+            return;
+        case Step::Kind::kCircle:
+            PaintCircle(step.values[0], step.values[1], step.values[2], step.width,
+                        PaletteRgb(step.first));
+            return;
+        case Step::Kind::kFill:
+            PaintFill(step.seedX, step.seedY, PaletteRgb(step.first), PaletteRgb(step.second));
+            return;
+        case Step::Kind::kBand:
+            PaintBand(step);
+            return;
+    }
+}
+
+void RasterLayer::PaintLine(const Step& step) const {
+    const auto [x1, y1, x2, y2] = step.values;
+    if (!AllFinite({x1, y1, x2, y2})) return;
+    Touched(StrokeBox(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
+                      step.width / 2.0 + 1));
+    const Rgb colour = PaletteRgb(step.first);
+    if (step.width == 1) {
+        PaintThinLine(grid(), x1, y1, x2, y2, colour);
+    } else {
+        PaintWideLine(grid(), x1, y1, x2, y2, step.width / 2.0, colour);
+    }
+}
+
+void RasterLayer::PaintCircle(float cx, float cy, float r, std::int16_t width, Rgb colour) const {
+    if (!AllFinite({cx, cy, r})) return;
+    const double reach = std::abs(static_cast<double>(r)) + width / 2.0 + 1;
+    Touched(StrokeBox(cx, cy, cx, cy, reach));
+    if (width == 1) {
+        PaintThinCircle(grid(), cx, cy, r, colour);
+    } else {
+        PaintWideCircle(grid(), cx, cy, r, width / 2.0, colour);
+    }
+}
+
+void RasterLayer::PaintFill(std::int32_t seedX, std::int32_t seedY, Rgb border, Rgb fill) const {
+    borderFill_.Fill(grid(), seedX, seedY, border, fill);
+    Touched(borderFill_.TakeFilledBox());
+}
+
+void RasterLayer::PaintBand(const Step& step) const {
+    const auto [cx, cy, outer, inner] = step.values;
+    const std::int32_t seedX = step.seedX;
+    const std::int32_t seedY = step.seedY;
+    if (step.width == 1 && AllFinite({cx, cy, outer, inner}) &&
         PaintArcBandInOneWalk(grid(), borderFill_, cx, cy, outer, inner, seedX, seedY)) {
+        // Both circles lie within the outer circle's box; the fills report
+        // their own.
+        Touched(StrokeBox(cx, cy, cx, cy, std::abs(static_cast<double>(outer)) + 1.5));
+        Touched(borderFill_.TakeFilledBox());
         return;
     }
-    StrokeCircle(cx, cy, outer, model::kBlue);
-    FillToBorder(seedX, seedY, model::kBlue, model::kRed);
-    StrokeCircle(cx, cy, outer, model::kWhite);
-    StrokeCircle(cx, cy, inner, model::kBlue);
-    FillToBorder(seedX, seedY, model::kBlue, model::kWhite);
-    StrokeCircle(cx, cy, inner, model::kWhite);
+    const Rgb blue = PaletteRgb(model::kBlue);
+    const Rgb white = PaletteRgb(model::kWhite);
+    PaintCircle(cx, cy, outer, step.width, blue);
+    PaintFill(seedX, seedY, blue, PaletteRgb(model::kRed));
+    PaintCircle(cx, cy, outer, step.width, white);
+    PaintCircle(cx, cy, inner, step.width, blue);
+    PaintFill(seedX, seedY, blue, white);
+    PaintCircle(cx, cy, inner, step.width, white);
 }
 
 }  // namespace canvas
