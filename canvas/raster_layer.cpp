@@ -183,14 +183,20 @@ PixelBox RasterLayer::TakeChangedBox() {
 void RasterLayer::Touched(const PixelBox& box) const {
     changed_.Include(box);
     painted_.Include(box);
-    // A few boxes keep a restore small; many are merged into one.
+    // A few boxes keep a restore small; many are merged into one. A step
+    // often paints over the box of one before it, as white erases red.
+    const auto holds = [&box](const PixelBox& b) {
+        return b.left <= box.left && b.top <= box.top && box.right <= b.right &&
+               box.bottom <= b.bottom;
+    };
+    if (box.empty() || std::any_of(sinceBase_.begin(), sinceBase_.end(), holds)) return;
     constexpr std::size_t kMostBoxes = 32;
     if (sinceBase_.size() == kMostBoxes) {
         PixelBox all = box;
         for (const PixelBox& b : sinceBase_)
             all.Include(b);
         sinceBase_.assign(1, all);
-    } else if (!box.empty()) {
+    } else {
         sinceBase_.push_back(box);
     }
 }
