@@ -28,8 +28,12 @@ constexpr double kTrustedReach = 65536;
 
 // The box around a stroke's reach, clipped to the raster, with a pixel to
 // spare for rounding; coordinates may lie far outside.
+bool Trusted(double left, double top, double right, double bottom, double reach) {
+    return std::max({-left, -top, right, bottom}) + reach <= kTrustedReach;
+}
+
 PixelBox StrokeBox(double left, double top, double right, double bottom, double reach) {
-    if (std::max({-left, -top, right, bottom}) + reach > kTrustedReach) return kWholeRaster;
+    if (!Trusted(left, top, right, bottom, reach)) return kWholeRaster;
     const auto clip = [](double v, int limit) {
         return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
     };
@@ -37,6 +41,52 @@ PixelBox StrokeBox(double left, double top, double right, double bottom, double 
             clip(std::floor(top - reach), kRasterHeight),
             clip(std::ceil(right + reach) + 1, kRasterWidth),
             clip(std::ceil(bottom + reach) + 1, kRasterHeight)};
+}
+
+// The boxes of short pieces of a line, for its reach: a long slanted line's
+// own box is mostly pixels it never paints. The line is first cut to where it
+// can reach the raster; one that cannot visits no box.
+template <typename Visit>
+void ForEachLinePiece(double x1, double y1, double x2, double y2, double reach, Visit visit) {
+    if (!Trusted(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), reach)) {
+        visit(kWholeRaster);
+        return;
+    }
+    // Liang-Barsky: the part of the line, from t0 to t1, within the raster
+    // grown by the reach and a pixel more.
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double t0 = 0;
+    double t1 = 1;
+    const auto keep = [&t0, &t1](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        return t0 <= t1;
+    };
+    const double margin = reach + 1;
+    if (!keep(-dx, x1 + margin) || !keep(dx, kRasterWidth + margin - x1) ||
+        !keep(-dy, y1 + margin) || !keep(dy, kRasterHeight + margin - y1)) {
+        return;
+    }
+    constexpr double kPiece = 48;
+    constexpr int kMostPieces = 32;
+    const double length = std::hypot(dx, dy) * (t1 - t0);
+    const int pieces = std::clamp(static_cast<int>(std::ceil(length / kPiece)), 1, kMostPieces);
+    for (int i = 0; i < pieces; ++i) {
+        const double from = t0 + (t1 - t0) * i / pieces;
+        const double to = i + 1 == pieces ? t1 : t0 + (t1 - t0) * (i + 1) / pieces;
+        const double ax = x1 + dx * from;
+        const double ay = y1 + dy * from;
+        const double bx = x1 + dx * to;
+        const double by = y1 + dy * to;
+        visit(StrokeBox(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by),
+                        reach));
+    }
 }
 
 }  // namespace
@@ -244,8 +294,8 @@ void RasterLayer::Paint(const Step& step) const {
 void RasterLayer::PaintLine(const Step& step) const {
     const auto [x1, y1, x2, y2] = step.values;
     if (!AllFinite({x1, y1, x2, y2})) return;
-    Touched(StrokeBox(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
-                      step.width / 2.0 + 1));
+    ForEachLinePiece(x1, y1, x2, y2, step.width / 2.0 + 1,
+                     [this](const PixelBox& piece) { Touched(piece); });
     const Rgb colour = PaletteRgb(step.first);
     if (step.width == 1) {
         PaintThinLine(grid(), x1, y1, x2, y2, colour);
