@@ -1,9 +1,9 @@
 #include "raster_layer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 
 #include "arc_band.h"
@@ -109,7 +109,11 @@ Rgb PaletteRgb(model::PaletteIndex index) {
 RasterLayer::RasterLayer() : pixels_(kPixelCount, kWhiteRgb), background_(kPixelCount, kWhiteRgb) {}
 
 bool RasterLayer::Step::operator==(const Step& other) const {
-    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    const auto bits = [](float v) {
+        std::uint32_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (bits(values[i]) != bits(other.values[i])) return false;
     }
