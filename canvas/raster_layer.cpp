@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "arc_band.h"
 #include "stroke_rasterizer.h"
@@ -89,6 +90,25 @@ void ForEachLinePiece(double x1, double y1, double x2, double y2, double reach, 
     }
 }
 
+// A few boxes keep a restore or a repaint small; many are merged into one. A
+// step often paints over the box of one before it, as white erases red.
+void AddBox(std::vector<PixelBox>& boxes, const PixelBox& box) {
+    const auto holds = [&box](const PixelBox& b) {
+        return b.left <= box.left && b.top <= box.top && box.right <= b.right &&
+               box.bottom <= b.bottom;
+    };
+    if (box.empty() || std::any_of(boxes.begin(), boxes.end(), holds)) return;
+    constexpr std::size_t kMostBoxes = 32;
+    if (boxes.size() == kMostBoxes) {
+        PixelBox all = box;
+        for (const PixelBox& b : boxes)
+            all.Include(b);
+        boxes.assign(1, all);
+    } else {
+        boxes.push_back(box);
+    }
+}
+
 }  // namespace
 
 Rgb PaletteRgb(model::PaletteIndex index) {
@@ -128,7 +148,7 @@ void RasterLayer::ClearPainted() const {
                     painted_.right - painted_.left,
                     pixels_.begin() + static_cast<std::ptrdiff_t>(start));
     }
-    changed_.Include(painted_);
+    AddBox(changed_, painted_);
     painted_ = {};
     sinceBase_.clear();
     if (haveBase_ && !basePainted_.empty()) sinceBase_.push_back(basePainted_);
@@ -169,7 +189,7 @@ void RasterLayer::RestoreFromBase() {
                 static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRasterWidth + box.left);
             std::copy_n(base_.begin() + start, box.right - box.left, pixels_.begin() + start);
         }
-        changed_.Include(box);
+        AddBox(changed_, box);
     }
     sinceBase_.clear();
     painted_ = basePainted_;
@@ -227,32 +247,15 @@ void RasterLayer::SnapshotBackground() {
     lastSteps_.clear();
 }
 
-PixelBox RasterLayer::TakeChangedBox() {
+std::vector<PixelBox> RasterLayer::TakeChangedBoxes() {
     Settle();
-    const PixelBox box = changed_;
-    changed_ = {};
-    return box;
+    return std::exchange(changed_, {});
 }
 
 void RasterLayer::Touched(const PixelBox& box) const {
-    changed_.Include(box);
     painted_.Include(box);
-    // A few boxes keep a restore small; many are merged into one. A step
-    // often paints over the box of one before it, as white erases red.
-    const auto holds = [&box](const PixelBox& b) {
-        return b.left <= box.left && b.top <= box.top && box.right <= b.right &&
-               box.bottom <= b.bottom;
-    };
-    if (box.empty() || std::any_of(sinceBase_.begin(), sinceBase_.end(), holds)) return;
-    constexpr std::size_t kMostBoxes = 32;
-    if (sinceBase_.size() == kMostBoxes) {
-        PixelBox all = box;
-        for (const PixelBox& b : sinceBase_)
-            all.Include(b);
-        sinceBase_.assign(1, all);
-    } else {
-        sinceBase_.push_back(box);
-    }
+    AddBox(changed_, box);
+    AddBox(sinceBase_, box);
 }
 
 void RasterLayer::SetDrawWidth(std::int16_t width) {

@@ -56,9 +56,9 @@ class RasterLayer {
     }
     const Rgb* background() const { return background_.data(); }
 
-    // A box that holds every pixel changed since the last call; the window
-    // puts only that on the screen.
-    PixelBox TakeChangedBox();
+    // Boxes that hold every pixel changed since the last call; the window
+    // puts only those on the screen.
+    std::vector<PixelBox> TakeChangedBoxes();
 
   private:
     // One painting step as it was asked for, with the width it was drawn in.
@@ -97,7 +97,7 @@ class RasterLayer {
     std::vector<Rgb> background_;
     std::int16_t drawWidth_ = 1;
     mutable BorderFill borderFill_;
-    mutable PixelBox changed_;
+    mutable std::vector<PixelBox> changed_;
     // Outside this box every pixel equals the background image, so a clear
     // copies only this box.
     mutable PixelBox painted_;

@@ -1,7 +1,7 @@
 // One raster redrawn again and again, as a drag redraws it, against a new
 // raster that draws only the latest redraw: the layer may start a redraw from
 // what the redraws before it shared, but every pixel must come out as the
-// steps from a clear leave them, and the changed box must hold every pixel
+// steps from a clear leave them, and the changed boxes must hold every pixel
 // that differs from the redraw before.
 #include <gtest/gtest.h>
 
@@ -190,15 +190,15 @@ std::string FirstDifference(const RasterLayer& got, const RasterLayer& want) {
     return {};
 }
 
-// A pixel that changed from one redraw to the next outside the changed box.
+// A pixel that changed from one redraw to the next outside the changed boxes.
 std::string ChangeOutside(const std::vector<canvas::Rgb>& before, const RasterLayer& raster,
-                          const canvas::PixelBox& box) {
+                          const std::vector<canvas::PixelBox>& boxes) {
     for (int y = 0; y < canvas::kRasterHeight; ++y) {
         for (int x = 0; x < canvas::kRasterWidth; ++x) {
             const auto at = static_cast<std::size_t>(y) * canvas::kRasterWidth + x;
-            if (before[at] != raster.pixel(x, y) && !box.contains(x, y)) {
+            if (before[at] != raster.pixel(x, y) && !canvas_test::InAnyBox(boxes, x, y)) {
                 return "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                       ") changed outside the changed box";
+                       ") changed outside the changed boxes";
             }
         }
     }
@@ -219,7 +219,7 @@ TEST_P(RepeatedRedrawTest, EveryRedrawMatchesANewRaster) {
     std::vector<const Redraw*> backgrounds;
     for (std::size_t i = 0; i < redraws.size(); ++i) {
         const std::vector<canvas::Rgb> before = canvas_test::Pixels(dragged);
-        static_cast<void>(dragged.TakeChangedBox());
+        static_cast<void>(dragged.TakeChangedBoxes());
         Apply(redraws[i], dragged);
 
         RasterLayer fresh;
@@ -230,7 +230,7 @@ TEST_P(RepeatedRedrawTest, EveryRedrawMatchesANewRaster) {
         Apply(redraws[i], fresh);
         const std::string fault = FirstDifference(dragged, fresh);
         ASSERT_TRUE(fault.empty()) << "redraw " << i << ": " << fault;
-        const std::string outside = ChangeOutside(before, dragged, dragged.TakeChangedBox());
+        const std::string outside = ChangeOutside(before, dragged, dragged.TakeChangedBoxes());
         ASSERT_TRUE(outside.empty()) << "redraw " << i << ": " << outside;
 
         if (redraws[i].snapshotAfter) {
