@@ -146,10 +146,8 @@ QRect OnSurface(const QRectF& bounds) {
 constexpr double kLinePiece = 48;
 constexpr int kMostLinePieces = 32;
 
-using Boxes = std::vector<QRect>;
-
-void AddArea(Boxes& area, const canvas::LineItem& line) {
-    if (!line.Visible) return;
+QRegion Area(const canvas::LineItem& line) {
+    if (!line.Visible) return {};
     const QPointF from(line.X1, line.Y1);
     const QPointF to(line.X2, line.Y2);
     const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
@@ -158,12 +156,13 @@ void AddArea(Boxes& area, const canvas::LineItem& line) {
             ? std::clamp(static_cast<int>(std::ceil(length / kLinePiece)), 1, kMostLinePieces)
             : 1;
     const double reach = line.BorderWidth / 2.0 + kPaintSlack;
+    QRegion area;
     for (int i = 0; i < pieces; ++i) {
         const QPointF start = from + (to - from) * (static_cast<double>(i) / pieces);
         const QPointF end = from + (to - from) * (static_cast<double>(i + 1) / pieces);
-        area.push_back(
-            OnSurface(QRectF(start, end).normalized().adjusted(-reach, -reach, reach, reach)));
+        area += OnSurface(QRectF(start, end).normalized().adjusted(-reach, -reach, reach, reach));
     }
+    return area;
 }
 
 // Where an item may paint, in one box, to skip items far from what is
@@ -182,46 +181,30 @@ QRect Reach(const canvas::LabelItem& label) {
     return OnSurface(LabelBounds(label));
 }
 
-void AddArea(Boxes& area, const canvas::ShapeItem& shape) {
-    area.push_back(OnSurface(ShapeBounds(shape)));
+QRegion Area(const canvas::ShapeItem& shape) {
+    return OnSurface(ShapeBounds(shape));
 }
 
-void AddArea(Boxes& area, const canvas::LabelItem& label) {
-    area.push_back(OnSurface(LabelBounds(label)));
+QRegion Area(const canvas::LabelItem& label) {
+    return OnSurface(LabelBounds(label));
 }
 
 template <typename Item>
-void AddChange(Boxes& area, const Item& before, const Item& after) {
+void AddChange(QRegion& area, const Item& before, const Item& after) {
     if (before == after) return;
-    AddArea(area, before);
-    AddArea(area, after);
+    area += Area(before);
+    area += Area(after);
 }
 
 template <typename Item>
-void AddChanges(Boxes& area, const std::vector<Item>& before, const std::vector<Item>& after) {
+void AddChanges(QRegion& area, const std::vector<Item>& before, const std::vector<Item>& after) {
     const std::size_t common = std::min(before.size(), after.size());
     for (std::size_t i = 0; i < common; ++i)
         AddChange(area, before[i], after[i]);
     for (std::size_t i = common; i < before.size(); ++i)
-        AddArea(area, before[i]);
+        area += Area(before[i]);
     for (std::size_t i = common; i < after.size(); ++i)
-        AddArea(area, after[i]);
-}
-
-// Adding boxes to a region one by one costs more with every box; merging
-// them pairwise keeps each union small.
-QRegion UnionOf(const Boxes& boxes) {
-    std::vector<QRegion> parts;
-    for (const QRect& box : boxes) {
-        if (!box.isEmpty()) parts.emplace_back(box);
-    }
-    while (parts.size() > 1) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < parts.size(); i += 2)
-            parts[kept++] = i + 1 < parts.size() ? parts[i].united(parts[i + 1]) : parts[i];
-        parts.resize(kept);
-    }
-    return parts.empty() ? QRegion() : parts.front();
+        area += Area(after[i]);
 }
 
 }  // namespace
@@ -231,7 +214,7 @@ QRectF LabelBox(const canvas::LabelItem& label) {
 }
 
 QRegion ChangedOverlayArea(const canvas::OverlayItems& before, const canvas::OverlayItems& after) {
-    Boxes area;
+    QRegion area;
     AddChanges(area, before.Line1, after.Line1);
     AddChanges(area, before.Line2, after.Line2);
     AddChanges(area, before.Line3, after.Line3);
@@ -243,7 +226,7 @@ QRegion ChangedOverlayArea(const canvas::OverlayItems& before, const canvas::Ove
     AddChanges(area, before.Label2, after.Label2);
     AddChanges(area, before.Label3, after.Label3);
     AddChange(area, before.Label7, after.Label7);
-    return UnionOf(area);
+    return area;
 }
 
 void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items, const QRegion& area) {
