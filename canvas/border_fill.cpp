@@ -84,6 +84,12 @@ void BorderFill::FillBeyondLast(PixelGrid grid, const std::vector<PixelPoint>& c
     }
 }
 
+PixelBox BorderFill::TakeFilledBox() {
+    const PixelBox box = filled_;
+    filled_ = {};
+    return box;
+}
+
 bool BorderFill::NextToClosedRegion(PixelPoint p) const {
     const std::uint8_t* const mark =
         visited_.data() + static_cast<std::size_t>(p.y) * grid_.width + p.x;
@@ -178,6 +184,7 @@ void BorderFill::FillAdjacentRow(Segment segment) {
         std::memset(marks + left, stamp_, static_cast<std::size_t>(x - left));
         const int end = PaintRightwards(row, marks, x);
         const int right = end - 1;
+        filled_.Include({left, y, end, y + 1});
 
         Push(y + segment.dy, left, right, segment.dy);
         // Where the run overhangs the segment it came from, the row behind it

@@ -21,6 +21,9 @@ class BorderFill {
     void FillBeyondLast(PixelGrid grid, const std::vector<PixelPoint>& candidates, Rgb border,
                         Rgb fill);
 
+    // The box of every pixel repainted since the last call.
+    PixelBox TakeFilledBox();
+
   private:
     // A run of row y - dy that has been filled over [xLeft, xRight]; row y
     // still has to be looked at below it.
@@ -53,6 +56,7 @@ class BorderFill {
     std::uint8_t stamp_ = 0;
     std::uint8_t closedStamp_ = 0;
     std::vector<Segment> pending_;
+    PixelBox filled_;
 };
 
 }  // namespace canvas

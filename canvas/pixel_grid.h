@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,6 +14,28 @@ using Rgb = std::uint32_t;
 struct PixelPoint {
     int x;
     int y;
+};
+
+// A box of whole pixels, [left, right) x [top, bottom).
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool empty() const { return left >= right || top >= bottom; }
+    bool contains(int x, int y) const { return left <= x && x < right && top <= y && y < bottom; }
+    void Include(const PixelBox& other) {
+        if (other.empty()) return;
+        if (empty()) {
+            *this = other;
+            return;
+        }
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
+    }
 };
 
 // Rows of pixels, one after another, that the strokes and the fill paint into.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "arc_band.h"
 #include "stroke_rasterizer.h"
@@ -27,8 +29,12 @@ constexpr double kTrustedReach = 65536;
 
 // The box around a stroke's reach, clipped to the raster, with a pixel to
 // spare for rounding; coordinates may lie far outside.
+bool Trusted(double left, double top, double right, double bottom, double reach) {
+    return std::max({-left, -top, right, bottom}) + reach <= kTrustedReach;
+}
+
 PixelBox StrokeBox(double left, double top, double right, double bottom, double reach) {
-    if (std::max({-left, -top, right, bottom}) + reach > kTrustedReach) return kWholeRaster;
+    if (!Trusted(left, top, right, bottom, reach)) return kWholeRaster;
     const auto clip = [](double v, int limit) {
         return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
     };
@@ -36,6 +42,71 @@ PixelBox StrokeBox(double left, double top, double right, double bottom, double 
             clip(std::floor(top - reach), kRasterHeight),
             clip(std::ceil(right + reach) + 1, kRasterWidth),
             clip(std::ceil(bottom + reach) + 1, kRasterHeight)};
+}
+
+// The boxes of short pieces of a line, for its reach: a long slanted line's
+// own box is mostly pixels it never paints. The line is first cut to where it
+// can reach the raster; one that cannot visits no box.
+template <typename Visit>
+void ForEachLinePiece(double x1, double y1, double x2, double y2, double reach, Visit visit) {
+    if (!Trusted(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), reach)) {
+        visit(kWholeRaster);
+        return;
+    }
+    // Liang-Barsky: the part of the line, from t0 to t1, within the raster
+    // grown by the reach and a pixel more.
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double t0 = 0;
+    double t1 = 1;
+    const auto keep = [&t0, &t1](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        return t0 <= t1;
+    };
+    const double margin = reach + 1;
+    if (!keep(-dx, x1 + margin) || !keep(dx, kRasterWidth + margin - x1) ||
+        !keep(-dy, y1 + margin) || !keep(dy, kRasterHeight + margin - y1)) {
+        return;
+    }
+    constexpr double kPiece = 48;
+    constexpr int kMostPieces = 32;
+    const double length = std::hypot(dx, dy) * (t1 - t0);
+    const int pieces = std::clamp(static_cast<int>(std::ceil(length / kPiece)), 1, kMostPieces);
+    for (int i = 0; i < pieces; ++i) {
+        const double from = t0 + (t1 - t0) * i / pieces;
+        const double to = i + 1 == pieces ? t1 : t0 + (t1 - t0) * (i + 1) / pieces;
+        const double ax = x1 + dx * from;
+        const double ay = y1 + dy * from;
+        const double bx = x1 + dx * to;
+        const double by = y1 + dy * to;
+        visit(StrokeBox(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by),
+                        reach));
+    }
+}
+
+// A few boxes keep a restore or a repaint small; many are merged into one. A
+// step often paints over the box of one before it, as white erases red.
+void AddBox(std::vector<PixelBox>& boxes, const PixelBox& box) {
+    const auto holds = [&box](const PixelBox& b) {
+        return b.left <= box.left && b.top <= box.top && box.right <= b.right &&
+               box.bottom <= b.bottom;
+    };
+    if (box.empty() || std::any_of(boxes.begin(), boxes.end(), holds)) return;
+    constexpr std::size_t kMostBoxes = 32;
+    if (boxes.size() == kMostBoxes) {
+        PixelBox all = box;
+        for (const PixelBox& b : boxes)
+            all.Include(b);
+        boxes.assign(1, all);
+    } else {
+        boxes.push_back(box);
+    }
 }
 
 }  // namespace
@@ -57,62 +128,134 @@ Rgb PaletteRgb(model::PaletteIndex index) {
 
 RasterLayer::RasterLayer() : pixels_(kPixelCount, kWhiteRgb), background_(kPixelCount, kWhiteRgb) {}
 
-void PixelBox::Include(const PixelBox& other) {
-    if (other.empty()) return;
-    if (empty()) {
-        *this = other;
-        return;
+bool RasterLayer::Step::operator==(const Step& other) const {
+    const auto bits = [](float v) {
+        std::uint32_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (bits(values[i]) != bits(other.values[i])) return false;
     }
-    left = std::min(left, other.left);
-    top = std::min(top, other.top);
-    right = std::max(right, other.right);
-    bottom = std::max(bottom, other.bottom);
+    return kind == other.kind && width == other.width && seedX == other.seedX &&
+           seedY == other.seedY && first == other.first && second == other.second;
 }
 
-void RasterLayer::ClearRaster() {
+void RasterLayer::ClearPainted() const {
     for (int y = painted_.top; y < painted_.bottom; ++y) {
         const std::size_t start = static_cast<std::size_t>(y) * kRasterWidth + painted_.left;
         std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(start),
                     painted_.right - painted_.left,
                     pixels_.begin() + static_cast<std::ptrdiff_t>(start));
     }
-    changed_.Include(painted_);
+    AddBox(changed_, painted_);
     painted_ = {};
+    sinceBase_.clear();
+    if (haveBase_ && !basePainted_.empty()) sinceBase_.push_back(basePainted_);
+}
+
+void RasterLayer::ClearRaster() {
+    Settle();
+    // What the last redraw shared with the one before is what the next one
+    // will most likely share with it.
+    std::size_t shared = 0;
+    if (!stepsOverflowed_) {
+        while (shared < steps_.size() && shared < lastSteps_.size() &&
+               steps_[shared] == lastSteps_[shared]) {
+            ++shared;
+        }
+    }
+    baseAt_ = shared;
+    lastSteps_ = std::move(steps_);
+    steps_.clear();
+    stepsOverflowed_ = false;
+    // The base is worth starting from when the last two redraws both began
+    // with its steps.
+    const bool baseShared = haveBase_ && !baseSteps_.empty() && baseAt_ >= baseSteps_.size() &&
+                            std::equal(baseSteps_.begin(), baseSteps_.end(), lastSteps_.begin());
+    if (baseShared) {
+        RestoreFromBase();
+        skipping_ = true;
+        skipped_ = 0;
+    } else {
+        ClearPainted();
+    }
+}
+
+void RasterLayer::RestoreFromBase() {
+    for (const PixelBox& box : sinceBase_) {
+        for (int y = box.top; y < box.bottom; ++y) {
+            const auto start =
+                static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRasterWidth + box.left);
+            std::copy_n(base_.begin() + start, box.right - box.left, pixels_.begin() + start);
+        }
+        AddBox(changed_, box);
+    }
+    sinceBase_.clear();
+    painted_ = basePainted_;
+}
+
+void RasterLayer::SaveBase() {
+    if (base_.empty()) base_.assign(kPixelCount, kWhiteRgb);
+    // The base and the pixels differ from the background only within these.
+    PixelBox stale = basePainted_;
+    stale.Include(painted_);
+    if (!haveBase_) stale = kWholeRaster;
+    for (int y = stale.top; y < stale.bottom; ++y) {
+        const auto start =
+            static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRasterWidth + stale.left);
+        std::copy_n(pixels_.begin() + start, stale.right - stale.left, base_.begin() + start);
+    }
+    haveBase_ = true;
+    baseSteps_ = steps_;
+    basePainted_ = painted_;
+    sinceBase_.clear();
+}
+
+void RasterLayer::Settle() const {
+    if (!skipping_) return;
+    skipping_ = false;
+    ClearPainted();
+    for (std::size_t i = 0; i < skipped_; ++i)
+        Paint(steps_[i]);
+}
+
+void RasterLayer::Submit(const Step& step) {
+    if (skipping_ && steps_.size() == skipped_ && step == baseSteps_[skipped_]) {
+        steps_.push_back(step);
+        if (++skipped_ == baseSteps_.size()) skipping_ = false;
+        return;
+    }
+    Settle();
+    Paint(step);
+    if (steps_.size() >= kMostRecordedSteps) {
+        stepsOverflowed_ = true;
+        return;
+    }
+    steps_.push_back(step);
+    if (steps_.size() == baseAt_ && steps_ != baseSteps_) SaveBase();
 }
 
 void RasterLayer::SnapshotBackground() {
+    Settle();
     std::copy(pixels_.begin(), pixels_.end(), background_.begin());
     painted_ = {};
-    whiteBackground_ = false;
+    // Every step remembered was painted over the old background.
+    haveBase_ = false;
+    sinceBase_.clear();
+    steps_.clear();
+    lastSteps_.clear();
 }
 
-PixelBox RasterLayer::TakeChangedBox() {
-    const PixelBox box = changed_;
-    changed_ = {};
-    return box;
+std::vector<PixelBox> RasterLayer::TakeChangedBoxes() {
+    Settle();
+    return std::exchange(changed_, {});
 }
 
-void RasterLayer::Touched(const PixelBox& box) {
-    changed_.Include(box);
+void RasterLayer::Touched(const PixelBox& box) const {
     painted_.Include(box);
-}
-
-bool RasterLayer::FillStayedInside(Rgb fill) const {
-    // Outside the painted box every pixel was white. A region that left the
-    // box crossed the ring of pixels just outside it, and a fill other than
-    // white would show there; a white fill changes nothing outside.
-    if (fill == kWhiteRgb) return true;
-    const PixelBox& box = painted_;
-    const auto white = [this](int x, int y) { return pixel(x, y) == kWhiteRgb; };
-    for (int x = box.left; x < box.right; ++x) {
-        if (box.top > 0 && !white(x, box.top - 1)) return false;
-        if (box.bottom < kRasterHeight && !white(x, box.bottom)) return false;
-    }
-    for (int y = box.top; y < box.bottom; ++y) {
-        if (box.left > 0 && !white(box.left - 1, y)) return false;
-        if (box.right < kRasterWidth && !white(box.right, y)) return false;
-    }
-    return true;
+    AddBox(changed_, box);
+    AddBox(sinceBase_, box);
 }
 
 void RasterLayer::SetDrawWidth(std::int16_t width) {
@@ -120,48 +263,90 @@ void RasterLayer::SetDrawWidth(std::int16_t width) {
 }
 
 void RasterLayer::StrokeLine(float x1, float y1, float x2, float y2, model::PaletteIndex colour) {
-    if (!AllFinite({x1, y1, x2, y2})) return;
-    Touched(StrokeBox(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2),
-                      drawWidth_ / 2.0 + 1));
-    if (drawWidth_ == 1) {
-        PaintThinLine(grid(), x1, y1, x2, y2, PaletteRgb(colour));
-    } else {
-        PaintWideLine(grid(), x1, y1, x2, y2, drawWidth_ / 2.0, PaletteRgb(colour));
-    }
+    Submit({Step::Kind::kLine, drawWidth_, {x1, y1, x2, y2}, 0, 0, colour, 0});
 }
 
 void RasterLayer::StrokeCircle(float cx, float cy, float r, model::PaletteIndex colour) {
-    if (!AllFinite({cx, cy, r})) return;
-    const double reach = std::abs(static_cast<double>(r)) + drawWidth_ / 2.0 + 1;
-    Touched(StrokeBox(cx, cy, cx, cy, reach));
-    if (drawWidth_ == 1) {
-        PaintThinCircle(grid(), cx, cy, r, PaletteRgb(colour));
-    } else {
-        PaintWideCircle(grid(), cx, cy, r, drawWidth_ / 2.0, PaletteRgb(colour));
-    }
+    Submit({Step::Kind::kCircle, drawWidth_, {cx, cy, r, 0}, 0, 0, colour, 0});
 }
 
 void RasterLayer::FillToBorder(std::int32_t seedX, std::int32_t seedY, model::PaletteIndex border,
                                model::PaletteIndex fill) {
-    const bool insidePainted =
-        whiteBackground_ && !painted_.empty() && painted_.contains(seedX, seedY);
-    borderFill_.Fill(grid(), seedX, seedY, PaletteRgb(border), PaletteRgb(fill));
-    if (!grid().contains(seedX, seedY)) return;
-    Touched(insidePainted && FillStayedInside(PaletteRgb(fill)) ? painted_ : kWholeRaster);
+    Submit({Step::Kind::kFill, drawWidth_, {0, 0, 0, 0}, seedX, seedY, border, fill});
 }
 
 void RasterLayer::PaintArcBand(float cx, float cy, float outer, float inner, std::int32_t seedX,
                                std::int32_t seedY) {
-    if (drawWidth_ == 1 && AllFinite({cx, cy, outer, inner}) &&
+    Submit({Step::Kind::kBand, drawWidth_, {cx, cy, outer, inner}, seedX, seedY, 0, 0});
+}
+
+void RasterLayer::Paint(const Step& step) const {
+    switch (step.kind) {
+        case Step::Kind::kLine:
+            PaintLine(step);
+            return;
+        case Step::Kind::kCircle:
+            PaintCircle(step.values[0], step.values[1], step.values[2], step.width,
+                        PaletteRgb(step.first));
+            return;
+        case Step::Kind::kFill:
+            PaintFill(step.seedX, step.seedY, PaletteRgb(step.first), PaletteRgb(step.second));
+            return;
+        case Step::Kind::kBand:
+            PaintBand(step);
+            return;
+    }
+}
+
+void RasterLayer::PaintLine(const Step& step) const {
+    const auto [x1, y1, x2, y2] = step.values;
+    if (!AllFinite({x1, y1, x2, y2})) return;
+    ForEachLinePiece(x1, y1, x2, y2, step.width / 2.0 + 1,
+                     [this](const PixelBox& piece) { Touched(piece); });
+    const Rgb colour = PaletteRgb(step.first);
+    if (step.width == 1) {
+        PaintThinLine(grid(), x1, y1, x2, y2, colour);
+    } else {
+        PaintWideLine(grid(), x1, y1, x2, y2, step.width / 2.0, colour);
+    }
+}
+
+void RasterLayer::PaintCircle(float cx, float cy, float r, std::int16_t width, Rgb colour) const {
+    if (!AllFinite({cx, cy, r})) return;
+    const double reach = std::abs(static_cast<double>(r)) + width / 2.0 + 1;
+    Touched(StrokeBox(cx, cy, cx, cy, reach));
+    if (width == 1) {
+        PaintThinCircle(grid(), cx, cy, r, colour);
+    } else {
+        PaintWideCircle(grid(), cx, cy, r, width / 2.0, colour);
+    }
+}
+
+void RasterLayer::PaintFill(std::int32_t seedX, std::int32_t seedY, Rgb border, Rgb fill) const {
+    borderFill_.Fill(grid(), seedX, seedY, border, fill);
+    Touched(borderFill_.TakeFilledBox());
+}
+
+void RasterLayer::PaintBand(const Step& step) const {
+    const auto [cx, cy, outer, inner] = step.values;
+    const std::int32_t seedX = step.seedX;
+    const std::int32_t seedY = step.seedY;
+    if (step.width == 1 && AllFinite({cx, cy, outer, inner}) &&
         PaintArcBandInOneWalk(grid(), borderFill_, cx, cy, outer, inner, seedX, seedY)) {
+        // Both circles lie within the outer circle's box; the fills report
+        // their own.
+        Touched(StrokeBox(cx, cy, cx, cy, std::abs(static_cast<double>(outer)) + 1.5));
+        Touched(borderFill_.TakeFilledBox());
         return;
     }
-    StrokeCircle(cx, cy, outer, model::kBlue);
-    FillToBorder(seedX, seedY, model::kBlue, model::kRed);
-    StrokeCircle(cx, cy, outer, model::kWhite);
-    StrokeCircle(cx, cy, inner, model::kBlue);
-    FillToBorder(seedX, seedY, model::kBlue, model::kWhite);
-    StrokeCircle(cx, cy, inner, model::kWhite);
+    const Rgb blue = PaletteRgb(model::kBlue);
+    const Rgb white = PaletteRgb(model::kWhite);
+    PaintCircle(cx, cy, outer, step.width, blue);
+    PaintFill(seedX, seedY, blue, PaletteRgb(model::kRed));
+    PaintCircle(cx, cy, outer, step.width, white);
+    PaintCircle(cx, cy, inner, step.width, blue);
+    PaintFill(seedX, seedY, blue, white);
+    PaintCircle(cx, cy, inner, step.width, white);
 }
 
 }  // namespace canvas

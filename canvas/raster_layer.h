@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,20 +15,16 @@ inline constexpr int kRasterHeight = 626;
 
 Rgb PaletteRgb(model::PaletteIndex index);
 
-// A box of whole pixels, [left, right) x [top, bottom).
-struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool empty() const { return left >= right || top >= bottom; }
-    bool contains(int x, int y) const { return left <= x && x < right && top <= y && y < bottom; }
-    void Include(const PixelBox& other);
-};
-
 // The drawing area's persistent bitmap. Only the four palette colours are
 // ever written, and never blended: the border fill compares exact colours.
+//
+// A redraw clears the raster and paints the figure again, though a drag
+// usually changes only its last few steps: moving P leaves the radii, the arc
+// band and the central mark as they were. The layer remembers the raster as
+// it stood after the steps that the last redraws shared, and where it has
+// changed since; a redraw that begins with those same steps starts from that
+// raster instead of painting them again. Each step is a pure function of the
+// raster before it, so the pixels are those of painting every step.
 class RasterLayer {
   public:
     RasterLayer();
@@ -50,32 +47,83 @@ class RasterLayer {
 
     std::int16_t drawWidth() const { return drawWidth_; }
     Rgb pixel(int x, int y) const {
+        Settle();
         return pixels_[static_cast<std::size_t>(y) * kRasterWidth + x];
     }
-    const Rgb* pixels() const { return pixels_.data(); }
+    const Rgb* pixels() const {
+        Settle();
+        return pixels_.data();
+    }
     const Rgb* background() const { return background_.data(); }
 
-    // A box that holds every pixel changed since the last call; the window
-    // puts only that on the screen.
-    PixelBox TakeChangedBox();
+    // Boxes that hold every pixel changed since the last call; the window
+    // puts only those on the screen.
+    std::vector<PixelBox> TakeChangedBoxes();
 
   private:
-    PixelGrid grid() { return {pixels_.data(), kRasterWidth, kRasterHeight}; }
-    void Touched(const PixelBox& box);
-    // Whether a fill seeded inside the box of everything painted since the
-    // last clear stayed inside it.
-    bool FillStayedInside(Rgb fill) const;
+    // One painting step as it was asked for, with the width it was drawn in.
+    struct Step {
+        enum class Kind : std::uint8_t { kLine, kCircle, kFill, kBand };
+        Kind kind;
+        std::int16_t width;
+        std::array<float, 4> values;
+        std::int32_t seedX;
+        std::int32_t seedY;
+        model::PaletteIndex first;
+        model::PaletteIndex second;
 
-    std::vector<Rgb> pixels_;
+        // Bit for bit: a step is only skipped where it is the very same.
+        bool operator==(const Step& other) const;
+    };
+
+    PixelGrid grid() const { return {pixels_.data(), kRasterWidth, kRasterHeight}; }
+    void Touched(const PixelBox& box) const;
+    void Submit(const Step& step);
+    void Paint(const Step& step) const;
+    void PaintLine(const Step& step) const;
+    void PaintCircle(float cx, float cy, float r, std::int16_t width, Rgb colour) const;
+    void PaintFill(std::int32_t seedX, std::int32_t seedY, Rgb border, Rgb fill) const;
+    void PaintBand(const Step& step) const;
+    // Every pixel back to the background.
+    void ClearPainted() const;
+    // Paints the steps skipped so far after all, from a cleared raster.
+    void Settle() const;
+    void RestoreFromBase();
+    void SaveBase();
+
+    // The pixels are what the steps made of them; reading them paints the
+    // steps still owed first, hence mutable.
+    mutable std::vector<Rgb> pixels_;
     std::vector<Rgb> background_;
     std::int16_t drawWidth_ = 1;
-    BorderFill borderFill_;
-    PixelBox changed_;
+    mutable BorderFill borderFill_;
+    mutable std::vector<PixelBox> changed_;
     // Outside this box every pixel equals the background image, so a clear
     // copies only this box.
-    PixelBox painted_;
-    // Until the first snapshot the background is plain white.
-    bool whiteBackground_ = true;
+    mutable PixelBox painted_;
+
+    // The steps since the last clear, and those of the redraw before.
+    static constexpr std::size_t kMostRecordedSteps = 256;
+    std::vector<Step> steps_;
+    bool stepsOverflowed_ = false;
+    std::vector<Step> lastSteps_;
+    // After how many steps of a redraw to remember the raster: as many as the
+    // last two redraws shared.
+    std::size_t baseAt_ = 0;
+
+    // The raster after the steps in baseSteps_, from a clear; where it is
+    // not the background lies within basePainted_. Where the pixels may
+    // differ from it lies within sinceBase_.
+    bool haveBase_ = false;
+    std::vector<Step> baseSteps_;
+    std::vector<Rgb> base_;
+    PixelBox basePainted_;
+    mutable std::vector<PixelBox> sinceBase_;
+    // Between a clear and the last step of baseSteps_, while the redraw
+    // repeats them: the pixels are the base, and how many of its steps were
+    // asked for again.
+    mutable bool skipping_ = false;
+    mutable std::size_t skipped_ = 0;
 };
 
 }  // namespace canvas

@@ -60,11 +60,11 @@ class DrawingSurface : public QWidget {
     void Refresh() {
         QRegion changed = ChangedOverlayArea(shownItems_, items_);
         shownItems_ = items_;
-        const QRect pixels = TakeChangedPixels();
         // At a fractional scale Qt rounds the edges of an update area to
         // device pixels its own way; one pixel more on each side makes sure
         // the whole block of every changed pixel is painted.
-        if (!pixels.isEmpty()) changed += pixels.adjusted(-1, -1, 1, 1);
+        for (const QRect& pixels : TakeChangedPixels())
+            changed += pixels.adjusted(-1, -1, 1, 1);
         if (!changed.isEmpty()) update(changed);
     }
 
@@ -107,12 +107,20 @@ class DrawingSurface : public QWidget {
                 SurfacePixelAt(device.y(), origin.y(), scale)};
     }
 
-    // The box of raster pixels that differ from those last shown, which
-    // become the ones shown. The raster names a box that holds every change;
-    // within it the rows are compared, since a drag step clears and repaints
-    // much more than it changes.
-    QRect TakeChangedPixels() {
-        const canvas::PixelBox candidates = raster_.TakeChangedBox();
+    // The boxes of raster pixels that differ from those last shown, which
+    // become the ones shown. The raster names boxes that hold every change;
+    // within each the rows are compared, since a drag step clears and
+    // repaints much more than it changes.
+    QRegion TakeChangedPixels() {
+        QRegion changed;
+        for (const canvas::PixelBox& candidates : raster_.TakeChangedBoxes()) {
+            const QRect box = TakeChangedPixelsIn(candidates);
+            if (!box.isEmpty()) changed += box;
+        }
+        return changed;
+    }
+
+    QRect TakeChangedPixelsIn(const canvas::PixelBox& candidates) {
         const canvas::Rgb* now = raster_.pixels();
         canvas::Rgb* shown = shownPixels_.data();
         constexpr int width = canvas::kRasterWidth;

@@ -1,11 +1,12 @@
 #include "overlay_view.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QRegion>
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "fonts.h"
 
@@ -74,24 +75,33 @@ struct LabelLayout {
 };
 
 const LabelLayout& Layout(const canvas::LabelItem& label) {
-    static QHash<QString, LabelLayout> layouts;
-    const QString caption = ShownCaption(label);
-    const QString key = QString::fromStdString(label.font.face) + QChar(0) +
-                        QString::number(label.font.points) + QChar(label.font.bold ? 'b' : 'n') +
-                        caption;
-    const auto found = layouts.constFind(key);
-    if (found != layouts.constEnd()) return *found;
+    static std::unordered_map<std::string, LabelLayout> layouts;
+    // Looked up several times per repaint: the key is built from the item's
+    // own texts, the caption turned into a QString only for a new layout.
+    std::string key = label.font.face;
+    key += '\0';
+    key.append(reinterpret_cast<const char*>(&label.font.points), sizeof label.font.points);
+    key += label.font.bold ? 'b' : 'n';
+    // The shown part of a caption lies within its first bytes: a UTF-16 unit
+    // takes at most three in UTF-8.
+    key.append(label.Caption, 0, static_cast<std::size_t>(3 * kLongestShownCaption));
+    const auto found = layouts.find(key);
+    if (found != layouts.end()) return found->second;
     // Typed names are the only captions that vary; a class's worth of them
     // stays small, but nothing keeps a stale one for ever.
     if (layouts.size() > 64) layouts.clear();
+    const QString caption = ShownCaption(label);
     const QFont font = DesignFont(label.font.face, label.font.points, label.font.bold);
     const QFontMetricsF metrics(font);
     QStaticText text(caption);
     text.setTextFormat(Qt::PlainText);
     text.setPerformanceHint(QStaticText::AggressiveCaching);
     text.prepare(QTransform(), font);
-    return *layouts.insert(
-        key, {font, QSizeF(metrics.horizontalAdvance(caption), metrics.height()), text});
+    return layouts
+        .emplace(
+            std::move(key),
+            LabelLayout{font, QSizeF(metrics.horizontalAdvance(caption), metrics.height()), text})
+        .first->second;
 }
 
 void PaintLabel(QPainter& painter, const canvas::LabelItem& label) {

@@ -1,5 +1,6 @@
 #include "panel.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QStringList>
 #include <algorithm>
@@ -159,15 +160,26 @@ QStringList WidestReadoutCandidates(const QLabel* readout,
 }
 
 // The widest of the given texts, measured as the readout would size to it.
+// A one-line label adds the same margins to whatever text it holds, so the
+// text whose box is widest sizes it widest; only that one is set and sized,
+// since sizing a label lays its text out twice.
 int WidestSizedText(QLabel* readout, const QStringList& texts) {
-    const QString shown = readout->text();
-    int widest = 0;
+    const QFontMetrics metrics(readout->font());
+    const int flags = static_cast<int>(readout->alignment()) | Qt::TextSingleLine;
+    const QString* widest = &texts.front();
+    int widestBox = -1;
     for (const QString& text : texts) {
-        readout->setText(text);
-        widest = std::max(widest, readout->sizeHint().width());
+        const int box = metrics.boundingRect(0, 0, 2000, 2000, flags, text).width();
+        if (box > widestBox) {
+            widestBox = box;
+            widest = &text;
+        }
     }
+    const QString shown = readout->text();
+    readout->setText(*widest);
+    const int width = readout->sizeHint().width();
     readout->setText(shown);
-    return widest;
+    return width;
 }
 
 }  // namespace

@@ -29,13 +29,25 @@ void RasterView::Paint(QPainter& painter, const QRect& area) {
     // by the rule the pointer follows too, and put down one to one.
     const double scale = toDevice.m11();
     const QRect device = toDevice.mapRect(QRectF(shown)).toAlignedRect();
-    if (scaled_.size() != device.size()) scaled_ = QImage(device.size(), QImage::Format_RGB32);
-    columns_.resize(static_cast<std::size_t>(device.width()));
+    // The image only grows: a drag paints many areas of many sizes, and each
+    // is drawn from its top left corner.
+    if (scaled_.width() < device.width() || scaled_.height() < device.height()) {
+        scaled_ = QImage(std::max(scaled_.width(), device.width()),
+                         std::max(scaled_.height(), device.height()), QImage::Format_RGB32);
+    }
+    // Neighbouring device pixels mostly show the same raster column: the
+    // columns are taken as runs, each raster pixel read once per row.
+    runs_.clear();
     const int lastColumn = raster_.width() - 1;
     const int lastRow = raster_.height() - 1;
     for (int i = 0; i < device.width(); ++i) {
         const double x = SurfacePixelAt(device.left() + i, toDevice.dx(), scale);
-        columns_[static_cast<std::size_t>(i)] = std::clamp(static_cast<int>(x), 0, lastColumn);
+        const int column = std::clamp(static_cast<int>(x), 0, lastColumn);
+        if (!runs_.empty() && runs_.back().column == column) {
+            ++runs_.back().length;
+        } else {
+            runs_.push_back({column, 1});
+        }
     }
     int previousRow = -1;
     for (int j = 0; j < device.height(); ++j) {
@@ -48,12 +60,13 @@ void RasterView::Paint(QPainter& painter, const QRect& area) {
             continue;
         }
         const auto* in = reinterpret_cast<const QRgb*>(raster_.constScanLine(row));
-        for (int i = 0; i < device.width(); ++i)
-            out[i] = in[columns_[static_cast<std::size_t>(i)]];
+        for (const ColumnRun& run : runs_)
+            out = std::fill_n(out, run.length, in[run.column]);
         previousRow = row;
     }
     scaled_.setDevicePixelRatio(scale);
-    painter.drawImage(toDevice.inverted().map(QPointF(device.topLeft())), scaled_);
+    painter.drawImage(toDevice.inverted().map(QPointF(device.topLeft())), scaled_,
+                      QRect(QPoint(0, 0), device.size()));
 }
 
 }  // namespace ui

@@ -19,10 +19,15 @@ class RasterView {
 
   private:
     const QImage& raster_;
-    // Device pixels of the last painted area; kept to spare an allocation
-    // at every step of a drag.
+    // Device pixels of the area being painted, in its top left corner.
     QImage scaled_;
-    std::vector<int> columns_;
+    // Device columns, left to right, as runs of those that show one raster
+    // column.
+    struct ColumnRun {
+        int column;
+        int length;
+    };
+    std::vector<ColumnRun> runs_;
 };
 
 }  // namespace ui

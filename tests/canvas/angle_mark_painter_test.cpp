@@ -10,6 +10,7 @@
 
 #include "raster_inspection.h"
 #include "tests/support/row_name.h"
+#include "tests/support/startup_figure.h"
 
 namespace {
 
@@ -108,14 +109,7 @@ MarkCheck CheckColour(const RasterLayer& raster, model::PaletteIndex colour,
 class AngleMarkPainterTest : public ::testing::Test {
   protected:
     static model::FigureState Figure(double p, double a, double b, float radius = 250) {
-        model::FigureState state;
-        model::SetStartupFigure(state);
-        state.radius = radius;
-        state.angleP = p;
-        state.angleA = a;
-        state.angleB = b;
-        model::PlaceAllPoints(state);
-        return state;
+        return test_support::FigureAt(p, a, b, radius);
     }
 
     static Wedge CentralWedge(const model::FigureState& s, double radius = 30) {

@@ -24,6 +24,14 @@ inline std::vector<canvas::Rgb> Pixels(const canvas::RasterLayer& raster) {
     return {raster.pixels(), raster.pixels() + count};
 }
 
+// Whether any of the boxes holds the pixel.
+inline bool InAnyBox(const std::vector<canvas::PixelBox>& boxes, int x, int y) {
+    for (const canvas::PixelBox& box : boxes) {
+        if (box.contains(x, y)) return true;
+    }
+    return false;
+}
+
 // Calls visit(x, y, colour) for every pixel.
 template <typename Visit>
 void ForEachPixel(const canvas::RasterLayer& raster, Visit visit) {

@@ -730,13 +730,13 @@ TEST(BorderFillTest, FillsTheSameRegionAgainAndAgain) {
 
 }  // namespace
 
-// The changed box lets the window repaint only part of the surface: it must
-// hold every changed pixel, and stay close to what was painted where the
+// The changed boxes let the window repaint only part of the surface: they
+// must hold every changed pixel, and stay close to what was painted where the
 // raster can tell, or a partial repaint saves nothing.
 struct ChangedBoxRow {
     const char* name;
     std::function<void(RasterLayer&)> paint;
-    canvas::PixelBox mostly;  // the box may not reach beyond this
+    canvas::PixelBox mostly;  // no box may reach beyond this
     std::function<void(RasterLayer&)> before = [](RasterLayer&) {};
 };
 
@@ -749,25 +749,27 @@ TEST_P(ChangedBoxTest, HoldsEveryChangeAndLittleMore) {
     raster.StrokeLine(800, 600, 860, 610, kGreen);
     raster.ClearRaster();
     GetParam().before(raster);
-    (void)raster.TakeChangedBox();
+    (void)raster.TakeChangedBoxes();
     const std::vector<canvas::Rgb> before = Pixels(raster);
     GetParam().paint(raster);
-    const canvas::PixelBox box = raster.TakeChangedBox();
+    const std::vector<canvas::PixelBox> boxes = raster.TakeChangedBoxes();
     int changed = 0;
     int outside = 0;
     ForEachPixel(raster, [&](int x, int y, canvas::Rgb now) {
         if (now == before[static_cast<std::size_t>(y) * kRasterWidth + x]) return;
         ++changed;
-        if (!box.contains(x, y)) ++outside;
+        if (!canvas_test::InAnyBox(boxes, x, y)) ++outside;
     });
     EXPECT_GT(changed, 0);
-    EXPECT_EQ(outside, 0) << "changed pixels outside the box";
+    EXPECT_EQ(outside, 0) << "changed pixels outside the boxes";
     const canvas::PixelBox& mostly = GetParam().mostly;
-    EXPECT_GE(box.left, mostly.left);
-    EXPECT_GE(box.top, mostly.top);
-    EXPECT_LE(box.right, mostly.right);
-    EXPECT_LE(box.bottom, mostly.bottom);
-    EXPECT_TRUE(raster.TakeChangedBox().empty()) << "a second take still names changes";
+    for (const canvas::PixelBox& box : boxes) {
+        EXPECT_GE(box.left, mostly.left);
+        EXPECT_GE(box.top, mostly.top);
+        EXPECT_LE(box.right, mostly.right);
+        EXPECT_LE(box.bottom, mostly.bottom);
+    }
+    EXPECT_TRUE(raster.TakeChangedBoxes().empty()) << "a second take still names changes";
 }
 
 void CircleAndFill(RasterLayer& raster, model::PaletteIndex fill) {

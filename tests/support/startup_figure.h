@@ -12,4 +12,17 @@ inline model::FigureState StartupFigure() {
     return state;
 }
 
+// The start-up figure with P, A and B at the given angles on a circle of the
+// given radius.
+inline model::FigureState FigureAt(double p, double a, double b, float radius) {
+    model::FigureState state;
+    model::SetStartupFigure(state);
+    state.radius = radius;
+    state.angleP = p;
+    state.angleA = a;
+    state.angleB = b;
+    model::PlaceAllPoints(state);
+    return state;
+}
+
 }  // namespace test_support
