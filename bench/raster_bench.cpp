@@ -100,13 +100,21 @@ int CountRed(const canvas::Rgb* pixels) {
     return red;
 }
 
+// The raster paints when its pixels are read, and a redraw that repeats the
+// last ones starts from what they left: the runs alternate between two seeds
+// of the same region, so that every fill is painted in full, and each run
+// reads the pixels.
 void BM_LargestFill(benchmark::State& bench) {
     LargestFill fill;
+    std::int32_t nudge = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
         fill.raster.ClearRaster();
+        benchmark::DoNotOptimize(fill.raster.pixels());
+        nudge = 1 - nudge;
         bench.ResumeTiming();
-        fill.raster.FillToBorder(fill.seedX, fill.seedY, model::kBlue, model::kRed);
+        fill.raster.FillToBorder(fill.seedX + nudge, fill.seedY, model::kBlue, model::kRed);
+        benchmark::DoNotOptimize(fill.raster.pixels());
         benchmark::ClobberMemory();
     }
     bench.counters["pixels"] = CountRed(fill.raster.pixels());
@@ -143,15 +151,23 @@ void BM_ReferenceFill(benchmark::State& bench) {
 BENCHMARK(BM_ReferenceFill)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
 
 // The whole painter with the band on, on a raster cleared before every run;
-// the clear itself is not timed.
+// the clear itself is not timed. As for the fill, the runs alternate between
+// two figures a hair apart (A moved by a thousandth of a degree), so that
+// no run starts from the raster of the one before.
 void BM_DrawAngleMarks(benchmark::State& bench) {
-    const model::FigureState state = WidestFigure();
+    model::FigureState figures[2] = {WidestFigure(), WidestFigure()};
+    figures[1].angleA += 0.001;
+    model::PlaceAllPoints(figures[1]);
     RasterLayer raster;
+    int next = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
         raster.ClearRaster();
+        benchmark::DoNotOptimize(raster.pixels());
+        next = 1 - next;
         bench.ResumeTiming();
-        benchmark::DoNotOptimize(DrawAngleMarks(state, raster, {true, true}));
+        benchmark::DoNotOptimize(DrawAngleMarks(figures[next], raster, {true, true}));
+        benchmark::DoNotOptimize(raster.pixels());
         benchmark::ClobberMemory();
     }
 }
