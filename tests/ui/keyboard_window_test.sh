@@ -5,34 +5,8 @@
 set -euo pipefail
 source "$(dirname "$0")/../../tools/private_display.sh"
 
-program=$1
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_program_on_private_display "$1" keyboard_window_failure.png
 
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -f $work/shot.png ]] && cp "$work/shot.png" "${TMPDIR:-/tmp}/keyboard_window_failure.png" &&
-        echo "screenshot kept in ${TMPDIR:-/tmp}/keyboard_window_failure.png" >&2
-    exit 1
-}
-
-start_private_display "$work" "$work/xvfb.log" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-
-"$program" 2>"$work/program.log" &
-program_pid=$!
-window=$(program_window) || fail "no window appeared: $(cat "$work/program.log")"
-sleep 0.5
-
-eval "$(xdotool getwindowgeometry --shell "$window")"
-left=$X
-top=$Y
 screen_x() { echo $((left + 18 + $1)); }
 screen_y() { echo $((top + 58 + $1)); }
 shoot() { import -window root "$work/shot.png"; }
