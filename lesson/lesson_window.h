@@ -12,18 +12,9 @@
 #include "model/figure_state.h"
 #include "model/pointer_at_angle.h"
 #include "panel_data.h"
+#include "pointer_event.h"
 
 namespace lesson {
-
-// A pointer event as the drawing area's handlers take it: the button (1 left,
-// 2 right, 4 middle; for a move, the held buttons), the modifier keys and the
-// position in surface pixels.
-struct PointerEvent {
-    std::int16_t button;
-    std::int16_t shift;
-    float x;
-    float y;
-};
 
 // Neither the memo pen nor the straight-line tool is on: the pointer and the
 // keys move the figure.

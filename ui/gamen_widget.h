@@ -1,23 +1,16 @@
 #pragma once
 
 #include <QFrame>
-#include <cstdint>
 #include <functional>
 
 #include "canvas/overlay_items.h"
 #include "canvas/raster_layer.h"
+#include "lesson/pointer_event.h"
 
 namespace ui {
 
-// A pointer event as the drawing area's handlers take it: the button (1 left,
-// 2 right, 4 middle; for a move, the held buttons), the modifier keys and the
-// position in surface pixels.
-struct PointerEvent {
-    std::int16_t button;
-    std::int16_t shift;
-    float x;
-    float y;
-};
+// The drawing area hands its pointer events to the logic as they are.
+using PointerEvent = lesson::PointerEvent;
 
 struct PointerHandlers {
     std::function<void(const PointerEvent&)> down;

@@ -7,14 +7,6 @@
 
 namespace ui {
 
-namespace {
-
-lesson::PointerEvent ToLesson(const PointerEvent& event) {
-    return {event.button, event.shift, event.x, event.y};
-}
-
-}  // namespace
-
 MainWindow::MainWindow()
     : logic_(*this), options_(this), panel_(BuildPanel(this, options_, logic_.panel())) {
     setFixedSize(kClientSize);
@@ -62,15 +54,15 @@ void MainWindow::UpdateAngleReadouts() {
 }
 
 void MainWindow::gamenMouseDown(const PointerEvent& event) {
-    Run([this, &event] { logic_.gamenMouseDown(ToLesson(event)); });
+    Run([this, &event] { logic_.gamenMouseDown(event); });
 }
 
 void MainWindow::gamenMouseMove(const PointerEvent& event) {
-    Run([this, &event] { logic_.gamenMouseMove(ToLesson(event)); });
+    Run([this, &event] { logic_.gamenMouseMove(event); });
 }
 
 void MainWindow::gamenMouseUp(const PointerEvent& event) {
-    Run([this, &event] { logic_.gamenMouseUp(ToLesson(event)); });
+    Run([this, &event] { logic_.gamenMouseUp(event); });
 }
 
 bool MainWindow::SelectForKeys(std::int16_t target) {
