@@ -1,21 +1,12 @@
 # Shared by the install and package tests: source it with the working
-# folder it makes ($work), the clean-up that ends what a test started, fail,
-# and check_program_identity.
+# folder it makes ($work) and check_program_identity. The clean-up that ends
+# what a test started, and fail, are the private display's own.
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_display.sh"
 
 work=$(mktemp -d)
 xvfb_pid=
 program_pid=
-cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+trap end_program_on_private_display EXIT
 
 # Starts the program on a private X server and checks that its window is
 # the one the desktop entry promises: its window class is the entry's
