@@ -26,7 +26,7 @@ namespace {
 
 void Paint(const PixelGrid& grid, const std::vector<PixelPoint>& pixels, Rgb colour) {
     for (const PixelPoint& p : pixels)
-        grid.row(p.y)[p.x] = colour;
+        grid.pixel(p.x, p.y) = colour;
 }
 
 }  // namespace
@@ -43,10 +43,10 @@ bool PaintArcBandInOneWalk(PixelGrid grid, BorderFill& fill, double cx, double c
     AppendThinCirclePixels(grid, cx, cy, outer, outerChain);
     AppendThinCirclePixels(grid, cx, cy, inner, innerChain);
     // A seed on blue fills nothing; both circles are left white.
-    if (grid.row(seedY)[seedX] != blue) {
+    if (grid.pixel(seedX, seedY) != blue) {
         std::vector<PixelPoint> blueInS;
         for (const PixelPoint& p : innerChain) {
-            if (grid.row(p.y)[p.x] == blue) blueInS.push_back(p);
+            if (grid.pixel(p.x, p.y) == blue) blueInS.push_back(p);
         }
         Paint(grid, innerChain, blue);
         fill.Fill(grid, seedX, seedY, blue, white);

@@ -6,6 +6,7 @@
 #include "border_fill.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace canvas {
@@ -78,7 +79,7 @@ void BorderFill::FillBeyondLast(PixelGrid grid, const std::vector<PixelPoint>& c
         if (!grid.contains(p.x, p.y)) continue;
         const std::size_t at = static_cast<std::size_t>(p.y) * grid.width + p.x;
         // A seed that an earlier seed's walk has reached starts nothing.
-        if (!Open(grid.row(p.y)[p.x], visited_[at]) || !NextToClosedRegion(p)) continue;
+        if (!Open(grid.pixel(p.x, p.y), visited_[at]) || !NextToClosedRegion(p)) continue;
         PushSeed(p);
         Run();
     }
@@ -128,7 +129,7 @@ void BorderFill::StartVisit(const PixelGrid& grid, Rgb border, Rgb fill, bool ke
 // the seed, and the row below as if the seed's row had been.
 void BorderFill::PushSeed(PixelPoint seed) {
     if (!grid_.contains(seed.x, seed.y)) return;
-    if (grid_.row(seed.y)[seed.x] == border_) return;
+    if (grid_.pixel(seed.x, seed.y) == border_) return;
     Push(seed.y + 1, seed.x, seed.x, 1);
     Push(seed.y, seed.x, seed.x, -1);
 }
@@ -167,6 +168,7 @@ int BorderFill::PaintRightwards(Rgb* row, std::uint8_t* marks, int x) const {
 }
 
 void BorderFill::FillAdjacentRow(Segment segment) {
+    assert(0 <= segment.xLeft && segment.xRight < grid_.width);
     const int y = segment.y;
     Rgb* const row = grid_.row(y);
     std::uint8_t* const marks = visited_.data() + static_cast<std::size_t>(y) * grid_.width;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -39,12 +40,22 @@ struct PixelBox {
 };
 
 // Rows of pixels, one after another, that the strokes and the fill paint into.
+// Every painter clips to the grid before it indexes; the assertions say so
+// in the builds that check them (the sanitizer build), and cost the drags of
+// the others nothing.
 struct PixelGrid {
     Rgb* pixels;
     int width;
     int height;
 
-    Rgb* row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * width; }
+    Rgb* row(int y) const {
+        assert(0 <= y && y < height);
+        return pixels + static_cast<std::ptrdiff_t>(y) * width;
+    }
+    Rgb& pixel(int x, int y) const {
+        assert(contains(x, y));
+        return row(y)[x];
+    }
     bool contains(int x, int y) const { return 0 <= x && x < width && 0 <= y && y < height; }
 };
 

@@ -1,6 +1,7 @@
 #include "raster_layer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -119,9 +120,13 @@ Rgb PaletteRgb(model::PaletteIndex index) {
             return 0xFF00FF00;
         case model::kRed:
             return 0xFFFF0000;
+        case model::kWhite:
+            return kWhiteRgb;
         default:
-            // Only the four palette colours are ever passed; white, the
-            // drawing area's own colour, keeps anything else harmless.
+            // Only the four palette colours are ever painted: another index
+            // is a fault of the caller. Where assertions are compiled out,
+            // white, the drawing area's own colour, keeps it harmless.
+            assert(!"PaletteRgb: not one of the four palette colours");
             return kWhiteRgb;
     }
 }
@@ -253,6 +258,9 @@ std::vector<PixelBox> RasterLayer::TakeChangedBoxes() {
 }
 
 void RasterLayer::Touched(const PixelBox& box) const {
+    // The clears and restores copy the rows of these boxes.
+    assert(box.empty() || (0 <= box.left && box.right <= kRasterWidth && 0 <= box.top &&
+                           box.bottom <= kRasterHeight));
     painted_.Include(box);
     AddBox(changed_, box);
     AddBox(sinceBase_, box);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,9 @@ Rgb PaletteRgb(model::PaletteIndex index);
 class RasterLayer {
   public:
     RasterLayer();
+    // The pixels never move (see pixels()), so neither does the raster.
+    RasterLayer(const RasterLayer&) = delete;
+    RasterLayer& operator=(const RasterLayer&) = delete;
 
     void ClearRaster();
     void StrokeLine(float x1, float y1, float x2, float y2, model::PaletteIndex colour);
@@ -47,9 +51,15 @@ class RasterLayer {
 
     std::int16_t drawWidth() const { return drawWidth_; }
     Rgb pixel(int x, int y) const {
+        assert(0 <= x && x < kRasterWidth && 0 <= y && y < kRasterHeight);
         Settle();
         return pixels_[static_cast<std::size_t>(y) * kRasterWidth + x];
     }
+    // The pixels, row by row, in one block that stays where it is and keeps
+    // its size for the raster's whole life: a front end may wrap it once, as
+    // the window's image does, and read it for as long as the raster lives.
+    // The block is up to date once pixels(), pixel() or TakeChangedBoxes()
+    // has been called after the last painting step, which may still be owed.
     const Rgb* pixels() const {
         Settle();
         return pixels_.data();

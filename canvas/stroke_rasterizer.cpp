@@ -184,10 +184,10 @@ void ForEachThinCirclePixel(const PixelGrid& grid, double cx, double cy, double 
 void PaintThinLine(PixelGrid grid, double x1, double y1, double x2, double y2, Rgb colour) {
     if (std::fabs(x2 - x1) >= std::fabs(y2 - y1)) {
         StepAlongMajorAxis(x1, y1, x2, y2, grid.width, grid.height,
-                           [&](int x, int y) { grid.row(y)[x] = colour; });
+                           [&](int x, int y) { grid.pixel(x, y) = colour; });
     } else {
         StepAlongMajorAxis(y1, x1, y2, x2, grid.height, grid.width,
-                           [&](int y, int x) { grid.row(y)[x] = colour; });
+                           [&](int y, int x) { grid.pixel(x, y) = colour; });
     }
 }
 
@@ -223,7 +223,7 @@ void PaintWideLine(PixelGrid grid, double x1, double y1, double x2, double y2, d
 }
 
 void PaintThinCircle(PixelGrid grid, double cx, double cy, double r, Rgb colour) {
-    ForEachThinCirclePixel(grid, cx, cy, r, [&](int x, int y) { grid.row(y)[x] = colour; });
+    ForEachThinCirclePixel(grid, cx, cy, r, [&](int x, int y) { grid.pixel(x, y) = colour; });
 }
 
 void AppendThinCirclePixels(PixelGrid grid, double cx, double cy, double r,

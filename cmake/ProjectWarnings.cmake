@@ -9,10 +9,12 @@ function(inscribed_angle_target_defaults target)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
     # Any report of the sanitizers ends the process, so a test cannot pass
-    # over memory or undefined-behaviour faults.
+    # over memory or undefined-behaviour faults. The same build checks the
+    # code's assertions, which the build type's NDEBUG would leave out; the
+    # normal and the release builds keep them out of every drag step.
     if(INSCRIBED_ANGLE_SANITIZE)
         set(sanitize -fsanitize=address,undefined -fno-sanitize-recover=all)
-        target_compile_options(${target} PRIVATE ${sanitize} -fno-omit-frame-pointer)
+        target_compile_options(${target} PRIVATE ${sanitize} -fno-omit-frame-pointer -UNDEBUG)
         target_link_options(${target} PRIVATE ${sanitize})
         get_target_property(type ${target} TYPE)
         if(type STREQUAL "EXECUTABLE")

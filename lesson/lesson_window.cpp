@@ -12,7 +12,6 @@ LessonWindow::LessonWindow(FrontEnd& frontEnd)
 
 void LessonWindow::Load() {
     panel_.title = "円周角の定理　　 by r.Tammis";
-    // Window and drawing area measure in pixels throughout; nothing to switch.
     raster_.SetDrawWidth(3);
     CreateGrid();
     for (int i = 0; i <= 1; ++i) {

@@ -25,8 +25,9 @@ void SetStartupFigure(FigureState& state) {
     state.centerX = 425;
     state.centerY = 325;
     state.radius = 250.0F;
-    // The handle is placed from the constant 250, not from the radius field;
-    // the two agree here, and the handle drag keeps them together afterwards.
+    // The handle's x comes from the constant 250 and its y from the radius
+    // field; both put it at the corner of the circle's bounding square, where
+    // the handle drag keeps it by setting the radius and the handle together.
     state.handleX = static_cast<float>(state.centerX + 250);
     state.handleY = static_cast<float>(state.centerY - state.radius);
     state.angleP = 110;

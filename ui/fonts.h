@@ -5,8 +5,9 @@
 
 namespace ui {
 
-// A font of the design, named by its face ("ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝" or
-// empty for the default dialog font) and its size in points at 96 dpi.
+// A font of the design, named by its face (canvas::kGothicFace or
+// canvas::kMinchoFace; any other name gets the gothic face), at its size in
+// points, fixed in pixels as at 96 dpi.
 QFont DesignFont(const std::string& face, double points, bool bold = false);
 
 // The default dialog font of the panel's plain controls.

@@ -159,7 +159,13 @@ class DrawingSurface : public QWidget {
 
     canvas::RasterLayer& raster_;
     const canvas::OverlayItems& items_;
-    // Wraps the raster's pixels without copying them.
+    // Wraps the raster's pixels without copying them: their block stays put
+    // while the raster lives (canvas::RasterLayer::pixels()). The raster
+    // belongs to the window's logic, which a closing window destroys before
+    // its child widgets, this one among them; the image is read only while
+    // painting, which cannot happen once the window's destruction has begun.
+    // Every refresh asks the raster for its changes first, which brings the
+    // block up to date before anything is painted.
     const QImage image_;
     RasterView view_;
     // What the screen shows, to find what a handler changed.
