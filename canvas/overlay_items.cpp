@@ -31,6 +31,7 @@ LabelItem Letter(const char* caption, double points) {
 
 OverlayItems BuildOverlayItems() {
     OverlayItems items;
+    // In the order of FigureLine and FigureLetter.
     items.Line1 = {Line(kBlueRgb, 3), Line(kBlueRgb, 3), Line(kRedRgb, 3), Line(kBlackRgb, 4),
                    Line(kBlackRgb, 4)};
     items.Line2 = {Line(kSilverRgb, 1)};

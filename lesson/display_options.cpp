@@ -48,7 +48,7 @@ void LessonWindow::Command7Click(int index) {
 void LessonWindow::LeaveTrace() {
     if (state_.traceCount == canvas::kTraceSlots) return;
     const int k = state_.traceCount;
-    traceAngles_[k] = {state_.angleP, state_.angleA, state_.angleB};
+    traceAngles_[k] = {.p = state_.angleP, .a = state_.angleA, .b = state_.angleB};
     PlaceTrace(k);
     state_.traceCount = static_cast<std::int16_t>(k + 1);
 }

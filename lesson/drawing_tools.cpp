@@ -16,9 +16,14 @@ struct Pen {
 
 // Indices 0..3 are the thin row, 4..7 the thick row.
 constexpr Pen kPens[8] = {
-    {model::kRed, 3, false},   {model::kGreen, 3, false}, {model::kBlue, 3, false},
-    {model::kWhite, 15, true}, {model::kRed, 6, false},   {model::kGreen, 6, false},
-    {model::kBlue, 6, false},  {model::kWhite, 20, true},
+    {.colour = model::kRed, .drawWidth = 3, .eraser = false},
+    {.colour = model::kGreen, .drawWidth = 3, .eraser = false},
+    {.colour = model::kBlue, .drawWidth = 3, .eraser = false},
+    {.colour = model::kWhite, .drawWidth = 15, .eraser = true},
+    {.colour = model::kRed, .drawWidth = 6, .eraser = false},
+    {.colour = model::kGreen, .drawWidth = 6, .eraser = false},
+    {.colour = model::kBlue, .drawWidth = 6, .eraser = false},
+    {.colour = model::kWhite, .drawWidth = 20, .eraser = true},
 };
 
 constexpr float kEraserCursorWidth = 15;

@@ -49,7 +49,7 @@ bool LessonWindow::StepKeySelection(int sign, bool large) {
         KeyStepTarget(sign * (large ? kLargeStep : kSmallStep));
     if (!to) return false;
     state_.dragTarget = keySelection_;
-    gamenMouseMove({kLeftButton, 0, to->x, to->y});
+    gamenMouseMove({.button = kLeftButton, .shift = 0, .x = to->x, .y = to->y});
     state_.dragTarget = model::DragTarget::kNone;
     return true;
 }

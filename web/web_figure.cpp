@@ -58,7 +58,10 @@ class WebFigure {
 
   private:
     static lesson::PointerEvent Event(int button, int shift, float x, float y) {
-        return {static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y};
+        return {.button = static_cast<std::int16_t>(button),
+                .shift = static_cast<std::int16_t>(shift),
+                .x = x,
+                .y = y};
     }
 
     PageFrontEnd frontEnd_;
