@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,13 @@ struct LineItem {
     bool operator==(const LineItem&) const = default;
 };
 
-enum ShapeKind : int { kRectangleShape = 0, kCircleShape = 3 };
-enum FillStyleKind : int { kSolidFill = 0, kNoFill = 1 };
+// A shape item's outline: the box itself, or the largest circle that fits
+// the box, centred in it. The values are the design's shape codes.
+enum class ShapeKind : int { kRectangle = 0, kCircle = 3 };
+enum class FillStyleKind : int { kSolid = 0, kNone = 1 };
 
 struct ShapeItem {
-    int Shape = kRectangleShape;
+    ShapeKind Shape = ShapeKind::kRectangle;
     float Left = 0;
     float Top = 0;
     float Width = 0;
@@ -34,7 +37,7 @@ struct ShapeItem {
     Rgb BorderColor = 0xFF000000;
     int BorderWidth = 1;
     Rgb FillColor = 0xFFFFFFFF;
-    int FillStyle = kNoFill;
+    FillStyleKind FillStyle = FillStyleKind::kNone;
     bool Visible = true;
 
     bool operator==(const ShapeItem&) const = default;
@@ -68,18 +71,49 @@ struct LabelItem {
     bool operator==(const LabelItem&) const = default;
 };
 
-// Every item of the drawing area, addressed by group and index as in Line1[2].
+// The lines of the figure, Line1[kChordPA] and so on.
+enum FigureLine : std::size_t { kRadiusOA, kRadiusOB, kDiameterPC, kChordPA, kChordPB };
+
+// The letters of the figure, Label2[kLetterC] and so on.
+enum FigureLetter : std::size_t { kLetterP, kLetterA, kLetterB, kLetterO, kLetterC };
+
+// The user's straight lines and the traces of P come in five slots each.
+inline constexpr int kLineSlots = 5;
+inline constexpr int kTraceSlots = 5;
+
+// Straight-line slot 1..5 draws with Line4[SlotLine(slot)].
+constexpr std::size_t SlotLine(int slot) {
+    return static_cast<std::size_t>(slot - 1);
+}
+
+// Trace k (0..4) is two lines of Line5, chord PA then chord PB, and two
+// labels of Label3: the letter P and, after all five letters, its number.
+constexpr std::size_t TraceChordPA(int k) {
+    return static_cast<std::size_t>(2 * k);
+}
+constexpr std::size_t TraceChordPB(int k) {
+    return static_cast<std::size_t>(2 * k + 1);
+}
+constexpr std::size_t TraceLetter(int k) {
+    return static_cast<std::size_t>(k);
+}
+constexpr std::size_t TraceDigit(int k) {
+    return static_cast<std::size_t>(kTraceSlots + k);
+}
+
+// Every item of the drawing area, addressed by group and index as in
+// Line1[kChordPA].
 struct OverlayItems {
-    std::vector<LineItem> Line1;    // 0 OA, 1 OB, 2 diameter PC, 3 chord PA, 4 chord PB
+    std::vector<LineItem> Line1;    // FigureLine
     std::vector<LineItem> Line2;    // horizontal grid lines
     std::vector<LineItem> Line3;    // vertical grid lines
-    std::vector<LineItem> Line4;    // the user's straight lines, slot k + 1 in Line4[k]
-    std::vector<LineItem> Line5;    // trace k: Line5[2k] PA, Line5[2k + 1] PB
+    std::vector<LineItem> Line4;    // the user's straight lines, SlotLine
+    std::vector<LineItem> Line5;    // the traces' chords, TraceChordPA / PB
     ShapeItem Shape1;               // eraser cursor
     ShapeItem Shape2;               // the circle
     ShapeItem Shape3;               // radius handle
-    std::vector<LabelItem> Label2;  // letters P, A, B, O, C
-    std::vector<LabelItem> Label3;  // trace letters 0..4, their digits 5..9
+    std::vector<LabelItem> Label2;  // FigureLetter
+    std::vector<LabelItem> Label3;  // the traces' TraceLetter and TraceDigit
     LabelItem Label7;               // name line for printing
 };
 

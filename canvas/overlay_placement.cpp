@@ -38,24 +38,23 @@ void PlacePointLabel(const model::FigureState& state, LabelItem& label, double a
 void PlacePointItems(const model::FigureState& state, OverlayItems& items, FigurePoint point) {
     switch (point) {
         case FigurePoint::kP: {
-            SetStart(items.Line1[3], state.pX, state.pY);
-            SetStart(items.Line1[4], state.pX, state.pY);
+            SetStart(items.Line1[kChordPA], state.pX, state.pY);
+            SetStart(items.Line1[kChordPB], state.pX, state.pY);
             const model::Point c = PointC(state);
-            SetStart(items.Line1[2], state.pX, state.pY);
-            SetEnd(items.Line1[2], c.x, c.y);
-            PlacePointLabel(state, items.Label2[0], state.angleP, 40);
-            PlacePointLabel(state, items.Label2[4], state.angleP + 180, 30);
+            SetLineEnds(items.Line1[kDiameterPC], state.pX, state.pY, c.x, c.y);
+            PlacePointLabel(state, items.Label2[kLetterP], state.angleP, 40);
+            PlacePointLabel(state, items.Label2[kLetterC], state.angleP + 180, 30);
             break;
         }
         case FigurePoint::kA:
-            SetEnd(items.Line1[0], state.aX, state.aY);
-            SetEnd(items.Line1[3], state.aX, state.aY);
-            PlacePointLabel(state, items.Label2[1], state.angleA, 30);
+            SetEnd(items.Line1[kRadiusOA], state.aX, state.aY);
+            SetEnd(items.Line1[kChordPA], state.aX, state.aY);
+            PlacePointLabel(state, items.Label2[kLetterA], state.angleA, 30);
             break;
         case FigurePoint::kB:
-            SetEnd(items.Line1[1], state.bX, state.bY);
-            SetEnd(items.Line1[4], state.bX, state.bY);
-            PlacePointLabel(state, items.Label2[2], state.angleB, 30);
+            SetEnd(items.Line1[kRadiusOB], state.bX, state.bY);
+            SetEnd(items.Line1[kChordPB], state.bX, state.bY);
+            PlacePointLabel(state, items.Label2[kLetterB], state.angleB, 30);
             break;
     }
 }

@@ -23,6 +23,13 @@ void PlacePointItems(const model::FigureState& state, OverlayItems& items, Figur
 void PlaceCircleShape(const model::FigureState& state, OverlayItems& items);
 void PlaceRadiusHandle(const model::FigureState& state, OverlayItems& items);
 
+// Where items are taken out of view, beyond the right edge of the surface:
+// straight lines; trace lines, and a trace's labels when it is erased; the
+// trace labels that a full redraw parks.
+inline constexpr float kStraightLinePark = 1000;
+inline constexpr float kTracePark = 1100;
+inline constexpr float kRedrawnTraceLabelPark = 1200;
+
 // Takes an item out of view beyond the right edge of the surface, keeping its
 // visible flag; only its x moves.
 void ParkLine(LineItem& line, float x);

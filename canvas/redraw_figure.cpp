@@ -12,28 +12,26 @@ RedrawOutcome RedrawFigure(model::FigureState& state, RasterLayer& raster, Overl
     outcome.readouts = model::ComputeAngleReadouts(state);
     outcome.inscribedReadout = DrawAngleMarks(state, raster, options);
 
-    SetLineEnds(items.Line1[0], state.centerX, state.centerY, state.aX, state.aY);
-    SetLineEnds(items.Line1[1], state.centerX, state.centerY, state.bX, state.bY);
-    SetLineEnds(items.Line1[3], state.pX, state.pY, state.aX, state.aY);
-    SetLineEnds(items.Line1[4], state.pX, state.pY, state.bX, state.bY);
-    const model::Point c = PointC(state);
-    SetLineEnds(items.Line1[2], state.pX, state.pY, c.x, c.y);
-
-    PlacePointLabel(state, items.Label2[0], state.angleP, 40);
-    PlacePointLabel(state, items.Label2[1], state.angleA, 30);
-    PlacePointLabel(state, items.Label2[2], state.angleB, 30);
-    items.Label2[3].Left = state.centerX - 50;
-    items.Label2[3].Top = state.centerY - 20;
-    PlacePointLabel(state, items.Label2[4], state.angleP + 180, 30);
+    // The radii start at O, which never moves; everything else hangs on P, A
+    // or B and is placed by the same rule as a drag step of that point.
+    SetLineEnds(items.Line1[kRadiusOA], state.centerX, state.centerY, state.aX, state.aY);
+    SetLineEnds(items.Line1[kRadiusOB], state.centerX, state.centerY, state.bX, state.bY);
+    PlacePointItems(state, items, FigurePoint::kP);
+    PlacePointItems(state, items, FigurePoint::kA);
+    PlacePointItems(state, items, FigurePoint::kB);
+    items.Label2[kLetterO].Left = state.centerX - 50;
+    items.Label2[kLetterO].Top = state.centerY - 20;
 
     PlaceCircleShape(state, items);
     PlaceRadiusHandle(state, items);
 
     for (LineItem& line : items.Line4)
-        ParkLine(line, 1000);
-    for (int k = 0; k < 10; ++k) {
-        ParkLine(items.Line5[k], 1100);
-        ParkLabel(items.Label3[k], 1200);
+        ParkLine(line, kStraightLinePark);
+    for (int k = 0; k < kTraceSlots; ++k) {
+        ParkLine(items.Line5[TraceChordPA(k)], kTracePark);
+        ParkLine(items.Line5[TraceChordPB(k)], kTracePark);
+        ParkLabel(items.Label3[TraceLetter(k)], kRedrawnTraceLabelPark);
+        ParkLabel(items.Label3[TraceDigit(k)], kRedrawnTraceLabelPark);
     }
     return outcome;
 }

@@ -29,6 +29,7 @@ class CheckBox : public Control {
     explicit CheckBox(std::string text = {}) : Control{std::move(text)} {}
 
     int Value() const { return value_; }
+    bool Ticked() const { return value_ != 0; }
     void SetValue(int value);
     // The user's click: the value flips.
     void Click() { SetValue(value_ == 0 ? 1 : 0); }

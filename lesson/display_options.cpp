@@ -6,7 +6,7 @@
 namespace lesson {
 
 void LessonWindow::Check2Click(int index) {
-    if (panel_.Check2[index].Value() == 1) {
+    if (panel_.Check2[index].Ticked()) {
         panel_.Label5[index].visible = true;
         panel_.Label6[index].visible = true;
         UpdateAngleReadouts();
@@ -17,9 +17,9 @@ void LessonWindow::Check2Click(int index) {
 }
 
 void LessonWindow::Check4Click() {
-    const bool shown = panel_.Check4.Value() == 1;
-    items_.Line1[2].Visible = shown;
-    items_.Label2[4].Visible = shown;
+    const bool shown = panel_.Check4.Ticked();
+    items_.Line1[canvas::kDiameterPC].Visible = shown;
+    items_.Label2[canvas::kLetterC].Visible = shown;
 }
 
 void LessonWindow::Check5Click() {
@@ -28,13 +28,13 @@ void LessonWindow::Check5Click() {
 }
 
 void LessonWindow::Command4Click() {
-    const bool show = state_.gridShown == 0;
+    const bool show = !state_.gridShown;
     for (canvas::LineItem& line : items_.Line2)
         line.Visible = show;
     for (canvas::LineItem& line : items_.Line3)
         line.Visible = show;
     panel_.Command4.bold = show;
-    state_.gridShown = show ? 1 : 0;
+    state_.gridShown = show;
 }
 
 void LessonWindow::Command7Click(int index) {
@@ -46,9 +46,9 @@ void LessonWindow::Command7Click(int index) {
 }
 
 void LessonWindow::LeaveTrace() {
-    if (state_.traceCount == 5) return;
+    if (state_.traceCount == canvas::kTraceSlots) return;
     const int k = state_.traceCount;
-    traceAngles_[k] = {state_.angleP, state_.angleA, state_.angleB};
+    traceAngles_[k] = {.p = state_.angleP, .a = state_.angleA, .b = state_.angleB};
     PlaceTrace(k);
     state_.traceCount = static_cast<std::int16_t>(k + 1);
 }
@@ -60,23 +60,23 @@ void LessonWindow::PlaceTrace(int k) {
     const model::Point p = model::PlacePoint(state_, at.p);
     const model::Point a = model::PlacePoint(state_, at.a);
     const model::Point b = model::PlacePoint(state_, at.b);
-    canvas::SetLineEnds(items_.Line5[2 * k], p.x, p.y, a.x, a.y);
-    canvas::SetLineEnds(items_.Line5[2 * k + 1], p.x, p.y, b.x, b.y);
-    canvas::LabelItem& letter = items_.Label3[k];
+    canvas::SetLineEnds(items_.Line5[canvas::TraceChordPA(k)], p.x, p.y, a.x, a.y);
+    canvas::SetLineEnds(items_.Line5[canvas::TraceChordPB(k)], p.x, p.y, b.x, b.y);
+    canvas::LabelItem& letter = items_.Label3[canvas::TraceLetter(k)];
     canvas::PlacePointLabel(state_, letter, at.p, 17);
-    canvas::LabelItem& digit = items_.Label3[k + 5];
+    canvas::LabelItem& digit = items_.Label3[canvas::TraceDigit(k)];
     digit.Left = letter.Left + 16;
     digit.Top = letter.Top + 16;
 }
 
 void LessonWindow::EraseTrace() {
     if (state_.traceCount == 0) return;
-    const int n = state_.traceCount;
-    canvas::ParkLine(items_.Line5[2 * n - 2], 1100);
-    canvas::ParkLine(items_.Line5[2 * n - 1], 1100);
-    canvas::ParkLabel(items_.Label3[n - 1], 1100);
-    canvas::ParkLabel(items_.Label3[n + 4], 1100);
-    state_.traceCount = static_cast<std::int16_t>(n - 1);
+    const int k = state_.traceCount - 1;
+    canvas::ParkLine(items_.Line5[canvas::TraceChordPA(k)], canvas::kTracePark);
+    canvas::ParkLine(items_.Line5[canvas::TraceChordPB(k)], canvas::kTracePark);
+    canvas::ParkLabel(items_.Label3[canvas::TraceLetter(k)], canvas::kTracePark);
+    canvas::ParkLabel(items_.Label3[canvas::TraceDigit(k)], canvas::kTracePark);
+    state_.traceCount = static_cast<std::int16_t>(k);
 }
 
 }  // namespace lesson

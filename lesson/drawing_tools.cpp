@@ -16,9 +16,14 @@ struct Pen {
 
 // Indices 0..3 are the thin row, 4..7 the thick row.
 constexpr Pen kPens[8] = {
-    {model::kRed, 3, false},   {model::kGreen, 3, false}, {model::kBlue, 3, false},
-    {model::kWhite, 15, true}, {model::kRed, 6, false},   {model::kGreen, 6, false},
-    {model::kBlue, 6, false},  {model::kWhite, 20, true},
+    {.colour = model::kRed, .drawWidth = 3, .eraser = false},
+    {.colour = model::kGreen, .drawWidth = 3, .eraser = false},
+    {.colour = model::kBlue, .drawWidth = 3, .eraser = false},
+    {.colour = model::kWhite, .drawWidth = 15, .eraser = true},
+    {.colour = model::kRed, .drawWidth = 6, .eraser = false},
+    {.colour = model::kGreen, .drawWidth = 6, .eraser = false},
+    {.colour = model::kBlue, .drawWidth = 6, .eraser = false},
+    {.colour = model::kWhite, .drawWidth = 20, .eraser = true},
 };
 
 constexpr float kEraserCursorWidth = 15;
@@ -29,8 +34,8 @@ constexpr model::PaletteIndex kLineColours[4] = {model::kRed, model::kGreen, mod
 }  // namespace
 
 std::int16_t LessonWindow::FirstFreeLineSlot() const {
-    for (int i = 0; i < 5; ++i) {
-        if (panel_.Check1[i].Value() == 0) return static_cast<std::int16_t>(i + 1);
+    for (int slot = 1; slot <= canvas::kLineSlots; ++slot) {
+        if (!panel_.Check1[canvas::SlotLine(slot)].Ticked()) return static_cast<std::int16_t>(slot);
     }
     return 0;
 }
@@ -38,54 +43,55 @@ std::int16_t LessonWindow::FirstFreeLineSlot() const {
 // Leaving the line tool in the middle of a drag drops that line: its slot was
 // never ticked, and the line of a free slot stays off the canvas.
 void LessonWindow::DropDraggedLine() {
-    if (state_.lineDragging == 0) return;
-    state_.lineDragging = 0;
-    canvas::ParkLine(items_.Line4[state_.lineSlot - 1], 1000);
+    if (!state_.lineDragging) return;
+    state_.lineDragging = false;
+    canvas::ParkLine(CurrentSlotLine(), canvas::kStraightLinePark);
 }
 
 void LessonWindow::Command3Click() {
     DropDraggedLine();
     // Leaving memo mode with the button still held lifts the pen.
-    state_.penDown = 0;
-    if (state_.memoMode == 0) {
+    state_.penDown = false;
+    if (!state_.memoMode) {
         SetEnabled(panel_.Option1, true);
         SetEnabled(panel_.Option2, false);
         panel_.options.Select(PenOption(0));
-        state_.memoMode = 1;
+        state_.memoMode = true;
         panel_.Command3.bold = true;
         panel_.Command5.bold = false;
     } else {
         SetEnabled(panel_.Option1, false);
-        state_.memoMode = 0;
+        state_.memoMode = false;
         panel_.Command3.bold = false;
         items_.Shape1.Visible = false;
     }
-    state_.lineMode = 0;
+    state_.lineMode = false;
 }
 
 void LessonWindow::Command5Click() {
-    if (state_.lineMode == 0) {
+    if (!state_.lineMode) {
         state_.lineSlot = FirstFreeLineSlot();
         if (state_.lineSlot == 0) return;
         SetEnabled(panel_.Option2, true);
         SetEnabled(panel_.Option1, false);
         panel_.options.Select(LineColourOption(0));
-        state_.lineMode = 1;
+        state_.lineMode = true;
         panel_.Command5.bold = true;
         panel_.Command3.bold = false;
         items_.Shape1.Visible = false;
-        state_.memoMode = 0;
-        state_.penDown = 0;
+        state_.memoMode = false;
+        state_.penDown = false;
     } else {
         DropDraggedLine();
         SetEnabled(panel_.Option2, false);
-        state_.lineMode = 0;
+        state_.lineMode = false;
         panel_.Command5.bold = false;
     }
 }
 
 void LessonWindow::Check1Click(int index) {
-    if (panel_.Check1[index].Value() == 0) canvas::ParkLine(items_.Line4[index], 1000);
+    if (!panel_.Check1[index].Ticked())
+        canvas::ParkLine(items_.Line4[index], canvas::kStraightLinePark);
 }
 
 void LessonWindow::Option1Click(int index) {

@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kSmallStep = 1;
 constexpr int kLargeStep = 10;
-// Radii a handle step may reach: the drag accepts 75 < radius < 275.
-constexpr int kSmallestRadius = 76;
-constexpr int kLargestRadius = 274;
+// The whole radii nearest the limits that a handle step may reach.
+constexpr float kSmallestRadius = model::kRadiusLowerLimit + 1;
+constexpr float kLargestRadius = model::kRadiusUpperLimit - 1;
 
 // A step lands on whole degrees when it starts from one, however far the
 // float pointer put the previous step above it.
@@ -28,15 +28,15 @@ double SteppedAngle(double angle, int steps) {
     return stepped;
 }
 
-double AngleOf(const model::FigureState& state, std::int16_t target) {
-    if (target == model::kTargetA) return state.angleA;
-    if (target == model::kTargetB) return state.angleB;
+double AngleOf(const model::FigureState& state, model::DragTarget target) {
+    if (target == model::DragTarget::kA) return state.angleA;
+    if (target == model::DragTarget::kB) return state.angleB;
     return state.angleP;
 }
 
 }  // namespace
 
-bool LessonWindow::SelectForKeys(std::int16_t target) {
+bool LessonWindow::SelectForKeys(model::DragTarget target) {
     if (!InFigureState(state_)) return false;
     keySelection_ = target;
     return true;
@@ -44,29 +44,27 @@ bool LessonWindow::SelectForKeys(std::int16_t target) {
 
 bool LessonWindow::StepKeySelection(int sign, bool large) {
     // A pointer drag in progress keeps its target; the keys wait for it.
-    if (!InFigureState(state_) || state_.dragTarget != model::kNoTarget) return false;
+    if (!InFigureState(state_) || state_.dragTarget != model::DragTarget::kNone) return false;
     const std::optional<model::PointerPosition> to =
         KeyStepTarget(sign * (large ? kLargeStep : kSmallStep));
     if (!to) return false;
-    constexpr std::int16_t kLeftButtonHeld = 1;
     state_.dragTarget = keySelection_;
-    gamenMouseMove({kLeftButtonHeld, 0, to->x, to->y});
-    state_.dragTarget = model::kNoTarget;
+    gamenMouseMove({.button = kLeftButton, .shift = 0, .x = to->x, .y = to->y});
+    state_.dragTarget = model::DragTarget::kNone;
     return true;
 }
 
 std::optional<model::PointerPosition> LessonWindow::KeyStepTarget(int steps) const {
     switch (keySelection_) {
-        case model::kTargetP:
-        case model::kTargetA:
-        case model::kTargetB:
+        case model::DragTarget::kP:
+        case model::DragTarget::kA:
+        case model::DragTarget::kB:
             return model::PointerAtAngle(state_,
                                          SteppedAngle(AngleOf(state_, keySelection_), steps));
-        case model::kTargetHandle: {
+        case model::DragTarget::kHandle: {
             // A step past a limit stops at it; at the limit nothing moves.
             float x = state_.handleX + static_cast<float>(steps);
-            const float limit =
-                static_cast<float>(state_.centerX + (steps > 0 ? kLargestRadius : kSmallestRadius));
+            const float limit = state_.centerX + (steps > 0 ? kLargestRadius : kSmallestRadius);
             if (steps > 0 ? x > limit : x < limit) x = limit;
             if (steps > 0 ? x <= state_.handleX : x >= state_.handleX) return std::nullopt;
             return model::PointerPosition{x, state_.handleY};

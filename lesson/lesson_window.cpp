@@ -18,8 +18,8 @@ void LessonWindow::Load() {
         panel_.Label5[static_cast<std::size_t>(i)].visible = false;
         panel_.Label6[static_cast<std::size_t>(i)].visible = false;
     }
-    items_.Line1[2].Visible = false;
-    items_.Label2[4].Visible = false;
+    items_.Line1[canvas::kDiameterPC].Visible = false;
+    items_.Label2[canvas::kLetterC].Visible = false;
     state_.penColor = model::kRed;
     panel_.options.Select(PenOption(0));
     panel_.options.Select(LineColourOption(0));
@@ -52,12 +52,12 @@ void LessonWindow::ResetFigure() {
         slot.SetValue(0);
     panel_.Command3.bold = false;
     panel_.Command5.bold = false;
-    state_.memoMode = 0;
-    state_.lineMode = 0;
+    state_.memoMode = false;
+    state_.lineMode = false;
     state_.lineSlot = 0;
-    state_.dragTarget = 0;
-    state_.penDown = 0;
-    state_.lineDragging = 0;
+    state_.dragTarget = model::DragTarget::kNone;
+    state_.penDown = false;
+    state_.lineDragging = false;
     state_.traceCount = 0;
     // The grid is a display switch like the readout boxes: a reset leaves it
     // as it shows, and its flag and bold caption go on telling so.
@@ -81,8 +81,8 @@ void LessonWindow::RedrawFigure() {
     const std::vector<canvas::LineItem> lines = items_.Line4;
     const canvas::RedrawOutcome outcome =
         canvas::RedrawFigure(state_, raster_, items_, MarkOptionsFromPanel());
-    for (std::size_t k = 0; k < 5; ++k) {
-        if (panel_.Check1[k].Value() == 1) items_.Line4[k] = lines[k];
+    for (std::size_t k = 0; k < canvas::kLineSlots; ++k) {
+        if (panel_.Check1[k].Ticked()) items_.Line4[k] = lines[k];
     }
     for (int k = 0; k < state_.traceCount; ++k)
         PlaceTrace(k);
@@ -110,14 +110,13 @@ void LessonWindow::ApplyReadoutVisibility(canvas::ReadoutVisibility visibility) 
 }
 
 canvas::MarkOptions LessonWindow::MarkOptionsFromPanel() const {
-    return {.arcBand = panel_.Check5.Value() != 0,
-            .inscribedReadout = panel_.Check2[1].Value() != 0};
+    return {.arcBand = panel_.Check5.Ticked(), .inscribedReadout = panel_.Check2[1].Ticked()};
 }
 
 void LessonWindow::ConnectHandlers() {
     for (int i = 0; i < 2; ++i)
         panel_.Check2[static_cast<std::size_t>(i)].OnClick([this, i] { Check2Click(i); });
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < canvas::kLineSlots; ++i)
         panel_.Check1[static_cast<std::size_t>(i)].OnClick([this, i] { Check1Click(i); });
     panel_.Check4.OnClick([this] { Check4Click(); });
     panel_.Check5.OnClick([this] { Check5Click(); });

@@ -19,7 +19,7 @@ namespace lesson {
 // Neither the memo pen nor the straight-line tool is on: the pointer and the
 // keys move the figure.
 inline bool InFigureState(const model::FigureState& state) {
-    return state.memoMode == 0 && state.lineMode == 0;
+    return !state.memoMode && !state.lineMode;
 }
 
 // The one window, Form1, without its toolkit. It owns the figure state, the
@@ -65,10 +65,10 @@ class LessonWindow {
     // outwards, as a drag step of the pointer to where the new angle or
     // radius lies, so that everything follows exactly as for a drag. Each
     // returns whether it took effect.
-    bool SelectForKeys(std::int16_t target);
+    bool SelectForKeys(model::DragTarget target);
     bool StepKeySelection(int sign, bool large);
-    // 0 none, else the drag target the steps move (P, A, B, handle).
-    const std::int16_t& keySelection() const { return keySelection_; }
+    // What the steps move: P, A, B, the handle, or nothing yet.
+    const model::DragTarget& keySelection() const { return keySelection_; }
 
     model::FigureState& figure() { return state_; }
     const model::FigureState& figure() const { return state_; }
@@ -89,6 +89,8 @@ class LessonWindow {
     void Check4Click();
     void Check5Click();
     std::int16_t FirstFreeLineSlot() const;
+    // The line of the slot that straight-line mode draws in.
+    canvas::LineItem& CurrentSlotLine();
     void DropDraggedLine();
     void LeaveTrace();
     void EraseTrace();
@@ -108,11 +110,11 @@ class LessonWindow {
         double a;
         double b;
     };
-    std::array<TraceAngles, 5> traceAngles_{};
+    std::array<TraceAngles, canvas::kTraceSlots> traceAngles_{};
     canvas::RasterLayer raster_;
     canvas::OverlayItems items_;
     Panel panel_;
-    std::int16_t keySelection_ = 0;
+    model::DragTarget keySelection_ = model::DragTarget::kNone;
 };
 
 }  // namespace lesson

@@ -4,9 +4,19 @@
 
 namespace lesson {
 
-// A pointer event as the drawing area's handlers take it: the button (1 left,
-// 2 right, 4 middle; for a move, the held buttons), the modifier keys and the
-// position in surface pixels.
+// The codes of PointerEvent::button; a move carries the held ones or-ed.
+inline constexpr std::int16_t kLeftButton = 1;
+inline constexpr std::int16_t kRightButton = 2;
+inline constexpr std::int16_t kMiddleButton = 4;
+
+// The codes of PointerEvent::shift, or-ed.
+inline constexpr std::int16_t kShiftKey = 1;
+inline constexpr std::int16_t kCtrlKey = 2;
+inline constexpr std::int16_t kAltKey = 4;
+
+// A pointer event as the drawing area's handlers take it: the button (for a
+// move, the held buttons), the modifier keys and the position in surface
+// pixels.
 struct PointerEvent {
     std::int16_t button;
     std::int16_t shift;

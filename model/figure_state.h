@@ -6,6 +6,10 @@
 
 namespace model {
 
+// What a left press grabbed, kept in FigureState::dragTarget; a drag step
+// answers with the one it moved.
+enum class DragTarget : std::int16_t { kNone, kP, kA, kB, kHandle };
+
 // The window's one state record. The geometric fields describe the figure;
 // the rest belong to the tools and to pointer input, which keep them here so
 // that one record holds everything the window knows.
@@ -23,14 +27,14 @@ struct FigureState {
     double angleB = 0;
     double angleP = 0;
     std::int16_t lineSlot = 0;
-    std::int16_t memoMode = 0;
-    std::int16_t penDown = 0;
-    std::int16_t lineMode = 0;
-    std::int16_t lineDragging = 0;
-    std::int16_t dragTarget = 0;
+    bool memoMode = false;
+    bool penDown = false;
+    bool lineMode = false;
+    bool lineDragging = false;
+    DragTarget dragTarget = DragTarget::kNone;
     PaletteIndex penColor = 0;
     PaletteIndex lineColor = 0;
-    std::int16_t gridShown = 0;
+    bool gridShown = false;
     int turnsA = 0;
     int turnsB = 0;
     std::int16_t traceCount = 0;

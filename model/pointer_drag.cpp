@@ -10,13 +10,14 @@ double RadiansToDegrees(double radians) {
     return radians * 180 / kCircleConstant;
 }
 
-bool Within(double pointer, double target, double reach) {
-    return std::fabs(pointer - target) <= reach;
+// The box of a grab: reach pixels on every side of the target, bounds included.
+bool WithinReach(double x, double y, double targetX, double targetY, double reach) {
+    return std::fabs(x - targetX) <= reach && std::fabs(y - targetY) <= reach;
 }
 
 void DragA(FigureState& state, double a) {
     // A clockwise step across 0 degrees keeps angleA + 360 * turnsA continuous.
-    if (state.angleA < 45 && a > 315 && state.turnsA == 0) state.turnsA = -1;
+    if (state.angleA < kWrapLow && a > kWrapHigh && state.turnsA == 0) state.turnsA = -1;
     state.angleA = a;
     if (state.angleA < state.angleB && state.turnsA == -1) state.turnsA = 0;
     StorePoint(PlacePoint(state, state.angleA), state.aX, state.aY);
@@ -24,20 +25,20 @@ void DragA(FigureState& state, double a) {
 
 void DragB(FigureState& state, double a) {
     // A counter-clockwise step across 0 degrees carries B beyond 360.
-    if (state.angleB < 45 && a > 315) state.turnsB = 0;
-    if (state.angleB > 315 && a < 45) state.turnsB = 1;
+    if (state.angleB < kWrapLow && a > kWrapHigh) state.turnsB = 0;
+    if (state.angleB > kWrapHigh && a < kWrapLow) state.turnsB = 1;
     state.angleB = a;
     if (state.angleB > state.angleA && state.turnsB == 1) state.turnsB = 0;
     StorePoint(PlacePoint(state, state.angleB), state.bX, state.bY);
 }
 
-DragResult DragHandle(FigureState& state, float x) {
+DragTarget DragHandle(FigureState& state, float x) {
     const float offset = x - state.centerX;
-    if (!(75 < offset && offset < 275)) return kNothingMoved;
+    if (!(kRadiusLowerLimit < offset && offset < kRadiusUpperLimit)) return DragTarget::kNone;
     state.handleX = x;
     state.radius = std::fabs(state.centerX - state.handleX);
     state.handleY = state.centerY - state.radius;
-    return kRadiusChanged;
+    return DragTarget::kHandle;
 }
 
 }  // namespace
@@ -58,33 +59,33 @@ double AngleFromPointer(const FigureState& state, float x, float y) {
 void PickDragTarget(FigureState& state, float x, float y) {
     // Every test runs; where boxes overlap the later one wins, so the handle
     // beats B, B beats A and A beats P.
-    state.dragTarget = kNoTarget;
-    if (Within(x, state.pX, 50) && Within(y, state.pY, 50)) state.dragTarget = kTargetP;
-    if (Within(x, state.aX, 50) && Within(y, state.aY, 50)) state.dragTarget = kTargetA;
-    if (Within(x, state.bX, 50) && Within(y, state.bY, 50)) state.dragTarget = kTargetB;
-    if (Within(x, state.handleX, 20) && Within(y, state.handleY, 20)) {
-        state.dragTarget = kTargetHandle;
-    }
+    state.dragTarget = DragTarget::kNone;
+    if (WithinReach(x, y, state.pX, state.pY, kPointReach)) state.dragTarget = DragTarget::kP;
+    if (WithinReach(x, y, state.aX, state.aY, kPointReach)) state.dragTarget = DragTarget::kA;
+    if (WithinReach(x, y, state.bX, state.bY, kPointReach)) state.dragTarget = DragTarget::kB;
+    if (WithinReach(x, y, state.handleX, state.handleY, kHandleReach))
+        state.dragTarget = DragTarget::kHandle;
 }
 
-DragResult DragFigure(FigureState& state, float x, float y) {
+DragTarget DragFigure(FigureState& state, float x, float y) {
     const double a = AngleFromPointer(state, x, y);
     switch (state.dragTarget) {
-        case kTargetP:
+        case DragTarget::kP:
             state.angleP = a;
             StorePoint(PlacePoint(state, state.angleP), state.pX, state.pY);
-            return kMovedP;
-        case kTargetA:
+            break;
+        case DragTarget::kA:
             DragA(state, a);
-            return kMovedA;
-        case kTargetB:
+            break;
+        case DragTarget::kB:
             DragB(state, a);
-            return kMovedB;
-        case kTargetHandle:
+            break;
+        case DragTarget::kHandle:
             return DragHandle(state, x);
-        default:
-            return kNothingMoved;
+        case DragTarget::kNone:
+            break;
     }
+    return state.dragTarget;
 }
 
 }  // namespace model

@@ -55,15 +55,15 @@ QString Rounded(double value) {
     return QString::fromStdString(model::NumberText(std::round(value * 10) / 10));
 }
 
-QString SelectionName(std::int16_t selection) {
+QString SelectionName(model::DragTarget selection) {
     switch (selection) {
-        case model::kTargetP:
+        case model::DragTarget::kP:
             return Text("点P");
-        case model::kTargetA:
+        case model::DragTarget::kA:
             return Text("点A");
-        case model::kTargetB:
+        case model::DragTarget::kB:
             return Text("点B");
-        case model::kTargetHandle:
+        case model::DragTarget::kHandle:
             return Text("半径の取っ手");
         default:
             return Text("なし");
@@ -156,7 +156,7 @@ void DrawingAreaChanged(QWidget* surface) {
     QAccessible::updateAccessibility(&event);
 }
 
-QString DescribeFigure(const model::FigureState& state, std::int16_t keySelection) {
+QString DescribeFigure(const model::FigureState& state, model::DragTarget keySelection) {
     const model::AngleReadouts readouts = model::ComputeAngleReadouts(state);
     const QString inscribed =
         model::PLiesOnFarArc(state)

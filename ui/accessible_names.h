@@ -30,6 +30,6 @@ void DrawingAreaChanged(QWidget* surface);
 
 // The figure in words: the angles of P, A and B, the radius, the angles the
 // marks show, which part the keys move and how.
-QString DescribeFigure(const model::FigureState& state, std::int16_t keySelection);
+QString DescribeFigure(const model::FigureState& state, model::DragTarget keySelection);
 
 }  // namespace ui

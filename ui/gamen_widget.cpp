@@ -18,17 +18,17 @@ namespace {
 
 std::int16_t ButtonCode(Qt::MouseButtons buttons) {
     std::int16_t code = 0;
-    if (buttons & Qt::LeftButton) code |= 1;
-    if (buttons & Qt::RightButton) code |= 2;
-    if (buttons & Qt::MiddleButton) code |= 4;
+    if (buttons & Qt::LeftButton) code |= lesson::kLeftButton;
+    if (buttons & Qt::RightButton) code |= lesson::kRightButton;
+    if (buttons & Qt::MiddleButton) code |= lesson::kMiddleButton;
     return code;
 }
 
 std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
     std::int16_t code = 0;
-    if (modifiers & Qt::ShiftModifier) code |= 1;
-    if (modifiers & Qt::ControlModifier) code |= 2;
-    if (modifiers & Qt::AltModifier) code |= 4;
+    if (modifiers & Qt::ShiftModifier) code |= lesson::kShiftKey;
+    if (modifiers & Qt::ControlModifier) code |= lesson::kCtrlKey;
+    if (modifiers & Qt::AltModifier) code |= lesson::kAltKey;
     return code;
 }
 

@@ -17,31 +17,31 @@ namespace {
 constexpr float kHandleSide = 8;
 constexpr int kMarkerRadius = 14;
 
-std::int16_t SelectionFor(int key) {
+model::DragTarget SelectionFor(int key) {
     switch (key) {
         case Qt::Key_P:
-            return model::kTargetP;
+            return model::DragTarget::kP;
         case Qt::Key_A:
-            return model::kTargetA;
+            return model::DragTarget::kA;
         case Qt::Key_B:
-            return model::kTargetB;
+            return model::DragTarget::kB;
         case Qt::Key_R:
-            return model::kTargetHandle;
+            return model::DragTarget::kHandle;
         default:
-            return model::kNoTarget;
+            return model::DragTarget::kNone;
     }
 }
 
 // Where the marker rings the selection: the point, or the middle of the handle.
-std::optional<QPointF> MarkedPlace(const model::FigureState& state, std::int16_t selection) {
+std::optional<QPointF> MarkedPlace(const model::FigureState& state, model::DragTarget selection) {
     switch (selection) {
-        case model::kTargetP:
+        case model::DragTarget::kP:
             return QPointF(state.pX, state.pY);
-        case model::kTargetA:
+        case model::DragTarget::kA:
             return QPointF(state.aX, state.aY);
-        case model::kTargetB:
+        case model::DragTarget::kB:
             return QPointF(state.bX, state.bY);
-        case model::kTargetHandle:
+        case model::DragTarget::kHandle:
             return QPointF(state.handleX + kHandleSide / 2, state.handleY + kHandleSide / 2);
         default:
             return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<QPointF> MarkedPlace(const model::FigureState& state, std::int16_t
 class SelectionMarker : public QFocusFrame {
   public:
     SelectionMarker(QWidget* surface, const model::FigureState& state,
-                    const std::int16_t& selection)
+                    const model::DragTarget& selection)
         : QFocusFrame(surface), state_(state), selection_(selection) {
         setGeometry(surface->rect());
         show();
@@ -73,7 +73,7 @@ class SelectionMarker : public QFocusFrame {
 
   private:
     const model::FigureState& state_;
-    const std::int16_t& selection_;
+    const model::DragTarget& selection_;
 };
 
 KeyboardFigureControl::KeyboardFigureControl(MainWindow& window)
@@ -108,13 +108,13 @@ bool KeyboardFigureControl::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
         default:
             break;
     }
-    const std::int16_t selection = SelectionFor(key);
-    if (selection == model::kNoTarget) return false;
+    const model::DragTarget selection = SelectionFor(key);
+    if (selection == model::DragTarget::kNone) return false;
     if (window_.SelectForKeys(selection)) Changed();
     return true;
 }
 
-std::int16_t KeyboardFigureControl::selection() const {
+model::DragTarget KeyboardFigureControl::selection() const {
     return window_.logic().keySelection();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <cstdint>
+
+#include "model/figure_state.h"
 
 namespace ui {
 
@@ -22,7 +23,7 @@ class KeyboardFigureControl : public QObject {
     explicit KeyboardFigureControl(MainWindow& window);
 
     // 0 none, else the drag target the arrows move (P, A, B, handle).
-    std::int16_t selection() const;
+    model::DragTarget selection() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -65,7 +65,7 @@ void MainWindow::gamenMouseUp(const PointerEvent& event) {
     Run([this, &event] { logic_.gamenMouseUp(event); });
 }
 
-bool MainWindow::SelectForKeys(std::int16_t target) {
+bool MainWindow::SelectForKeys(model::DragTarget target) {
     return logic_.SelectForKeys(target);
 }
 

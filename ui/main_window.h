@@ -40,7 +40,7 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     void gamenMouseUp(const PointerEvent& event);
 
     // The keyboard's figure steps; true when something changed.
-    bool SelectForKeys(std::int16_t target);
+    bool SelectForKeys(model::DragTarget target);
     bool StepKeySelection(int sign, bool large);
 
     // Printing. Tests put their own prompt and page output in place of the

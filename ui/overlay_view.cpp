@@ -30,20 +30,22 @@ void PaintShape(QPainter& painter, const canvas::ShapeItem& shape) {
     if (!shape.Visible) return;
     const QRectF box(shape.Left, shape.Top, shape.Width, shape.Height);
     const QColor border = Colour(shape.BorderColor);
-    if (shape.Shape == canvas::kCircleShape) {
+    if (shape.Shape == canvas::ShapeKind::kCircle) {
         // The largest circle that fits the box, centred in it.
         const double diameter = std::min(shape.Width, shape.Height);
         const QRectF circle(box.center().x() - diameter / 2, box.center().y() - diameter / 2,
                             diameter, diameter);
-        painter.setBrush(shape.FillStyle == canvas::kSolidFill ? QBrush(Colour(shape.FillColor))
-                                                               : QBrush(Qt::NoBrush));
+        painter.setBrush(shape.FillStyle == canvas::FillStyleKind::kSolid
+                             ? QBrush(Colour(shape.FillColor))
+                             : QBrush(Qt::NoBrush));
         painter.setPen(QPen(border, shape.BorderWidth));
         painter.drawEllipse(circle);
         painter.setBrush(Qt::NoBrush);
         return;
     }
     // A rectangle covers exactly its box, with its outline inside it.
-    if (shape.FillStyle == canvas::kSolidFill) painter.fillRect(box, Colour(shape.FillColor));
+    if (shape.FillStyle == canvas::FillStyleKind::kSolid)
+        painter.fillRect(box, Colour(shape.FillColor));
     const double w = shape.BorderWidth;
     painter.fillRect(QRectF(box.left(), box.top(), box.width(), w), border);
     painter.fillRect(QRectF(box.left(), box.bottom() - w, box.width(), w), border);

@@ -25,8 +25,9 @@ class WebFigure {
     // The drawing area as the window shows it after start-up.
     WebFigure() { window_.Load(); }
 
-    // The pointer's calls carry the desktop's codes: button 1 left, 2 right,
-    // 4 middle (for a move, the held buttons); shift 1 Shift, 2 Ctrl, 4 Alt.
+    // The pointer's calls carry the desktop's codes, lesson::kLeftButton and
+    // its neighbours (for a move, the held buttons), and lesson::kShiftKey
+    // and its neighbours.
     void PointerDown(int button, int shift, float x, float y) {
         window_.gamenMouseDown(Event(button, shift, x, y));
     }
@@ -57,13 +58,30 @@ class WebFigure {
 
   private:
     static lesson::PointerEvent Event(int button, int shift, float x, float y) {
-        return {static_cast<std::int16_t>(button), static_cast<std::int16_t>(shift), x, y};
+        return {.button = static_cast<std::int16_t>(button),
+                .shift = static_cast<std::int16_t>(shift),
+                .x = x,
+                .y = y};
     }
 
     PageFrontEnd frontEnd_;
     lesson::LessonWindow window_{frontEnd_};
     std::vector<std::uint8_t> rgba_;
 };
+
+// The page reads a shape's outline and fill by the design's codes.
+int ShapeCode(const canvas::ShapeItem& shape) {
+    return static_cast<int>(shape.Shape);
+}
+void SetShapeCode(canvas::ShapeItem& shape, int code) {
+    shape.Shape = static_cast<canvas::ShapeKind>(code);
+}
+int FillStyleCode(const canvas::ShapeItem& shape) {
+    return static_cast<int>(shape.FillStyle);
+}
+void SetFillStyleCode(canvas::ShapeItem& shape, int code) {
+    shape.FillStyle = static_cast<canvas::FillStyleKind>(code);
+}
 
 }  // namespace
 
@@ -78,7 +96,7 @@ EMSCRIPTEN_BINDINGS(figure) {
         .field("BorderWidth", &canvas::LineItem::BorderWidth)
         .field("Visible", &canvas::LineItem::Visible);
     value_object<canvas::ShapeItem>("ShapeItem")
-        .field("Shape", &canvas::ShapeItem::Shape)
+        .field("Shape", &ShapeCode, &SetShapeCode)
         .field("Left", &canvas::ShapeItem::Left)
         .field("Top", &canvas::ShapeItem::Top)
         .field("Width", &canvas::ShapeItem::Width)
@@ -86,7 +104,7 @@ EMSCRIPTEN_BINDINGS(figure) {
         .field("BorderColor", &canvas::ShapeItem::BorderColor)
         .field("BorderWidth", &canvas::ShapeItem::BorderWidth)
         .field("FillColor", &canvas::ShapeItem::FillColor)
-        .field("FillStyle", &canvas::ShapeItem::FillStyle)
+        .field("FillStyle", &FillStyleCode, &SetFillStyleCode)
         .field("Visible", &canvas::ShapeItem::Visible);
     value_object<canvas::LabelFont>("LabelFont")
         .field("face", &canvas::LabelFont::face)

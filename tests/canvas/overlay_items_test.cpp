@@ -12,6 +12,7 @@ namespace {
 using canvas::LabelItem;
 using canvas::LineItem;
 using canvas::OverlayItems;
+using model::DragTarget;
 using model::FigureState;
 
 class RedrawnStartup : public testing::Test {
@@ -36,20 +37,20 @@ TEST_F(RedrawnStartup, PlacesCircleAndHandle) {
 }
 
 TEST_F(RedrawnStartup, PlacesTheFigureLines) {
-    const LineItem& diameter = items.Line1[2];
+    const LineItem& diameter = items.Line1[canvas::kDiameterPC];
     EXPECT_NEAR(diameter.X2, 509.9, 0.05);
     EXPECT_NEAR(diameter.Y2, 560.1, 0.05);
     EXPECT_EQ(diameter.X1, static_cast<float>(state.pX));
-    EXPECT_EQ(items.Line1[0].X1, 425);
-    EXPECT_EQ(items.Line1[0].X2, static_cast<float>(state.aX));
-    EXPECT_EQ(items.Line1[1].Y2, static_cast<float>(state.bY));
-    EXPECT_EQ(items.Line1[3].Y1, static_cast<float>(state.pY));
-    EXPECT_EQ(items.Line1[4].X2, static_cast<float>(state.bX));
+    EXPECT_EQ(items.Line1[canvas::kRadiusOA].X1, 425);
+    EXPECT_EQ(items.Line1[canvas::kRadiusOA].X2, static_cast<float>(state.aX));
+    EXPECT_EQ(items.Line1[canvas::kRadiusOB].Y2, static_cast<float>(state.bY));
+    EXPECT_EQ(items.Line1[canvas::kChordPA].Y1, static_cast<float>(state.pY));
+    EXPECT_EQ(items.Line1[canvas::kChordPB].X2, static_cast<float>(state.bX));
 }
 
 struct LetterRow {
     const char* name;
-    int index;
+    canvas::FigureLetter index;
     float left;
     float top;
 };
@@ -63,50 +64,52 @@ TEST_P(StartupLetterTest, SitsBesideItsPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, StartupLetterTest,
-                         testing::Values(LetterRow{"P", 0, 314.1F, 37.4F},
-                                         LetterRow{"A", 1, 198.2F, 489.6F},
-                                         LetterRow{"B", 2, 627.0F, 490.6F},
-                                         LetterRow{"O", 3, 375, 305},
-                                         LetterRow{"C", 4, 508.1F, 573.4F}),
+                         testing::Values(LetterRow{"P", canvas::kLetterP, 314.1F, 37.4F},
+                                         LetterRow{"A", canvas::kLetterA, 198.2F, 489.6F},
+                                         LetterRow{"B", canvas::kLetterB, 627.0F, 490.6F},
+                                         LetterRow{"O", canvas::kLetterO, 375, 305},
+                                         LetterRow{"C", canvas::kLetterC, 508.1F, 573.4F}),
                          test_support::RowName());
 
 TEST_F(RedrawnStartup, CentreLetterIsExact) {
-    EXPECT_EQ(items.Label2[3].Left, 375);
-    EXPECT_EQ(items.Label2[3].Top, 305);
+    EXPECT_EQ(items.Label2[canvas::kLetterO].Left, 375);
+    EXPECT_EQ(items.Label2[canvas::kLetterO].Top, 305);
 }
 
 TEST_F(RedrawnStartup, ParksStraightLinesAndTracesKeepingVisibility) {
     items.Line4[2].Visible = false;
-    items.Line4[3] = {10, 20, 30, 40, 0xFF00FF00, 4, true};
-    items.Line5[7] = {50, 60, 70, 80, 0xFF008000, 3, true};
-    items.Label3[6].Left = 33;
-    items.Label3[6].Top = 44;
+    items.Line4[3] = {
+        .X1 = 10, .Y1 = 20, .X2 = 30, .Y2 = 40, .BorderColor = 0xFF00FF00, .BorderWidth = 4};
+    items.Line5[canvas::TraceChordPB(3)] = {
+        .X1 = 50, .Y1 = 60, .X2 = 70, .Y2 = 80, .BorderColor = 0xFF008000, .BorderWidth = 3};
+    items.Label3[canvas::TraceDigit(1)].Left = 33;
+    items.Label3[canvas::TraceDigit(1)].Top = 44;
     canvas::RedrawFigure(state, raster, items, {});
     for (const LineItem& line : items.Line4) {
-        EXPECT_EQ(line.X1, 1000);
-        EXPECT_EQ(line.X2, 1000);
+        EXPECT_EQ(line.X1, canvas::kStraightLinePark);
+        EXPECT_EQ(line.X2, canvas::kStraightLinePark);
     }
     EXPECT_FALSE(items.Line4[2].Visible);
     EXPECT_TRUE(items.Line4[3].Visible);
     EXPECT_EQ(items.Line4[3].Y1, 20);
     EXPECT_EQ(items.Line4[3].Y2, 40);
     for (const LineItem& line : items.Line5)
-        EXPECT_EQ(line.X1, 1100);
-    EXPECT_EQ(items.Line5[7].Y2, 80);
+        EXPECT_EQ(line.X1, canvas::kTracePark);
+    EXPECT_EQ(items.Line5[canvas::TraceChordPB(3)].Y2, 80);
     for (const LabelItem& label : items.Label3)
-        EXPECT_EQ(label.Left, 1200);
-    EXPECT_EQ(items.Label3[6].Top, 44);
+        EXPECT_EQ(label.Left, canvas::kRedrawnTraceLabelPark);
+    EXPECT_EQ(items.Label3[canvas::TraceDigit(1)].Top, 44);
 }
 
 TEST_F(RedrawnStartup, KeepsEveryVisibleFlag) {
-    items.Line1[2].Visible = false;
-    items.Label2[4].Visible = false;
+    items.Line1[canvas::kDiameterPC].Visible = false;
+    items.Label2[canvas::kLetterC].Visible = false;
     items.Shape1.Visible = false;
     canvas::RedrawFigure(state, raster, items, {});
-    EXPECT_FALSE(items.Line1[2].Visible);
-    EXPECT_FALSE(items.Label2[4].Visible);
+    EXPECT_FALSE(items.Line1[canvas::kDiameterPC].Visible);
+    EXPECT_FALSE(items.Label2[canvas::kLetterC].Visible);
     EXPECT_FALSE(items.Shape1.Visible);
-    EXPECT_TRUE(items.Line1[0].Visible);
+    EXPECT_TRUE(items.Line1[canvas::kRadiusOA].Visible);
 }
 
 TEST_F(RedrawnStartup, ReturnsReadoutsAndTheInscribedDecision) {
@@ -125,7 +128,7 @@ TEST_F(RedrawnStartup, ClearsTheRasterFirst) {
 
 struct DragRow {
     const char* name;
-    model::DragTarget target;
+    DragTarget target;
     canvas::FigurePoint point;
     float x;
     float y;
@@ -133,37 +136,84 @@ struct DragRow {
 
 class PlacePointItemsTest : public RedrawnStartup, public testing::WithParamInterface<DragRow> {};
 
-// A drag step moves the items that hang on the point exactly where a full
-// redraw of the same figure puts them.
-TEST_P(PlacePointItemsTest, MatchesAFullRedraw) {
+model::Point Start(const LineItem& line) {
+    return {line.X1, line.Y1};
+}
+
+model::Point End(const LineItem& line) {
+    return {line.X2, line.Y2};
+}
+
+void ExpectAt(model::Point end, model::Point point) {
+    EXPECT_EQ(static_cast<float>(end.x), static_cast<float>(point.x));
+    EXPECT_EQ(static_cast<float>(end.y), static_cast<float>(point.y));
+}
+
+// After a drag step of any one point, every end of every figure line sits on
+// the point it hangs on: the moved point's ends followed it, and no end of
+// another point went with it.
+TEST_P(PlacePointItemsTest, EveryLineEndSitsOnItsPoint) {
     const DragRow& row = GetParam();
     state.dragTarget = row.target;
     model::DragFigure(state, row.x, row.y);
     canvas::PlacePointItems(state, items, row.point);
 
-    OverlayItems redrawn = canvas::BuildOverlayItems();
-    FigureState copy = state;
-    canvas::RedrawFigure(copy, raster, redrawn, {});
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(testing::Message() << "Line1[" << i << "] / Label2[" << i << "]");
-        EXPECT_EQ(items.Line1[i].X1, redrawn.Line1[i].X1);
-        EXPECT_EQ(items.Line1[i].Y1, redrawn.Line1[i].Y1);
-        EXPECT_EQ(items.Line1[i].X2, redrawn.Line1[i].X2);
-        EXPECT_EQ(items.Line1[i].Y2, redrawn.Line1[i].Y2);
-        EXPECT_EQ(items.Label2[i].Left, redrawn.Label2[i].Left);
-        EXPECT_EQ(items.Label2[i].Top, redrawn.Label2[i].Top);
+    const model::Point o{static_cast<double>(state.centerX), static_cast<double>(state.centerY)};
+    const model::Point p{state.pX, state.pY};
+    const model::Point a{state.aX, state.aY};
+    const model::Point b{state.bX, state.bY};
+    const struct {
+        canvas::FigureLine line;
+        model::Point start;
+        model::Point end;
+    } ends[] = {{canvas::kRadiusOA, o, a},
+                {canvas::kRadiusOB, o, b},
+                {canvas::kDiameterPC, p, canvas::PointC(state)},
+                {canvas::kChordPA, p, a},
+                {canvas::kChordPB, p, b}};
+    for (const auto& expected : ends) {
+        SCOPED_TRACE(testing::Message() << "Line1[" << expected.line << "]");
+        ExpectAt(Start(items.Line1[expected.line]), expected.start);
+        ExpectAt(End(items.Line1[expected.line]), expected.end);
+    }
+}
+
+// The moved point's letter, and C's with P, follow it; the other letters
+// stay where they were.
+TEST_P(PlacePointItemsTest, MovesOnlyTheLettersOfThePoint) {
+    const DragRow& row = GetParam();
+    const OverlayItems before = items;
+    state.dragTarget = row.target;
+    model::DragFigure(state, row.x, row.y);
+    canvas::PlacePointItems(state, items, row.point);
+
+    const bool pMoved = row.point == canvas::FigurePoint::kP;
+    const struct {
+        canvas::FigureLetter letter;
+        bool moves;
+    } letters[] = {{canvas::kLetterP, pMoved},
+                   {canvas::kLetterA, row.point == canvas::FigurePoint::kA},
+                   {canvas::kLetterB, row.point == canvas::FigurePoint::kB},
+                   {canvas::kLetterO, false},
+                   {canvas::kLetterC, pMoved}};
+    for (const auto& expected : letters) {
+        SCOPED_TRACE(testing::Message() << "Label2[" << expected.letter << "]");
+        const LabelItem& now = items.Label2[expected.letter];
+        const LabelItem& then = before.Label2[expected.letter];
+        EXPECT_EQ(now.Left != then.Left || now.Top != then.Top, expected.moves);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Points, PlacePointItemsTest,
-    testing::Values(DragRow{"P", model::kTargetP, canvas::FigurePoint::kP, 700, 200},
-                    DragRow{"A", model::kTargetA, canvas::FigurePoint::kA, 100, 300},
-                    DragRow{"B", model::kTargetB, canvas::FigurePoint::kB, 600, 10}),
+    testing::Values(DragRow{"P", DragTarget::kP, canvas::FigurePoint::kP, 700, 200},
+                    DragRow{"A", DragTarget::kA, canvas::FigurePoint::kA, 100, 300},
+                    DragRow{"B", DragTarget::kB, canvas::FigurePoint::kB, 600, 10}),
     test_support::RowName());
 
 TEST(AddLineCopy, AppendsAHiddenCopyOfItemZero) {
-    std::vector<LineItem> group = {{0, 0, 875, 0, 0xFFC0C0C0, 1, false}};
+    std::vector<LineItem> group = {
+        {.X1 = 0, .Y1 = 0, .X2 = 875, .Y2 = 0, .BorderColor = 0xFFC0C0C0, .BorderWidth = 1}};
     group[0].Visible = true;
     canvas::AddLineCopy(group);
     ASSERT_EQ(group.size(), 2U);
@@ -174,21 +224,21 @@ TEST(AddLineCopy, AppendsAHiddenCopyOfItemZero) {
 
 TEST(BuildOverlayItems, GivesEachGroupItsLook) {
     const OverlayItems items = canvas::BuildOverlayItems();
-    EXPECT_EQ(items.Line1[0].BorderColor, 0xFF0000FF);
-    EXPECT_EQ(items.Line1[2].BorderColor, 0xFFFF0000);
-    EXPECT_EQ(items.Line1[3].BorderColor, 0xFF000000);
-    EXPECT_EQ(items.Line1[3].BorderWidth, 4);
+    EXPECT_EQ(items.Line1[canvas::kRadiusOA].BorderColor, 0xFF0000FF);
+    EXPECT_EQ(items.Line1[canvas::kDiameterPC].BorderColor, 0xFFFF0000);
+    EXPECT_EQ(items.Line1[canvas::kChordPA].BorderColor, 0xFF000000);
+    EXPECT_EQ(items.Line1[canvas::kChordPA].BorderWidth, 4);
     EXPECT_EQ(items.Line4.size(), 5U);
     EXPECT_EQ(items.Line5.size(), 10U);
     EXPECT_EQ(items.Line5[9].BorderColor, 0xFF008000);
     EXPECT_EQ(items.Line5[9].BorderWidth, 3);
-    EXPECT_EQ(items.Label2[0].Caption, "Ｐ");
-    EXPECT_EQ(items.Label2[3].Caption, "O");
-    EXPECT_EQ(items.Label3[9].Caption, "5");
-    EXPECT_EQ(items.Label3[9].font.points, 9.75);
+    EXPECT_EQ(items.Label2[canvas::kLetterP].Caption, "Ｐ");
+    EXPECT_EQ(items.Label2[canvas::kLetterO].Caption, "O");
+    EXPECT_EQ(items.Label3[canvas::TraceDigit(4)].Caption, "5");
+    EXPECT_EQ(items.Label3[canvas::TraceDigit(4)].font.points, 9.75);
     EXPECT_EQ(items.Label7.ForeColor, items.Label7.BackColor);
-    EXPECT_EQ(items.Shape3.FillStyle, canvas::kSolidFill);
-    EXPECT_EQ(items.Shape2.FillStyle, canvas::kNoFill);
+    EXPECT_EQ(items.Shape3.FillStyle, canvas::FillStyleKind::kSolid);
+    EXPECT_EQ(items.Shape2.FillStyle, canvas::FillStyleKind::kNone);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "canvas/overlay_placement.h"
 #include "canvas/raster_layer.h"
 #include "model/angle_readouts.h"
 #include "tests/support/recording_front_end.h"
@@ -53,11 +54,11 @@ TEST(DisplayOptions, ReadoutsFollowADragOfP) {
 TEST(DisplayOptions, AuxiliaryLineBoxShowsTheDiameterAndItsLetter) {
     LessonSession session;
     session.window.panel().Check4.SetValue(1);
-    EXPECT_TRUE(session.window.items().Line1[2].Visible);
-    EXPECT_TRUE(session.window.items().Label2[4].Visible);
+    EXPECT_TRUE(session.window.items().Line1[canvas::kDiameterPC].Visible);
+    EXPECT_TRUE(session.window.items().Label2[canvas::kLetterC].Visible);
     session.window.panel().Check4.SetValue(0);
-    EXPECT_FALSE(session.window.items().Line1[2].Visible);
-    EXPECT_FALSE(session.window.items().Label2[4].Visible);
+    EXPECT_FALSE(session.window.items().Line1[canvas::kDiameterPC].Visible);
+    EXPECT_FALSE(session.window.items().Label2[canvas::kLetterC].Visible);
 }
 
 TEST(DisplayOptions, GridButtonSwitchesEveryGridLineAndItsBoldCaption) {
@@ -68,7 +69,7 @@ TEST(DisplayOptions, GridButtonSwitchesEveryGridLineAndItsBoldCaption) {
     for (const canvas::LineItem& line : session.window.items().Line3)
         EXPECT_TRUE(line.Visible);
     EXPECT_TRUE(session.window.panel().Command4.bold);
-    EXPECT_EQ(session.window.figure().gridShown, 1);
+    EXPECT_TRUE(session.window.figure().gridShown);
     session.window.Command4Click();
     EXPECT_FALSE(session.window.items().Line3[7].Visible);
     EXPECT_FALSE(session.window.panel().Command4.bold);
@@ -80,14 +81,14 @@ TEST(Traces, AtMostFiveAreLeftAndTheNewestIsErasedFirst) {
     for (int k = 0; k < 6; ++k)
         session.window.Command7Click(0);
     EXPECT_EQ(state.traceCount, 5);
-    const canvas::LineItem& first = session.window.items().Line5[0];
+    const canvas::LineItem& first = session.window.items().Line5[canvas::TraceChordPA(0)];
     EXPECT_FLOAT_EQ(first.X1, static_cast<float>(state.pX));
     EXPECT_FLOAT_EQ(first.X2, static_cast<float>(state.aX));
     session.window.Command7Click(1);
     EXPECT_EQ(state.traceCount, 4);
-    EXPECT_EQ(session.window.items().Line5[8].X1, 1100);
-    EXPECT_EQ(session.window.items().Line5[9].X1, 1100);
-    EXPECT_NE(session.window.items().Line5[6].X1, 1100);
+    EXPECT_EQ(session.window.items().Line5[canvas::TraceChordPA(4)].X1, canvas::kTracePark);
+    EXPECT_EQ(session.window.items().Line5[canvas::TraceChordPB(4)].X1, canvas::kTracePark);
+    EXPECT_NE(session.window.items().Line5[canvas::TraceChordPA(3)].X1, canvas::kTracePark);
     for (int k = 0; k < 5; ++k)
         session.window.Command7Click(1);
     EXPECT_EQ(state.traceCount, 0);

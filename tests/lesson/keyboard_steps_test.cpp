@@ -15,7 +15,7 @@ using test_support::LessonSession;
 
 struct StepRow {
     std::string name;
-    std::int16_t target;
+    model::DragTarget target;
     int sign;
     bool large;
     double angleChange;  // of the selected point; 0 for the handle
@@ -24,9 +24,9 @@ struct StepRow {
 
 class KeyStep : public testing::TestWithParam<StepRow> {};
 
-double AngleOf(const model::FigureState& state, std::int16_t target) {
-    if (target == model::kTargetA) return state.angleA;
-    if (target == model::kTargetB) return state.angleB;
+double AngleOf(const model::FigureState& state, model::DragTarget target) {
+    if (target == model::DragTarget::kA) return state.angleA;
+    if (target == model::DragTarget::kB) return state.angleB;
     return state.angleP;
 }
 
@@ -38,28 +38,28 @@ TEST_P(KeyStep, MovesTheSelectionByItsStep) {
     ASSERT_TRUE(window.SelectForKeys(row.target));
     ASSERT_TRUE(window.StepKeySelection(row.sign, row.large));
     const model::FigureState& after = window.figure();
-    if (row.target != model::kTargetHandle) {
+    if (row.target != model::DragTarget::kHandle) {
         EXPECT_NEAR(AngleOf(after, row.target) - AngleOf(before, row.target), row.angleChange,
                     1e-4);
     }
     EXPECT_FLOAT_EQ(after.handleX - before.handleX, row.handleChange);
     // The step is a drag step: it leaves no drag behind it.
-    EXPECT_EQ(after.dragTarget, model::kNoTarget);
+    EXPECT_EQ(after.dragTarget, model::DragTarget::kNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     KeyboardSteps, KeyStep,
-    testing::Values(StepRow{"p_up", model::kTargetP, +1, false, 1, 0},
-                    StepRow{"a_down_large", model::kTargetA, -1, true, -10, 0},
-                    StepRow{"b_up_large", model::kTargetB, +1, true, 10, 0},
-                    StepRow{"handle_in", model::kTargetHandle, -1, false, 0, -1},
-                    StepRow{"handle_in_large", model::kTargetHandle, -1, true, 0, -10}),
+    testing::Values(StepRow{"p_up", model::DragTarget::kP, +1, false, 1, 0},
+                    StepRow{"a_down_large", model::DragTarget::kA, -1, true, -10, 0},
+                    StepRow{"b_up_large", model::DragTarget::kB, +1, true, 10, 0},
+                    StepRow{"handle_in", model::DragTarget::kHandle, -1, false, 0, -1},
+                    StepRow{"handle_in_large", model::DragTarget::kHandle, -1, true, 0, -10}),
     test_support::RowName());
 
 TEST(KeyboardSteps, AtTheLargestRadiusTheHandleStepsNoFurther) {
     LessonSession session;
     lesson::LessonWindow& window = session.window;
-    window.SelectForKeys(model::kTargetHandle);
+    window.SelectForKeys(model::DragTarget::kHandle);
     while (window.StepKeySelection(+1, true)) {
     }
     EXPECT_FLOAT_EQ(window.figure().handleX, static_cast<float>(window.figure().centerX + 274));
@@ -70,16 +70,16 @@ TEST(KeyboardSteps, NothingMovesInMemoModeOrWithNothingSelected) {
     lesson::LessonWindow& window = session.window;
     EXPECT_FALSE(window.StepKeySelection(+1, false));
     window.Command3Click();
-    EXPECT_FALSE(window.SelectForKeys(model::kTargetP));
+    EXPECT_FALSE(window.SelectForKeys(model::DragTarget::kP));
     EXPECT_FALSE(window.StepKeySelection(+1, false));
-    EXPECT_EQ(window.keySelection(), 0);
+    EXPECT_EQ(window.keySelection(), model::DragTarget::kNone);
 }
 
 TEST(KeyboardSteps, AStepRefreshesTheReadoutsAsADragDoes) {
     LessonSession session;
     lesson::LessonWindow& window = session.window;
     window.panel().Check2[0].SetValue(1);
-    window.SelectForKeys(model::kTargetA);
+    window.SelectForKeys(model::DragTarget::kA);
     window.StepKeySelection(+1, true);
     EXPECT_EQ(window.panel().Label5[0].caption,
               model::ComputeAngleReadouts(window.figure()).central);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "canvas/overlay_placement.h"
 #include "canvas/raster_layer.h"
 #include "model/angle_readouts.h"
 #include "tests/support/recording_front_end.h"
@@ -61,13 +62,13 @@ TEST(MemoPen, ItsButtonEnablesThePensAndSelectsTheThinRed) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
     session.window.Command3Click();
-    EXPECT_EQ(session.window.figure().memoMode, 1);
+    EXPECT_TRUE(session.window.figure().memoMode);
     EXPECT_TRUE(AllOptionsEnabled(panel.Option1));
     EXPECT_FALSE(AnyOptionEnabled(panel.Option2));
     EXPECT_EQ(panel.options.Selected(), lesson::PenOption(0));
     EXPECT_TRUE(panel.Command3.bold);
     session.window.Command3Click();
-    EXPECT_EQ(session.window.figure().memoMode, 0);
+    EXPECT_FALSE(session.window.figure().memoMode);
     EXPECT_FALSE(AnyOptionEnabled(panel.Option1));
     EXPECT_FALSE(panel.Command3.bold);
 }
@@ -88,9 +89,9 @@ TEST_P(Pen, DrawsWithTheSelectedOptionsColourAndWidth) {
     session.window.Command3Click();
     session.window.panel().options.Select(row.option);
     EXPECT_EQ(session.window.items().Shape1.Visible, row.eraserCursor);
-    session.window.gamenMouseDown({1, 0, kEmptyLeft, kEmptyY});
-    session.window.gamenMouseMove({1, 0, kEmptyRight, kEmptyY});
-    session.window.gamenMouseUp({1, 0, kEmptyRight, kEmptyY});
+    session.window.gamenMouseDown({lesson::kLeftButton, 0, kEmptyLeft, kEmptyY});
+    session.window.gamenMouseMove({lesson::kLeftButton, 0, kEmptyRight, kEmptyY});
+    session.window.gamenMouseUp({lesson::kLeftButton, 0, kEmptyRight, kEmptyY});
     const canvas::RasterLayer& raster = session.window.raster();
     EXPECT_EQ(raster.drawWidth(), row.drawWidth);
     EXPECT_EQ(raster.pixel(800, 40), canvas::PaletteRgb(row.colour));
@@ -114,7 +115,7 @@ TEST(MemoPen, RightPressWipesTheMemoAndKeepsTheFigure) {
     session.window.Command3Click();
     session.Drag(kEmptyLeft, kEmptyY, kEmptyRight, kEmptyY);
     ASSERT_NE(session.window.raster().pixel(800, 40), canvas::PaletteRgb(model::kWhite));
-    session.window.gamenMouseDown({2, 0, 800, 40});
+    session.window.gamenMouseDown({lesson::kRightButton, 0, 800, 40});
     const std::vector<canvas::Rgb> wiped(
         session.window.raster().pixels(),
         session.window.raster().pixels() + canvas::kRasterWidth * canvas::kRasterHeight);
@@ -146,14 +147,14 @@ TEST(StraightLine, TheFifthLineEndsTheModeAndFullSlotsKeepTheButtonInert) {
     session.window.Command5Click();
     for (int k = 0; k < 5; ++k)
         session.Drag(100, 100 + 20.0F * k, 300, 100 + 20.0F * k);
-    EXPECT_EQ(session.window.figure().lineMode, 0);
+    EXPECT_FALSE(session.window.figure().lineMode);
     EXPECT_FALSE(panel.Command5.bold);
     EXPECT_FALSE(AnyOptionEnabled(panel.Option2));
     session.window.Command5Click();
-    EXPECT_EQ(session.window.figure().lineMode, 0);
+    EXPECT_FALSE(session.window.figure().lineMode);
     // Unticking a slot parks its line and frees the slot for the next one.
     panel.Check1[2].SetValue(0);
-    EXPECT_EQ(session.window.items().Line4[2].X1, 1000);
+    EXPECT_EQ(session.window.items().Line4[2].X1, canvas::kStraightLinePark);
     session.window.Command5Click();
     EXPECT_EQ(session.window.figure().lineSlot, 3);
 }
@@ -162,14 +163,14 @@ TEST(StraightLine, MemoButtonEndsLineModeAndDropsTheDraggedLine) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
     session.window.Command5Click();
-    session.window.gamenMouseDown({1, 0, 100, 100});
-    session.window.gamenMouseMove({1, 0, 200, 100});
+    session.window.gamenMouseDown({lesson::kLeftButton, 0, 100, 100});
+    session.window.gamenMouseMove({lesson::kLeftButton, 0, 200, 100});
     session.window.Command3Click();
-    session.window.gamenMouseUp({1, 0, 200, 100});
-    EXPECT_EQ(session.window.figure().lineMode, 0);
+    session.window.gamenMouseUp({lesson::kLeftButton, 0, 200, 100});
+    EXPECT_FALSE(session.window.figure().lineMode);
     EXPECT_FALSE(panel.Command5.bold);
     EXPECT_EQ(panel.Check1[0].Value(), 0);
-    EXPECT_EQ(session.window.items().Line4[0].X1, 1000);
+    EXPECT_EQ(session.window.items().Line4[0].X1, canvas::kStraightLinePark);
 }
 
 TEST(Reset, UnticksSlotsEndsToolsAndKeepsTheGrid) {
@@ -180,8 +181,8 @@ TEST(Reset, UnticksSlotsEndsToolsAndKeepsTheGrid) {
     session.Drag(100, 100, 300, 100);
     session.window.Command1Click();
     EXPECT_EQ(panel.Check1[0].Value(), 0);
-    EXPECT_EQ(session.window.items().Line4[0].X1, 1000);
-    EXPECT_EQ(session.window.figure().lineMode, 0);
+    EXPECT_EQ(session.window.items().Line4[0].X1, canvas::kStraightLinePark);
+    EXPECT_FALSE(session.window.figure().lineMode);
     EXPECT_FALSE(panel.Command5.bold);
     EXPECT_TRUE(panel.Command4.bold);
     EXPECT_TRUE(session.window.items().Line2[3].Visible);

@@ -18,6 +18,7 @@
 
 namespace {
 
+using model::DragTarget;
 using model::FigureState;
 
 using test_support::CircularDistance;
@@ -51,14 +52,14 @@ void ExpectMarkAgreesWithReadout(const FigureState& state) {
 }
 
 // One drag step of a point to an angle, through the pointer on the circle.
-void DragTo(FigureState& state, model::DragTarget target, double angle) {
+void DragTo(FigureState& state, DragTarget target, double angle) {
     state.dragTarget = target;
     const model::Point at = model::PlacePoint(state, angle);
     model::DragFigure(state, static_cast<float>(at.x), static_cast<float>(at.y));
 }
 
 struct Step {
-    model::DragTarget target;
+    DragTarget target;
     double angle;
 };
 
@@ -81,53 +82,54 @@ TEST_P(ArcAgreementTest, SeedStaysInTheMeasuredArcAfterEveryStep) {
     EXPECT_EQ(state.turnsB, GetParam().turnsB);
 }
 
-using model::kTargetA;
-using model::kTargetB;
-using model::kTargetP;
-
-INSTANTIATE_TEST_SUITE_P(
-    Lessons, ArcAgreementTest,
-    testing::Values(
-        // A clockwise past B and across 0, then B counter-clockwise past A:
-        // the readout shows 11.
-        SequenceRow{"a_across_zero_then_b_past_a",
-                    {{kTargetB, 10},
-                     {kTargetA, 100},
-                     {kTargetA, 30},
-                     {kTargetA, 5},
-                     {kTargetA, 344},
-                     {kTargetB, 60},
-                     {kTargetB, 150},
-                     {kTargetB, 240},
-                     {kTargetB, 330},
-                     {kTargetB, 355}},
-                    -1,
-                    0},
-        // B counter-clockwise across 0 above A, then A below B.
-        SequenceRow{
-            "b_across_zero_then_a_below_b",
-            {{kTargetA, 100}, {kTargetB, 350}, {kTargetB, 10}, {kTargetA, 30}, {kTargetA, 5}},
-            0,
-            1},
-        // Both counters set, then B past A.
-        SequenceRow{"both_counters_then_b_past_a",
-                    {{kTargetB, 300},
-                     {kTargetA, 20},
-                     {kTargetA, 340},
-                     {kTargetB, 330},
-                     {kTargetB, 350},
-                     {kTargetB, 5},
-                     {kTargetB, 30},
-                     {kTargetP, 200},
-                     {kTargetB, 5},
-                     {kTargetA, 350}},
-                    -1,
-                    1},
-        SequenceRow{"startup_drags_without_counters",
-                    {{kTargetP, 30}, {kTargetA, 100}, {kTargetB, 50}, {kTargetA, 40}},
-                    0,
-                    0}),
-    test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(Lessons, ArcAgreementTest,
+                         testing::Values(
+                             // A clockwise past B and across 0, then B counter-clockwise past A:
+                             // the readout shows 11.
+                             SequenceRow{"a_across_zero_then_b_past_a",
+                                         {{DragTarget::kB, 10},
+                                          {DragTarget::kA, 100},
+                                          {DragTarget::kA, 30},
+                                          {DragTarget::kA, 5},
+                                          {DragTarget::kA, 344},
+                                          {DragTarget::kB, 60},
+                                          {DragTarget::kB, 150},
+                                          {DragTarget::kB, 240},
+                                          {DragTarget::kB, 330},
+                                          {DragTarget::kB, 355}},
+                                         -1,
+                                         0},
+                             // B counter-clockwise across 0 above A, then A below B.
+                             SequenceRow{"b_across_zero_then_a_below_b",
+                                         {{DragTarget::kA, 100},
+                                          {DragTarget::kB, 350},
+                                          {DragTarget::kB, 10},
+                                          {DragTarget::kA, 30},
+                                          {DragTarget::kA, 5}},
+                                         0,
+                                         1},
+                             // Both counters set, then B past A.
+                             SequenceRow{"both_counters_then_b_past_a",
+                                         {{DragTarget::kB, 300},
+                                          {DragTarget::kA, 20},
+                                          {DragTarget::kA, 340},
+                                          {DragTarget::kB, 330},
+                                          {DragTarget::kB, 350},
+                                          {DragTarget::kB, 5},
+                                          {DragTarget::kB, 30},
+                                          {DragTarget::kP, 200},
+                                          {DragTarget::kB, 5},
+                                          {DragTarget::kA, 350}},
+                                         -1,
+                                         1},
+                             SequenceRow{"startup_drags_without_counters",
+                                         {{DragTarget::kP, 30},
+                                          {DragTarget::kA, 100},
+                                          {DragTarget::kB, 50},
+                                          {DragTarget::kA, 40}},
+                                         0,
+                                         0}),
+                         test_support::RowName());
 
 // Many turns of A and B in both directions, in small steps that the counters
 // see as crossings and in jumps that they do not.
@@ -148,14 +150,16 @@ TEST(ArcAgreementWalk, SeedStaysInTheMeasuredArcThroughManyTurns) {
         const int quarter = i / (kSteps / 4);
         const double drift = quarter == 0 || quarter == 3 ? 7 : -7;
         const int pick = which(random);
-        const model::DragTarget target = pick < 4 ? kTargetA : pick < 8 ? kTargetB : kTargetP;
+        const DragTarget target = pick < 4   ? DragTarget::kA
+                                  : pick < 8 ? DragTarget::kB
+                                             : DragTarget::kP;
         const double delta = jumps(random) ? jump(random) : small(random) + drift;
-        double& turned = target == kTargetA ? turnedA : turnedB;
-        const double from = target == kTargetA   ? state.angleA
-                            : target == kTargetB ? state.angleB
-                                                 : state.angleP;
+        double& turned = target == DragTarget::kA ? turnedA : turnedB;
+        const double from = target == DragTarget::kA   ? state.angleA
+                            : target == DragTarget::kB ? state.angleB
+                                                       : state.angleP;
         DragTo(state, target, from + delta);
-        if (target != kTargetP) turned += delta;
+        if (target != DragTarget::kP) turned += delta;
         leastA = std::min(leastA, turnedA), mostA = std::max(mostA, turnedA);
         leastB = std::min(leastB, turnedB), mostB = std::max(mostB, turnedB);
         ExpectMarkAgreesWithReadout(state);

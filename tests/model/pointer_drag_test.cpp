@@ -10,13 +10,18 @@
 
 namespace {
 
+using model::DragTarget;
 using model::FigureState;
+using model::kHandleReach;
+using model::kPointReach;
+using model::kWrapHigh;
+using model::kWrapLow;
 
 using test_support::StartupFigure;
 
 // Grabs a point and moves it to the given angle in one drag step, the way the
 // pointer does: from a position on the circle at that angle.
-model::DragResult DragTo(FigureState& state, model::DragTarget target, double angle) {
+DragTarget DragTo(FigureState& state, DragTarget target, double angle) {
     state.dragTarget = target;
     const model::Point at = model::PlacePoint(state, angle);
     return model::DragFigure(state, static_cast<float>(at.x), static_cast<float>(at.y));
@@ -73,9 +78,9 @@ struct PickRow {
     const char* name;
     // Press position relative to the named anchor of the start-up figure.
     enum Anchor { kP, kA, kB, kHandle } anchor;
-    float dx;
-    float dy;
-    model::DragTarget expected;
+    double dx;
+    double dy;
+    DragTarget expected;
 };
 
 class PickDragTargetTest : public testing::TestWithParam<PickRow> {};
@@ -83,7 +88,7 @@ class PickDragTargetTest : public testing::TestWithParam<PickRow> {};
 TEST_P(PickDragTargetTest, LaterBoxesWin) {
     const PickRow& row = GetParam();
     FigureState state = StartupFigure();
-    // Whole-pixel anchors, so that a float press 50 px away is exactly 50 px away.
+    // Whole-pixel anchors, so that a float press at the reach is exactly there.
     for (double* field : {&state.pX, &state.pY, &state.aX, &state.aY, &state.bX, &state.bY}) {
         *field = std::round(*field);
     }
@@ -103,27 +108,28 @@ TEST_P(PickDragTargetTest, LaterBoxesWin) {
             ax = state.handleX, ay = state.handleY;
             break;
     }
-    state.dragTarget = model::kTargetB;  // a stale value must not survive
+    state.dragTarget = DragTarget::kB;  // a stale value must not survive
     model::PickDragTarget(state, static_cast<float>(ax + row.dx), static_cast<float>(ay + row.dy));
     EXPECT_EQ(state.dragTarget, row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, PickDragTargetTest,
-    testing::Values(PickRow{"on_p", PickRow::kP, 0, 0, model::kTargetP},
-                    PickRow{"fifty_off_p_inclusive", PickRow::kP, 50, 50, model::kTargetP},
-                    PickRow{"beyond_fifty_off_p", PickRow::kP, 50.5F, 0, model::kNoTarget},
-                    PickRow{"on_a", PickRow::kA, -10, 5, model::kTargetA},
-                    PickRow{"on_b", PickRow::kB, 3, -40, model::kTargetB},
-                    PickRow{"on_handle", PickRow::kHandle, 20, -20, model::kTargetHandle},
-                    PickRow{"beyond_handle", PickRow::kHandle, 21, 0, model::kNoTarget},
-                    PickRow{"nowhere", PickRow::kP, 200, 200, model::kNoTarget}),
+    testing::Values(
+        PickRow{"on_p", PickRow::kP, 0, 0, DragTarget::kP},
+        PickRow{"reach_off_p_inclusive", PickRow::kP, kPointReach, kPointReach, DragTarget::kP},
+        PickRow{"beyond_reach_off_p", PickRow::kP, kPointReach + 0.5, 0, DragTarget::kNone},
+        PickRow{"on_a", PickRow::kA, -10, 5, DragTarget::kA},
+        PickRow{"on_b", PickRow::kB, 3, -40, DragTarget::kB},
+        PickRow{"on_handle", PickRow::kHandle, kHandleReach, -kHandleReach, DragTarget::kHandle},
+        PickRow{"beyond_handle", PickRow::kHandle, kHandleReach + 1, 0, DragTarget::kNone},
+        PickRow{"nowhere", PickRow::kP, 200, 200, DragTarget::kNone}),
     test_support::RowName());
 
 struct OverlapRow {
     const char* name;
-    model::DragTarget lower;  // the earlier box
-    model::DragTarget upper;  // the later box, which must win
+    DragTarget lower;  // the earlier box
+    DragTarget upper;  // the later box, which must win
 };
 
 class PickOverlapTest : public testing::TestWithParam<OverlapRow> {};
@@ -137,15 +143,15 @@ TEST_P(PickOverlapTest, LaterBoxWins) {
         FigureState state = StartupFigure();
         const float x = 600;
         const float y = 200;
-        const auto put = [&](model::DragTarget target, float px) {
+        const auto put = [&](DragTarget target, float px) {
             switch (target) {
-                case model::kTargetP:
+                case DragTarget::kP:
                     state.pX = px, state.pY = y;
                     break;
-                case model::kTargetA:
+                case DragTarget::kA:
                     state.aX = px, state.aY = y;
                     break;
-                case model::kTargetB:
+                case DragTarget::kB:
                     state.bX = px, state.bY = y;
                     break;
                 default:
@@ -161,17 +167,17 @@ TEST_P(PickOverlapTest, LaterBoxWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Overlaps, PickOverlapTest,
-                         testing::Values(OverlapRow{"a_over_p", model::kTargetP, model::kTargetA},
-                                         OverlapRow{"b_over_a", model::kTargetA, model::kTargetB},
-                                         OverlapRow{"b_over_p", model::kTargetP, model::kTargetB},
-                                         OverlapRow{"handle_over_b", model::kTargetB,
-                                                    model::kTargetHandle}),
+                         testing::Values(OverlapRow{"a_over_p", DragTarget::kP, DragTarget::kA},
+                                         OverlapRow{"b_over_a", DragTarget::kA, DragTarget::kB},
+                                         OverlapRow{"b_over_p", DragTarget::kP, DragTarget::kB},
+                                         OverlapRow{"handle_over_b", DragTarget::kB,
+                                                    DragTarget::kHandle}),
                          test_support::RowName());
 
 TEST(DragFigure, MovesOnlyTheGrabbedPoint) {
     FigureState state = StartupFigure();
     const FigureState before = state;
-    ASSERT_EQ(DragTo(state, model::kTargetP, 30), model::kMovedP);
+    ASSERT_EQ(DragTo(state, DragTarget::kP, 30), DragTarget::kP);
     EXPECT_NEAR(state.angleP, 30, 1e-3);
     const model::Point p = model::PlacePoint(state, state.angleP);
     EXPECT_EQ(state.pX, p.x);
@@ -183,9 +189,9 @@ TEST(DragFigure, MovesOnlyTheGrabbedPoint) {
 
 TEST(DragFigure, ReportsAMoveEvenWhenTheAngleStaysTheSame) {
     FigureState state = StartupFigure();
-    state.dragTarget = model::kTargetA;
-    EXPECT_EQ(model::DragFigure(state, 100, 325), model::kMovedA);
-    EXPECT_EQ(model::DragFigure(state, 100, 325), model::kMovedA);
+    state.dragTarget = DragTarget::kA;
+    EXPECT_EQ(model::DragFigure(state, 100, 325), DragTarget::kA);
+    EXPECT_EQ(model::DragFigure(state, 100, 325), DragTarget::kA);
     EXPECT_EQ(state.angleA, 180);
 }
 
@@ -193,7 +199,7 @@ TEST(DragFigure, WithoutATargetChangesNothing) {
     FigureState state = StartupFigure();
     for (float x : {0.0F, 425.0F, 700.0F, 1e6F}) {
         const FigureState before = state;
-        EXPECT_EQ(model::DragFigure(state, x, 10), model::kNothingMoved);
+        EXPECT_EQ(model::DragFigure(state, x, 10), DragTarget::kNone);
         EXPECT_EQ(state.angleP, before.angleP);
         EXPECT_EQ(state.angleA, before.angleA);
         EXPECT_EQ(state.angleB, before.angleB);
@@ -204,7 +210,7 @@ TEST(DragFigure, WithoutATargetChangesNothing) {
 struct HandleRow {
     const char* name;
     float x;
-    model::DragResult result;
+    DragTarget result;
     float radius;
     float handleY;
 };
@@ -214,7 +220,7 @@ class HandleDragTest : public testing::TestWithParam<HandleRow> {};
 TEST_P(HandleDragTest, AcceptsOnlyStrictlyInsideTheLimits) {
     const HandleRow& row = GetParam();
     FigureState state = StartupFigure();
-    state.dragTarget = model::kTargetHandle;
+    state.dragTarget = DragTarget::kHandle;
     const double angleP = state.angleP;
     const double pX = state.pX;
     EXPECT_EQ(model::DragFigure(state, row.x, 999), row.result);
@@ -228,24 +234,24 @@ TEST_P(HandleDragTest, AcceptsOnlyStrictlyInsideTheLimits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, HandleDragTest,
-    testing::Values(HandleRow{"lower_limit_refused", 500, model::kNothingMoved, 250, 75},
-                    HandleRow{"upper_limit_refused", 700, model::kNothingMoved, 250, 75},
-                    HandleRow{"just_above_lower", 501, model::kRadiusChanged, 76, 249},
-                    HandleRow{"just_below_upper", 699, model::kRadiusChanged, 274, 51},
-                    HandleRow{"left_of_centre_refused", 150, model::kNothingMoved, 250, 75}),
+    testing::Values(HandleRow{"lower_limit_refused", 500, DragTarget::kNone, 250, 75},
+                    HandleRow{"upper_limit_refused", 700, DragTarget::kNone, 250, 75},
+                    HandleRow{"just_above_lower", 501, DragTarget::kHandle, 76, 249},
+                    HandleRow{"just_below_upper", 699, DragTarget::kHandle, 274, 51},
+                    HandleRow{"left_of_centre_refused", 150, DragTarget::kNone, 250, 75}),
     test_support::RowName());
 
 TEST(HandleDrag, IgnoresVerticalMotion) {
     FigureState state = StartupFigure();
-    state.dragTarget = model::kTargetHandle;
-    ASSERT_EQ(model::DragFigure(state, 600, 10), model::kRadiusChanged);
-    ASSERT_EQ(model::DragFigure(state, 600, 600), model::kRadiusChanged);
+    state.dragTarget = DragTarget::kHandle;
+    ASSERT_EQ(model::DragFigure(state, 600, 10), DragTarget::kHandle);
+    ASSERT_EQ(model::DragFigure(state, 600, 600), DragTarget::kHandle);
     EXPECT_EQ(state.radius, 175);
     EXPECT_EQ(state.handleY, 150);
 }
 
 struct CounterStep {
-    model::DragTarget target;
+    DragTarget target;
     double angle;
     int turnsA;
     int turnsB;
@@ -269,64 +275,61 @@ TEST_P(RevolutionCounterTest, FollowsEachStep) {
     }
 }
 
-using model::kTargetA;
-using model::kTargetB;
-using model::kTargetP;
-
 INSTANTIATE_TEST_SUITE_P(Sequences, RevolutionCounterTest,
                          testing::Values(CounterRow{"b_across_zero_and_back",
-                                                    {{kTargetB, 350, 0, 0},
-                                                     {kTargetB, 10, 0, 1},
-                                                     {kTargetB, 100, 0, 1},
-                                                     {kTargetB, 10, 0, 1},
-                                                     {kTargetB, 350, 0, 0}}},
+                                                    {{DragTarget::kB, 350, 0, 0},
+                                                     {DragTarget::kB, 10, 0, 1},
+                                                     {DragTarget::kB, 100, 0, 1},
+                                                     {DragTarget::kB, 10, 0, 1},
+                                                     {DragTarget::kB, 350, 0, 0}}},
                                          CounterRow{"b_across_zero_then_above_a",
-                                                    {{kTargetB, 350, 0, 0},
-                                                     {kTargetB, 10, 0, 1},
-                                                     {kTargetB, 230, 0, 0}}},
+                                                    {{DragTarget::kB, 350, 0, 0},
+                                                     {DragTarget::kB, 10, 0, 1},
+                                                     {DragTarget::kB, 230, 0, 0}}},
                                          CounterRow{"a_clockwise_across_zero",
-                                                    {{kTargetA, 100, 0, 0},
-                                                     {kTargetA, 30, 0, 0},
-                                                     {kTargetA, 340, -1, 0},
-                                                     {kTargetA, 300, 0, 0}}},
+                                                    {{DragTarget::kA, 100, 0, 0},
+                                                     {DragTarget::kA, 30, 0, 0},
+                                                     {DragTarget::kA, 340, -1, 0},
+                                                     {DragTarget::kA, 300, 0, 0}}},
                                          CounterRow{"a_back_below_b",
-                                                    {{kTargetA, 100, 0, 0},
-                                                     {kTargetA, 30, 0, 0},
-                                                     {kTargetA, 340, -1, 0},
-                                                     {kTargetA, 20, 0, 0}}},
+                                                    {{DragTarget::kA, 100, 0, 0},
+                                                     {DragTarget::kA, 30, 0, 0},
+                                                     {DragTarget::kA, 340, -1, 0},
+                                                     {DragTarget::kA, 20, 0, 0}}},
                                          CounterRow{"a_jump_is_no_crossing",
-                                                    {{kTargetA, 50, 0, 0}, {kTargetA, 340, 0, 0}}},
+                                                    {{DragTarget::kA, 50, 0, 0},
+                                                     {DragTarget::kA, 340, 0, 0}}},
                                          CounterRow{"counters_only_on_own_point",
-                                                    {{kTargetA, 100, 0, 0},
-                                                     {kTargetA, 30, 0, 0},
-                                                     {kTargetA, 340, -1, 0},
-                                                     {kTargetP, 5, -1, 0},
-                                                     {kTargetB, 330, -1, 0},
-                                                     {kTargetP, 350, -1, 0}}},
+                                                    {{DragTarget::kA, 100, 0, 0},
+                                                     {DragTarget::kA, 30, 0, 0},
+                                                     {DragTarget::kA, 340, -1, 0},
+                                                     {DragTarget::kP, 5, -1, 0},
+                                                     {DragTarget::kB, 330, -1, 0},
+                                                     {DragTarget::kP, 350, -1, 0}}},
                                          CounterRow{"b_over_zero_then_a_below_b",
-                                                    {{kTargetA, 100, 0, 0},
-                                                     {kTargetB, 350, 0, 0},
-                                                     {kTargetB, 10, 0, 1},
-                                                     {kTargetA, 30, 0, 1},
-                                                     {kTargetA, 5, 0, 1}}},
+                                                    {{DragTarget::kA, 100, 0, 0},
+                                                     {DragTarget::kB, 350, 0, 0},
+                                                     {DragTarget::kB, 10, 0, 1},
+                                                     {DragTarget::kA, 30, 0, 1},
+                                                     {DragTarget::kA, 5, 0, 1}}},
                                          // With A above 315 the step back across
                                          // 0 leaves B below A: only the
                                          // crossing rule clears the counter.
                                          CounterRow{"b_back_clockwise_below_a",
-                                                    {{kTargetA, 300, 0, 0},
-                                                     {kTargetA, 355, 0, 0},
-                                                     {kTargetB, 340, 0, 0},
-                                                     {kTargetB, 350, 0, 0},
-                                                     {kTargetB, 10, 0, 1},
-                                                     {kTargetB, 340, 0, 0}}}),
+                                                    {{DragTarget::kA, 300, 0, 0},
+                                                     {DragTarget::kA, 355, 0, 0},
+                                                     {DragTarget::kB, 340, 0, 0},
+                                                     {DragTarget::kB, 350, 0, 0},
+                                                     {DragTarget::kB, 10, 0, 1},
+                                                     {DragTarget::kB, 340, 0, 0}}}),
                          test_support::RowName());
 
-// The counter rules compare strictly with 45 and 315 and between A and B.
-// Rows start from set angles, since no pointer position gives exactly 45 or
-// 315; a landing exactly on the other point uses the pointer's own angle.
+// The counter rules compare strictly with the wrap zones' edges and between A
+// and B. Rows start from set angles, since no pointer position gives exactly
+// an edge; a landing exactly on the other point uses the pointer's own angle.
 struct CounterBoundaryRow {
     const char* name;
-    model::DragTarget target;
+    DragTarget target;
     double oldAngle;  // of the dragged point
     int turnsA;
     int turnsB;
@@ -345,7 +348,7 @@ TEST_P(CounterBoundaryTest, ComparesStrictly) {
     FigureState state = StartupFigure();
     const double other =
         row.landOnOther ? model::AngleFromPointer(state, row.x, row.y) : row.otherAngle;
-    if (row.target == model::kTargetA) {
+    if (row.target == DragTarget::kA) {
         state.angleA = row.oldAngle;
         state.angleB = other;
     } else {
@@ -363,33 +366,33 @@ TEST_P(CounterBoundaryTest, ComparesStrictly) {
 // (700, 400) lies at about 344.8 degrees, (700, 250) at about 15.3.
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, CounterBoundaryTest,
-    testing::Values(CounterBoundaryRow{"a_from_just_below_45_crosses", kTargetA, 44.99, 0, 0, 700,
-                                       400, false, 340, -1, 0},
-                    CounterBoundaryRow{"a_from_exactly_45_is_no_crossing", kTargetA, 45, 0, 0, 700,
-                                       400, false, 340, 0, 0},
-                    CounterBoundaryRow{"a_landing_exactly_on_b_keeps_turn", kTargetA, 350, -1, 0,
-                                       700, 400, true, 0, -1, 0},
-                    CounterBoundaryRow{"b_from_just_above_315_crosses", kTargetB, 315.01, 0, 0, 700,
-                                       250, false, 100, 0, 1},
-                    CounterBoundaryRow{"b_from_exactly_315_is_no_crossing", kTargetB, 315, 0, 0,
-                                       700, 250, false, 100, 0, 0},
-                    CounterBoundaryRow{"b_back_from_just_below_45_clears", kTargetB, 44.99, 0, 1,
-                                       700, 400, false, 355, 0, 0},
-                    CounterBoundaryRow{"b_back_from_exactly_45_keeps_turn", kTargetB, 45, 0, 1, 700,
-                                       400, false, 355, 0, 1},
-                    CounterBoundaryRow{"b_landing_exactly_on_a_keeps_turn", kTargetB, 10, 0, 1, 700,
-                                       250, true, 0, 0, 1}),
+    testing::Values(CounterBoundaryRow{"a_from_just_below_45_crosses", DragTarget::kA,
+                                       kWrapLow - 0.01, 0, 0, 700, 400, false, 340, -1, 0},
+                    CounterBoundaryRow{"a_from_exactly_45_is_no_crossing", DragTarget::kA, kWrapLow,
+                                       0, 0, 700, 400, false, 340, 0, 0},
+                    CounterBoundaryRow{"a_landing_exactly_on_b_keeps_turn", DragTarget::kA, 350, -1,
+                                       0, 700, 400, true, 0, -1, 0},
+                    CounterBoundaryRow{"b_from_just_above_315_crosses", DragTarget::kB,
+                                       kWrapHigh + 0.01, 0, 0, 700, 250, false, 100, 0, 1},
+                    CounterBoundaryRow{"b_from_exactly_315_is_no_crossing", DragTarget::kB,
+                                       kWrapHigh, 0, 0, 700, 250, false, 100, 0, 0},
+                    CounterBoundaryRow{"b_back_from_just_below_45_clears", DragTarget::kB,
+                                       kWrapLow - 0.01, 0, 1, 700, 400, false, 355, 0, 0},
+                    CounterBoundaryRow{"b_back_from_exactly_45_keeps_turn", DragTarget::kB,
+                                       kWrapLow, 0, 1, 700, 400, false, 355, 0, 1},
+                    CounterBoundaryRow{"b_landing_exactly_on_a_keeps_turn", DragTarget::kB, 10, 0,
+                                       1, 700, 250, true, 0, 0, 1}),
     test_support::RowName());
 
 TEST(RevolutionCounter, OtherArcCaseFromDraggingBThenA) {
     // B carried counter-clockwise across 0 with A above it, then A dragged
     // below B: the readout is the small arc but the mid angle the other one.
     FigureState state = StartupFigure();
-    DragTo(state, kTargetA, 100);
-    DragTo(state, kTargetB, 350);
-    DragTo(state, kTargetB, 10);
-    DragTo(state, kTargetA, 30);
-    DragTo(state, kTargetA, 5);
+    DragTo(state, DragTarget::kA, 100);
+    DragTo(state, DragTarget::kB, 350);
+    DragTo(state, DragTarget::kB, 10);
+    DragTo(state, DragTarget::kA, 30);
+    DragTo(state, DragTarget::kA, 5);
     EXPECT_EQ(state.turnsB, 1);
     EXPECT_GT(state.angleB + 360 * state.turnsB - state.angleA, 360);
 }

@@ -45,9 +45,9 @@ struct LessonSession {
     }
 
     void Drag(float fromX, float fromY, float toX, float toY) {
-        window.gamenMouseDown({1, 0, fromX, fromY});
-        window.gamenMouseMove({1, 0, toX, toY});
-        window.gamenMouseUp({1, 0, toX, toY});
+        window.gamenMouseDown({lesson::kLeftButton, 0, fromX, fromY});
+        window.gamenMouseMove({lesson::kLeftButton, 0, toX, toY});
+        window.gamenMouseUp({lesson::kLeftButton, 0, toX, toY});
     }
 };
 

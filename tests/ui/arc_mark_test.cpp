@@ -103,7 +103,7 @@ char Grabbed(const model::FigureState& s, char point) {
     model::FigureState copy = s;
     const QPointF at = PointAt(s, point);
     model::PickDragTarget(copy, static_cast<float>(at.x()), static_cast<float>(at.y()));
-    return "0PABH"[copy.dragTarget];
+    return "0PABH"[static_cast<int>(copy.dragTarget)];
 }
 
 // One pointer move from a press on the point.

@@ -24,7 +24,8 @@ QPointF Towards(double degrees, double distance = 200) {
 // deliver exactly (fractions, or far beyond the window).
 void Drag(ui::MainWindow& window, QPointF from, QPointF to) {
     const auto at = [](QPointF p) {
-        return ui::PointerEvent{1, 0, static_cast<float>(p.x()), static_cast<float>(p.y())};
+        return ui::PointerEvent{lesson::kLeftButton, 0, static_cast<float>(p.x()),
+                                static_cast<float>(p.y())};
     };
     window.gamenMouseDown(at(from));
     window.gamenMouseMove(at(to));
@@ -232,7 +233,7 @@ void DegenerateFigureTest::smallestAndLargestCircleWithPAtTheBottom() {
                         }),
              0);
     if (handleX > 600) {
-        const canvas::LabelItem& letterP = window.items().Label2[0];
+        const canvas::LabelItem& letterP = window.items().Label2[canvas::kLetterP];
         QVERIFY(letterP.Top < 626 && letterP.Top + 29 > 626);
     }
     QCOMPARE(session.surface()->grab().size(), QSize(874, 626));

@@ -1,6 +1,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "canvas/overlay_placement.h"
 #include "tests/ui/window_session.h"
 
 // The display switches of the right-hand panel and the traces.
@@ -25,10 +26,6 @@ void DragP(WindowSession& session, double toAngle) {
     session.press(session.p());
     session.move(session.onCircle(toAngle));
     session.release(session.onCircle(toAngle));
-}
-
-bool Shown(const QWidget* widget) {
-    return !widget->isHidden();
 }
 
 }  // namespace
@@ -97,8 +94,8 @@ void DisplayOptionsTest::tracesFollowARadiusStepAndStillCount() {
         const model::Point p = model::PlacePoint(state, angles[k][0]);
         const model::Point a = model::PlacePoint(state, angles[k][1]);
         const model::Point b = model::PlacePoint(state, angles[k][2]);
-        const canvas::LineItem& toA = items.Line5[2 * k];
-        const canvas::LineItem& toB = items.Line5[2 * k + 1];
+        const canvas::LineItem& toA = items.Line5[canvas::TraceChordPA(k)];
+        const canvas::LineItem& toB = items.Line5[canvas::TraceChordPB(k)];
         QCOMPARE(toA.X1, static_cast<float>(p.x));
         QCOMPARE(toA.Y1, static_cast<float>(p.y));
         QCOMPARE(toA.X2, static_cast<float>(a.x));
@@ -107,26 +104,34 @@ void DisplayOptionsTest::tracesFollowARadiusStepAndStillCount() {
         QCOMPARE(toB.X2, static_cast<float>(b.x));
         QCOMPARE(toB.Y2, static_cast<float>(b.y));
         const double r = 3.14 * angles[k][0] / 180;
-        QCOMPARE(items.Label3[k].Left, static_cast<float>(425 + (175.0 + 17) * std::cos(r) - 12));
-        QCOMPARE(items.Label3[k].Top, static_cast<float>(325 - (175.0 + 17) * std::sin(r) - 15));
-        QCOMPARE(items.Label3[k + 5].Left, items.Label3[k].Left + 16);
-        QCOMPARE(items.Label3[k + 5].Top, items.Label3[k].Top + 16);
+        QCOMPARE(items.Label3[canvas::TraceLetter(k)].Left,
+                 static_cast<float>(425 + (175.0 + 17) * std::cos(r) - 12));
+        QCOMPARE(items.Label3[canvas::TraceLetter(k)].Top,
+                 static_cast<float>(325 - (175.0 + 17) * std::sin(r) - 15));
+        QCOMPARE(items.Label3[canvas::TraceDigit(k)].Left,
+                 items.Label3[canvas::TraceLetter(k)].Left + 16);
+        QCOMPARE(items.Label3[canvas::TraceDigit(k)].Top,
+                 items.Label3[canvas::TraceLetter(k)].Top + 16);
     }
-    for (int k = 4; k < 10; ++k)
-        QCOMPARE(items.Line5[k].X1, 1100.0F);
-    QCOMPARE(items.Label3[2].Left, 1200.0F);
+    for (int k = 2; k < canvas::kTraceSlots; ++k) {
+        QCOMPARE(items.Line5[canvas::TraceChordPA(k)].X1, canvas::kTracePark);
+        QCOMPARE(items.Line5[canvas::TraceChordPB(k)].X1, canvas::kTracePark);
+    }
+    QCOMPARE(items.Label3[canvas::TraceLetter(2)].Left, canvas::kRedrawnTraceLabelPark);
 
     session.click(panel.Command7[0]);
     QCOMPARE(state.traceCount, 3);
-    QCOMPARE(items.Label3[7].Caption, std::string("3"));
-    QCOMPARE(items.Label3[7].Left, items.Label3[2].Left + 16);
-    QCOMPARE(items.Label3[7].Top, items.Label3[2].Top + 16);
-    QCOMPARE(items.Line5[5].X2, static_cast<float>(state.bX));
+    const canvas::LabelItem& thirdDigit = items.Label3[canvas::TraceDigit(2)];
+    const canvas::LabelItem& thirdLetter = items.Label3[canvas::TraceLetter(2)];
+    QCOMPARE(thirdDigit.Caption, std::string("3"));
+    QCOMPARE(thirdDigit.Left, thirdLetter.Left + 16);
+    QCOMPARE(thirdDigit.Top, thirdLetter.Top + 16);
+    QCOMPARE(items.Line5[canvas::TraceChordPB(2)].X2, static_cast<float>(state.bX));
     for (int i = 0; i < 4; ++i)
         session.click(panel.Command7[1]);
     QCOMPARE(state.traceCount, 0);
-    QCOMPARE(items.Label3[0].Left, 1100.0F);
-    QCOMPARE(items.Line5[1].X1, 1100.0F);
+    QCOMPARE(items.Label3[canvas::TraceLetter(0)].Left, canvas::kTracePark);
+    QCOMPARE(items.Line5[canvas::TraceChordPB(0)].X1, canvas::kTracePark);
 }
 
 void DisplayOptionsTest::traceCountStopsAtFiveAndNumbersAreReused() {
@@ -136,22 +141,24 @@ void DisplayOptionsTest::traceCountStopsAtFiveAndNumbersAreReused() {
         session.click(panel.Command7[0]);
     QCOMPARE(session.state().traceCount, 5);
     session.click(panel.Command7[1]);
-    QCOMPARE(session.window.items().Line5[9].X1, 1100.0F);
-    QCOMPARE(session.window.items().Label3[9].Left, 1100.0F);
+    QCOMPARE(session.window.items().Line5[canvas::TraceChordPB(4)].X1, canvas::kTracePark);
+    QCOMPARE(session.window.items().Label3[canvas::TraceDigit(4)].Left, canvas::kTracePark);
     session.click(panel.Command7[0]);
     QCOMPARE(session.state().traceCount, 5);
-    QCOMPARE(session.window.items().Line5[9].X1, static_cast<float>(session.state().pX));
+    QCOMPARE(session.window.items().Line5[canvas::TraceChordPB(4)].X1,
+             static_cast<float>(session.state().pX));
 }
 
 void DisplayOptionsTest::traceStaysWhenPMoves() {
     WindowSession session;
     session.click(session.panel().Command7[0]);
-    const canvas::LineItem trace = session.window.items().Line5[0];
-    const float letterLeft = session.window.items().Label3[0].Left;
+    const canvas::OverlayItems& items = session.window.items();
+    const canvas::LineItem trace = items.Line5[canvas::TraceChordPA(0)];
+    const float letterLeft = items.Label3[canvas::TraceLetter(0)].Left;
     DragP(session, 30);
-    QCOMPARE(session.window.items().Line5[0].X1, trace.X1);
-    QCOMPARE(session.window.items().Line5[0].Y1, trace.Y1);
-    QCOMPARE(session.window.items().Label3[0].Left, letterLeft);
+    QCOMPARE(items.Line5[canvas::TraceChordPA(0)].X1, trace.X1);
+    QCOMPARE(items.Line5[canvas::TraceChordPA(0)].Y1, trace.Y1);
+    QCOMPARE(items.Label3[canvas::TraceLetter(0)].Left, letterLeft);
 }
 
 void DisplayOptionsTest::gridAndItsCaptionAgreeAfterReset() {
@@ -191,13 +198,13 @@ void DisplayOptionsTest::auxiliaryLineShowsAtTheCurrentP() {
     DragP(session, 30);
     session.click(session.panel().Check4);
     const canvas::OverlayItems& items = session.window.items();
-    QVERIFY(items.Line1[2].Visible && items.Label2[4].Visible);
+    QVERIFY(items.Line1[canvas::kDiameterPC].Visible && items.Label2[canvas::kLetterC].Visible);
     const model::Point c = model::PlacePoint(session.state(), session.state().angleP + 180);
-    QCOMPARE(items.Line1[2].X1, static_cast<float>(session.state().pX));
-    QCOMPARE(items.Line1[2].X2, static_cast<float>(c.x));
-    QCOMPARE(items.Line1[2].Y2, static_cast<float>(c.y));
+    QCOMPARE(items.Line1[canvas::kDiameterPC].X1, static_cast<float>(session.state().pX));
+    QCOMPARE(items.Line1[canvas::kDiameterPC].X2, static_cast<float>(c.x));
+    QCOMPARE(items.Line1[canvas::kDiameterPC].Y2, static_cast<float>(c.y));
     session.click(session.panel().Check4);
-    QVERIFY(!items.Line1[2].Visible && !items.Label2[4].Visible);
+    QVERIFY(!items.Line1[canvas::kDiameterPC].Visible && !items.Label2[canvas::kLetterC].Visible);
 }
 
 QTEST_MAIN(DisplayOptionsTest)

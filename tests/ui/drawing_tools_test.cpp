@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "canvas/overlay_placement.h"
 #include "tests/ui/window_session.h"
 
 // The memo pen and the straight-line tool, driven by clicks on the real
@@ -58,7 +59,7 @@ void DrawingToolsTest::clickWithoutMoveCommitsAZeroLengthLine() {
     QCOMPARE(QPointF(line.X2, line.Y2), QPointF(200, 220));
     QCOMPARE(session.panel().Check1[0]->Value(), 1);
     QCOMPARE(session.state().lineSlot, 2);
-    QCOMPARE(session.state().lineMode, 1);
+    QCOMPARE(session.state().lineMode, true);
 }
 
 void DrawingToolsTest::fifthCommitLeavesLineMode() {
@@ -67,7 +68,7 @@ void DrawingToolsTest::fifthCommitLeavesLineMode() {
     session.click(panel.Command5);
     for (int k = 0; k < 5; ++k)
         DrawLine(session, QPointF(50, 100 + 40 * k), QPointF(300, 120 + 40 * k));
-    QCOMPARE(session.state().lineMode, 0);
+    QCOMPARE(session.state().lineMode, false);
     QCOMPARE(session.state().lineSlot, 0);
     QVERIFY(!ui::FontBold(panel.Command5));
     for (const QRadioButton* option : panel.Option2)
@@ -76,7 +77,7 @@ void DrawingToolsTest::fifthCommitLeavesLineMode() {
         QVERIFY(!option->isEnabled());
     QCOMPARE(session.window.items().Line4[4].X2, 300.0F);
     session.press(session.p());
-    QCOMPARE(session.state().dragTarget, 1);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kP);
 }
 
 void DrawingToolsTest::untickedSlotTakesTheNextLine() {
@@ -86,14 +87,14 @@ void DrawingToolsTest::untickedSlotTakesTheNextLine() {
     for (int k = 0; k < 5; ++k)
         DrawLine(session, QPointF(50, 100 + 40 * k), QPointF(300, 120 + 40 * k));
     session.click(panel.Check1[2]);
-    QCOMPARE(session.window.items().Line4[2].X1, 1000.0F);
-    QCOMPARE(session.window.items().Line4[2].X2, 1000.0F);
+    QCOMPARE(session.window.items().Line4[2].X1, canvas::kStraightLinePark);
+    QCOMPARE(session.window.items().Line4[2].X2, canvas::kStraightLinePark);
     session.click(panel.Command5);
     QCOMPARE(session.state().lineSlot, 3);
     DrawLine(session, QPointF(600, 500), QPointF(700, 550));
     QCOMPARE(session.window.items().Line4[2].X2, 700.0F);
     QCOMPARE(panel.Check1[2]->Value(), 1);
-    QCOMPARE(session.state().lineMode, 0);
+    QCOMPARE(session.state().lineMode, false);
 }
 
 void DrawingToolsTest::lineKeepsTheColourOfItsPress() {
@@ -121,8 +122,8 @@ void DrawingToolsTest::fullSlotsLeaveTheLineButtonInert() {
         session.click(slot);
     session.click(panel.Command3);
     session.click(panel.Command5);
-    QCOMPARE(session.state().lineMode, 0);
-    QCOMPARE(session.state().memoMode, 1);
+    QCOMPARE(session.state().lineMode, false);
+    QCOMPARE(session.state().memoMode, true);
     QVERIFY(ui::FontBold(panel.Command3));
     QVERIFY(!ui::FontBold(panel.Command5));
     QVERIFY(panel.Option1[0]->isEnabled());
@@ -133,8 +134,8 @@ void DrawingToolsTest::memoModeEndsLineMode() {
     ui::Panel& panel = session.panel();
     session.click(panel.Command5);
     session.click(panel.Command3);
-    QCOMPARE(session.state().lineMode, 0);
-    QCOMPARE(session.state().memoMode, 1);
+    QCOMPARE(session.state().lineMode, false);
+    QCOMPARE(session.state().memoMode, true);
     QVERIFY(!ui::FontBold(panel.Command5));
     for (const QRadioButton* option : panel.Option2)
         QVERIFY(!option->isEnabled());
@@ -226,7 +227,7 @@ void DrawingToolsTest::memoClickWithoutMovePaintsNothing() {
     const int red = session.countPixels(model::kRed);
     QTest::mouseClick(session.surface(), Qt::LeftButton, {}, QPoint(800, 400));
     QCOMPARE(session.countPixels(model::kRed), red);
-    QCOMPARE(session.state().penDown, 0);
+    QCOMPARE(session.state().penDown, false);
 }
 
 void DrawingToolsTest::straightLinesStayThroughARadiusStep() {
@@ -253,14 +254,14 @@ void DrawingToolsTest::straightLinesStayThroughARadiusStep() {
         QCOMPARE(lines[k].BorderColor, drawn[k].BorderColor);
     }
     QCOMPARE(lines[0].X2, 200.0F);
-    QCOMPARE(lines[3].X1, 1000.0F);
-    QCOMPARE(lines[2].X1, 1000.0F);
+    QCOMPARE(lines[3].X1, canvas::kStraightLinePark);
+    QCOMPARE(lines[2].X1, canvas::kStraightLinePark);
     // The panel and the drawing area go on agreeing: the next line goes into
     // the free slot 3, and unticking slot 1 takes its line away.
     session.click(panel.Command5);
     QCOMPARE(session.state().lineSlot, 3);
     session.click(panel.Check1[0]);
-    QCOMPARE(lines[0].X1, 1000.0F);
+    QCOMPARE(lines[0].X1, canvas::kStraightLinePark);
 }
 
 void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer_data() {
@@ -306,9 +307,9 @@ void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer()
 
     for (const QPointF at : {QPointF(720, 470), QPointF(800, 520), QPointF(840, 560)})
         session.move(at);
-    QCOMPARE(state.penDown, 0);
-    QCOMPARE(state.lineDragging, 0);
-    QCOMPARE(state.dragTarget, 0);
+    QCOMPARE(state.penDown, false);
+    QCOMPARE(state.lineDragging, false);
+    QCOMPARE(state.dragTarget, model::DragTarget::kNone);
     QCOMPARE(state.angleP, angleP);
     QVERIFY2(std::equal(before.begin(), before.end(), pixels), "ink followed the pointer");
     for (int k = 0; k < 5; ++k) {

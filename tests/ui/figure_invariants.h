@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "canvas/overlay_items.h"
 #include "canvas/raster_layer.h"
 #include "model/angle_readouts.h"
 #include "model/figure_state.h"
+#include "model/pointer_drag.h"
 #include "tests/canvas/raster_inspection.h"
 #include "ui/main_window.h"
 
@@ -45,34 +47,41 @@ class FigureInvariants {
         if (s.turnsA != 0 && s.turnsA != -1) return "turnsA is neither 0 nor -1";
         if (s.turnsB != 0 && s.turnsB != 1) return "turnsB is neither 0 nor 1";
         // A reset gives 250; a handle drag accepts only radii strictly inside.
-        if (!(75 < s.radius && s.radius < 275)) return "radius out of range";
-        if (s.memoMode == 1 && s.lineMode == 1) return "memo and straight-line mode both on";
-        if (s.penDown == 1 && s.memoMode == 0) return "the pen is down out of memo mode";
-        if (s.lineDragging == 1 && s.lineMode == 0) return "a line drag out of straight-line mode";
-        if (s.lineMode == 1 && !(1 <= s.lineSlot && s.lineSlot <= 5)) {
+        if (!(model::kRadiusLowerLimit < s.radius && s.radius < model::kRadiusUpperLimit)) {
+            return "radius out of range";
+        }
+        if (s.memoMode && s.lineMode) return "memo and straight-line mode both on";
+        if (s.penDown && !s.memoMode) return "the pen is down out of memo mode";
+        if (s.lineDragging && !s.lineMode) return "a line drag out of straight-line mode";
+        if (s.lineMode && !(1 <= s.lineSlot && s.lineSlot <= canvas::kLineSlots)) {
             return "straight-line mode without a slot";
         }
-        if (!(0 <= s.traceCount && s.traceCount <= 5)) return "traceCount out of 0..5";
-        if (!(0 <= s.dragTarget && s.dragTarget <= 4)) return "dragTarget out of 0..4";
+        if (!(0 <= s.traceCount && s.traceCount <= canvas::kTraceSlots)) {
+            return "traceCount out of 0..5";
+        }
+        const int target = static_cast<int>(s.dragTarget);
+        if (!(0 <= target && target <= static_cast<int>(model::DragTarget::kHandle))) {
+            return "dragTarget out of 0..4";
+        }
         return {};
     }
 
     static std::string PanelViolation(ui::MainWindow& window) {
         const model::FigureState& s = window.figure();
         const ui::Panel& panel = window.panel();
-        if (ui::FontBold(panel.Command3) != (s.memoMode == 1)) return "memo caption weight";
-        if (ui::FontBold(panel.Command5) != (s.lineMode == 1)) return "line caption weight";
-        if (ui::FontBold(panel.Command4) != (s.gridShown == 1)) return "grid caption weight";
+        if (ui::FontBold(panel.Command3) != s.memoMode) return "memo caption weight";
+        if (ui::FontBold(panel.Command5) != s.lineMode) return "line caption weight";
+        if (ui::FontBold(panel.Command4) != s.gridShown) return "grid caption weight";
         for (const QRadioButton* option : panel.Option1) {
-            if (option->isEnabled() != (s.memoMode == 1)) return "pen option enabled out of memo";
+            if (option->isEnabled() != s.memoMode) return "pen option enabled out of memo";
         }
         for (const QRadioButton* option : panel.Option2) {
-            if (option->isEnabled() != (s.lineMode == 1)) return "line colour enabled out of line";
+            if (option->isEnabled() != s.lineMode) return "line colour enabled out of line";
         }
         // The line of a free slot stays off the canvas, but while it is dragged.
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < canvas::kLineSlots; ++k) {
             const canvas::LineItem& line = window.items().Line4[k];
-            const bool dragged = s.lineDragging == 1 && s.lineSlot == k + 1;
+            const bool dragged = s.lineDragging && s.lineSlot == k + 1;
             if (panel.Check1[k]->Value() == 0 && !dragged && line.X1 < canvas::kRasterWidth) {
                 return "the line of a free slot is on the canvas";
             }

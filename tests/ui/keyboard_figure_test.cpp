@@ -30,7 +30,7 @@ double AngleOf(const model::FigureState& state, int target) {
 void DragAlong(WindowSession& session, const DragPath& path) {
     for (const PointerDrag& drag : path) {
         session.press(PointOf(session.state(), drag.target));
-        QCOMPARE(session.state().dragTarget, drag.target);
+        QCOMPARE(session.state().dragTarget, static_cast<model::DragTarget>(drag.target));
         const QPointF to = session.onCircle(drag.angle);
         session.move(to);
         session.release(to);
@@ -135,13 +135,14 @@ void KeyboardFigureTest::keyStepMovesAsAPointerDragDoes() {
     QVERIFY2(angle >= expected && angle < expected + 1e-5, qPrintable(QString::number(angle)));
     QCOMPARE(keys.state().turnsA, pointer.state().turnsA);
     QCOMPARE(keys.state().turnsB, pointer.state().turnsB);
-    QCOMPARE(keys.state().dragTarget, 0);
+    QCOMPARE(keys.state().dragTarget, model::DragTarget::kNone);
     QCOMPARE(keys.panel().Label5[0]->text(), central);
     // The point sits where its angle puts it, and its chords follow it.
     const QPointF at = keys.onCircle(expected);
     const QPointF point = PointOf(keys.state(), target);
     QVERIFY(qAbs(point.x() - at.x()) < 1e-3 && qAbs(point.y() - at.y()) < 1e-3);
-    if (target == 1) QCOMPARE(keys.window.items().Line1[3].X1, static_cast<float>(point.x()));
+    if (target == 1)
+        QCOMPARE(keys.window.items().Line1[canvas::kChordPA].X1, static_cast<float>(point.x()));
 }
 
 void KeyboardFigureTest::handleStepsStayWithinTheRadiusLimits_data() {
@@ -194,12 +195,13 @@ void KeyboardFigureTest::keyStepRepaintsAsADragStepDoes() {
 
     session.click(session.panel().Command7[0]);
     session.surface()->setFocus();
-    QCOMPARE(session.window.items().Line5[0].X1, static_cast<float>(session.state().pX));
+    QCOMPARE(session.window.items().Line5[canvas::TraceChordPA(0)].X1,
+             static_cast<float>(session.state().pX));
     session.key(Qt::Key_R);
     session.key(Qt::Key_Left);
     const model::FigureState& state = session.state();
     QCOMPARE(state.radius, 249.0F);
-    QCOMPARE(session.window.items().Line5[0].X1,
+    QCOMPARE(session.window.items().Line5[canvas::TraceChordPA(0)].X1,
              static_cast<float>(model::PlacePoint(state, state.angleP).x));
     QCOMPARE(state.traceCount, 1);
 }
@@ -226,8 +228,8 @@ void KeyboardFigureTest::keysMoveNothingOutsideFigureState() {
     QCOMPARE(session.state().angleP, before.angleP);
     QCOMPARE(session.state().angleA, before.angleA);
     QCOMPARE(session.state().radius, before.radius);
-    QCOMPARE(session.state().penDown, 0);
-    QCOMPARE(session.state().lineDragging, 0);
+    QCOMPARE(session.state().penDown, false);
+    QCOMPARE(session.state().lineDragging, false);
     QCOMPARE(session.state().lastX, before.lastX);
     QVERIFY(session.raster() == raster);
     QCOMPARE(session.window.items().Line4[0].X2, line.X2);
@@ -251,7 +253,7 @@ void KeyboardFigureTest::keysWaitForAPointerDragAndASelection() {
     session.press(session.p());
     session.key(Qt::Key_Right);
     QCOMPARE(session.state().angleA, 220.0);
-    QCOMPARE(session.state().dragTarget, 1);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kP);
     session.move(session.onCircle(100));
     QVERIFY(qAbs(session.state().angleP - 100) < 0.5);
 }

@@ -2,14 +2,12 @@
 
 #include <QTest>
 
+#include "canvas/overlay_placement.h"
 #include "canvas/raster_layer.h"
 #include "model/angle_readouts.h"
+#include "tests/ui/window_session.h"
 
 namespace {
-
-bool Shown(const QWidget* widget) {
-    return !widget->isHidden();
-}
 
 QRgb SurfacePixel(const QImage& image, int x, int y) {
     return image.pixel(x, y) & 0xFFFFFF;
@@ -72,14 +70,14 @@ void MainWindowTest::startUpLeavesToolsOffAndRedSelected() {
     }
     QCOMPARE(panel.Label5[0]->text(), QStringLiteral("100"));
     QCOMPARE(panel.Label5[1]->text(), QStringLiteral("50"));
-    QVERIFY(!window.items().Line1[2].Visible);
-    QVERIFY(!window.items().Label2[4].Visible);
+    QVERIFY(!window.items().Line1[canvas::kDiameterPC].Visible);
+    QVERIFY(!window.items().Label2[canvas::kLetterC].Visible);
     QVERIFY(!window.items().Shape1.Visible);
     for (const QPushButton* button : {panel.Command3, panel.Command4, panel.Command5}) {
         QVERIFY(!ui::FontBold(button));
     }
-    QCOMPARE(state.memoMode, 0);
-    QCOMPARE(state.lineMode, 0);
+    QCOMPARE(state.memoMode, false);
+    QCOMPARE(state.lineMode, false);
 }
 
 void MainWindowTest::startUpCreatesTheHiddenGrid() {
@@ -149,12 +147,13 @@ void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     ui::Panel& panel = window.panel();
     model::FigureState& state = window.figure();
     // Drag the handle and P, switch the memo pen to thick green, show things.
-    window.gamenMouseDown({1, 0, 675, 75});
-    window.gamenMouseMove({1, 0, 600, 75});
-    window.gamenMouseUp({1, 0, 600, 75});
-    window.gamenMouseDown({1, 0, static_cast<float>(state.pX), static_cast<float>(state.pY)});
-    window.gamenMouseMove({1, 0, 700, 300});
-    window.gamenMouseUp({1, 0, 700, 300});
+    window.gamenMouseDown({lesson::kLeftButton, 0, 675, 75});
+    window.gamenMouseMove({lesson::kLeftButton, 0, 600, 75});
+    window.gamenMouseUp({lesson::kLeftButton, 0, 600, 75});
+    window.gamenMouseDown(
+        {lesson::kLeftButton, 0, static_cast<float>(state.pX), static_cast<float>(state.pY)});
+    window.gamenMouseMove({lesson::kLeftButton, 0, 700, 300});
+    window.gamenMouseUp({lesson::kLeftButton, 0, 700, 300});
     window.Command3Click();
     window.options().Select(panel.Option1[5]);
     panel.Check2[0]->SetValue(1);
@@ -170,7 +169,7 @@ void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     QCOMPARE(state.handleY, 75.0F);
     QCOMPARE(state.angleP, 110.0);
     QVERIFY(qAbs(state.pX - 339.724) < 1e-3);
-    QCOMPARE(state.memoMode, 0);
+    QCOMPARE(state.memoMode, false);
     QVERIFY(!ui::FontBold(panel.Command3));
     QVERIFY(!panel.Option1[5]->isEnabled());
     QCOMPARE(window.raster().drawWidth(), 1);
@@ -181,10 +180,10 @@ void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     QVERIFY(Shown(panel.Label5[1]));
     QCOMPARE(panel.Label5[0]->text(), QStringLiteral("100"));
     QCOMPARE(panel.Label5[1]->text(), QStringLiteral("50"));
-    QVERIFY(window.items().Line1[2].Visible);
-    QCOMPARE(window.items().Line1[2].X1, static_cast<float>(state.pX));
+    QVERIFY(window.items().Line1[canvas::kDiameterPC].Visible);
+    QCOMPARE(window.items().Line1[canvas::kDiameterPC].X1, static_cast<float>(state.pX));
     QVERIFY(window.items().Line2[3].Visible);
-    QCOMPARE(state.gridShown, 1);
+    QCOMPARE(state.gridShown, true);
     QVERIFY(ui::FontBold(panel.Command4));
 }
 
@@ -192,8 +191,8 @@ void MainWindowTest::resetUntickesSlotsAndParksLinesAndTraces() {
     ui::MainWindow window;
     ui::Panel& panel = window.panel();
     window.Command5Click();
-    window.gamenMouseDown({1, 0, 100, 100});
-    window.gamenMouseUp({1, 0, 200, 150});
+    window.gamenMouseDown({lesson::kLeftButton, 0, 100, 100});
+    window.gamenMouseUp({lesson::kLeftButton, 0, 200, 150});
     window.Command7Click(0);
     window.Command7Click(0);
     QCOMPARE(panel.Check1[0]->Value(), 1);
@@ -203,11 +202,11 @@ void MainWindowTest::resetUntickesSlotsAndParksLinesAndTraces() {
 
     for (const ui::CheckBox* slot : panel.Check1)
         QCOMPARE(slot->Value(), 0);
-    QCOMPARE(window.items().Line4[0].X1, 1000.0F);
-    QCOMPARE(window.items().Line5[3].X2, 1100.0F);
-    QCOMPARE(window.items().Label3[1].Left, 1200.0F);
+    QCOMPARE(window.items().Line4[0].X1, canvas::kStraightLinePark);
+    QCOMPARE(window.items().Line5[canvas::TraceChordPB(1)].X2, canvas::kTracePark);
+    QCOMPARE(window.items().Label3[canvas::TraceLetter(1)].Left, canvas::kRedrawnTraceLabelPark);
     QCOMPARE(window.figure().traceCount, 0);
-    QCOMPARE(window.figure().lineMode, 0);
+    QCOMPARE(window.figure().lineMode, false);
     QCOMPARE(window.figure().lineSlot, 0);
     QVERIFY(!ui::FontBold(panel.Command5));
 }

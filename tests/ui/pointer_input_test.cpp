@@ -21,20 +21,22 @@ void PointerInputTest::dragOfPFollowsEveryMove() {
     WindowSession session;
     session.panel().Check2[0]->SetValue(1);
     session.press(session.p());
-    QCOMPARE(session.state().dragTarget, 1);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kP);
     for (double angle : {100.0, 80.0, 60.0, 40.0}) {
         const QPointF to = session.onCircle(angle);
         session.move(to);
         QVERIFY(qAbs(session.state().angleP - angle) < 0.5);
         // The chords and the letter follow P, the readout stays the central angle.
-        QCOMPARE(session.window.items().Line1[3].X1, static_cast<float>(session.state().pX));
-        QCOMPARE(session.window.items().Line1[4].Y1, static_cast<float>(session.state().pY));
+        QCOMPARE(session.window.items().Line1[canvas::kChordPA].X1,
+                 static_cast<float>(session.state().pX));
+        QCOMPARE(session.window.items().Line1[canvas::kChordPB].Y1,
+                 static_cast<float>(session.state().pY));
         QCOMPARE(session.panel().Label5[0]->text(), QStringLiteral("100"));
     }
     // The inscribed mark moved with P: no red left at the start-up seed.
     QCOMPARE(session.pixel(343, 110), kWhitePixel);
     session.release(session.onCircle(40));
-    QCOMPARE(session.state().dragTarget, 0);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kNone);
 }
 
 void PointerInputTest::dragContinuesOutsideTheSurface() {
@@ -45,7 +47,7 @@ void PointerInputTest::dragContinuesOutsideTheSurface() {
     session.move(QPointF(1200, 325));  // right of the surface
     QCOMPARE(session.state().angleP, 0.0);
     session.release(QPointF(1200, 325));
-    QCOMPARE(session.state().dragTarget, 0);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kNone);
 }
 
 void PointerInputTest::releaseOfAnyButtonEndsTheDrag_data() {
@@ -61,7 +63,7 @@ void PointerInputTest::releaseOfAnyButtonEndsTheDrag() {
     session.press(session.p());
     if (released != Qt::LeftButton) session.press(session.onCircle(100), released);
     session.release(session.onCircle(100), released);
-    QCOMPARE(session.state().dragTarget, 0);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kNone);
     const double angleP = session.state().angleP;
     session.move(session.onCircle(60));
     QCOMPARE(session.state().angleP, angleP);
@@ -82,7 +84,7 @@ void PointerInputTest::moveWithoutTargetOnlyCarriesTheCursor() {
 void PointerInputTest::radiusStepRedrawsAndARefusedStepChangesNothing() {
     WindowSession session;
     session.press(QPointF(678, 78));
-    QCOMPARE(session.state().dragTarget, 4);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kHandle);
     session.move(QPointF(600, 60));
     QCOMPARE(session.state().radius, 175.0F);
     QCOMPARE(session.window.items().Shape2.Width, 350.0F);
@@ -91,10 +93,10 @@ void PointerInputTest::radiusStepRedrawsAndARefusedStepChangesNothing() {
              static_cast<float>(model::PlacePoint(session.state(), 110).x));
 
     const model::FigureState before = session.state();
-    const float line0 = session.window.items().Line1[0].X2;
+    const float line0 = session.window.items().Line1[canvas::kRadiusOA].X2;
     session.move(QPointF(480, 60));  // inside 75 px of O: refused
     QCOMPARE(session.state().radius, before.radius);
-    QCOMPARE(session.window.items().Line1[0].X2, line0);
+    QCOMPARE(session.window.items().Line1[canvas::kRadiusOA].X2, line0);
 }
 
 void PointerInputTest::rightPressRepaintsTheMarksWithoutEndingTheDrag() {
@@ -104,13 +106,13 @@ void PointerInputTest::rightPressRepaintsTheMarksWithoutEndingTheDrag() {
     session.press(session.p(), Qt::RightButton);
     QCOMPARE(session.pixel(100, 600), kWhitePixel);
     QCOMPARE(session.pixel(425, 335), kBluePixel);
-    QCOMPARE(session.state().dragTarget, 1);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kP);
 }
 
 void PointerInputTest::middlePressOnlyRecordsThePosition() {
     WindowSession session;
     session.press(QPointF(500, 400), Qt::MiddleButton);
-    QCOMPARE(session.state().dragTarget, 0);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kNone);
     QCOMPARE(session.state().lastX, 500.0F);
     QCOMPARE(session.state().lastY, 400.0F);
 }

@@ -67,9 +67,9 @@ class PrintingWindow : public WindowSession {
 
     void scribble(float y) {
         window.Command3Click();
-        window.gamenMouseDown({1, 0, 20, y});
-        window.gamenMouseMove({1, 0, 300, y});
-        window.gamenMouseUp({1, 0, 300, y});
+        window.gamenMouseDown({lesson::kLeftButton, 0, 20, y});
+        window.gamenMouseMove({lesson::kLeftButton, 0, 300, y});
+        window.gamenMouseUp({lesson::kLeftButton, 0, 300, y});
         window.Command3Click();
     }
 

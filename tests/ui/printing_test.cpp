@@ -101,9 +101,9 @@ class PrintSession : public WindowSession {
     // A red memo stroke along a row below the circle.
     void memoStroke(float y) {
         window.Command3Click();
-        window.gamenMouseDown({1, 0, 20, y});
-        window.gamenMouseMove({1, 0, 120, y});
-        window.gamenMouseUp({1, 0, 120, y});
+        window.gamenMouseDown({lesson::kLeftButton, 0, 20, y});
+        window.gamenMouseMove({lesson::kLeftButton, 0, 120, y});
+        window.gamenMouseUp({lesson::kLeftButton, 0, 120, y});
         window.Command3Click();
     }
 
@@ -251,9 +251,9 @@ void PrintingTest::longNameLeavesTheDrawingUnderItInSight() {
     constexpr float kClearOfIt = 600;
     session.window.Command3Click();
     for (const float y : {kUnderTheName, kClearOfIt}) {
-        session.window.gamenMouseDown({1, 0, 20, y});
-        session.window.gamenMouseMove({1, 0, 850, y});
-        session.window.gamenMouseUp({1, 0, 850, y});
+        session.window.gamenMouseDown({lesson::kLeftButton, 0, 20, y});
+        session.window.gamenMouseMove({lesson::kLeftButton, 0, 850, y});
+        session.window.gamenMouseUp({lesson::kLeftButton, 0, 850, y});
     }
     session.window.Command3Click();
     session.print(QString(1000, u'W'));
@@ -345,8 +345,8 @@ void PrintingTest::everyClearBringsBackThePrintedRaster() {
         session.window.Command1Click();
         QCOMPARE(session.state().angleP, 110.0);
     } else {
-        session.window.gamenMouseDown({2, 0, 300, 300});
-        session.window.gamenMouseUp({2, 0, 300, 300});
+        session.window.gamenMouseDown({lesson::kRightButton, 0, 300, 300});
+        session.window.gamenMouseUp({lesson::kRightButton, 0, 300, 300});
     }
 
     QCOMPARE(session.pixel(70, 600), kRedPixel);    // drawn before the print
@@ -376,7 +376,7 @@ void PrintingTest::secondPrintTakesANewSnapshot() {
     QCOMPARE(QString::fromStdString(session.caption()), kPrefix + QStringLiteral("Hanako"));
     QVERIFY(session.background() == session.pixels());
 
-    session.window.gamenMouseDown({2, 0, 300, 300});
+    session.window.gamenMouseDown({lesson::kRightButton, 0, 300, 300});
     QCOMPARE(session.pixel(70, 600), kRedPixel);
     QCOMPARE(session.pixel(70, 610), kRedPixel);
     QCOMPARE(PrintedPage(session.dir.filePath(QStringLiteral("second.pdf"))).pages(), 1);

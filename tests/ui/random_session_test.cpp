@@ -177,7 +177,8 @@ class Classroom {
         const std::string violation = invariants_.FirstViolation(window());
         if (!violation.empty()) Fault(violation);
         const model::FigureState& s = window().figure();
-        if ((s.penDown == 1 || s.lineDragging == 1 || s.dragTarget != 0) && !leftHeld_) {
+        if ((s.penDown || s.lineDragging || s.dragTarget != model::DragTarget::kNone) &&
+            !leftHeld_) {
             Fault("ink, a line or a drag follows the pointer with no left button held");
         }
         CheckPrints(false);
@@ -586,7 +587,7 @@ class Classroom {
     void ExpectStartupFigure() {
         const model::FigureState& s = window().figure();
         if (!(s.radius == 250 && s.angleP == 110 && s.angleA == 220 && s.angleB == 320 &&
-              s.memoMode == 0 && s.lineMode == 0 && s.traceCount == 0)) {
+              !s.memoMode && !s.lineMode && s.traceCount == 0)) {
             Fault("the initial-screen button did not restore the start-up figure");
         }
     }

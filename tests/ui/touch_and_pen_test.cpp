@@ -81,19 +81,21 @@ void DragPoint(WindowSession& session, Contact& contact, QPointF from, double to
 void DragP(WindowSession& session, Contact& contact) {
     DragPoint(session, contact, session.p(), 60);
     QVERIFY(qAbs(session.state().angleP - 60) < 0.5);
-    QCOMPARE(session.state().dragTarget, 0);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kNone);
 }
 
 void DragA(WindowSession& session, Contact& contact) {
     DragPoint(session, contact, {session.state().aX, session.state().aY}, 200);
     QVERIFY(qAbs(session.state().angleA - 200) < 0.5);
-    QCOMPARE(session.window.items().Line1[0].X2, static_cast<float>(session.state().aX));
+    QCOMPARE(session.window.items().Line1[canvas::kRadiusOA].X2,
+             static_cast<float>(session.state().aX));
 }
 
 void DragB(WindowSession& session, Contact& contact) {
     DragPoint(session, contact, {session.state().bX, session.state().bY}, 340);
     QVERIFY(qAbs(session.state().angleB - 340) < 0.5);
-    QCOMPARE(session.window.items().Line1[1].X2, static_cast<float>(session.state().bX));
+    QCOMPARE(session.window.items().Line1[canvas::kRadiusOB].X2,
+             static_cast<float>(session.state().bX));
 }
 
 void DragHandle(WindowSession& session, Contact& contact) {
@@ -105,12 +107,12 @@ void DragHandle(WindowSession& session, Contact& contact) {
 
 void MemoStroke(WindowSession& session, Contact& contact) {
     contact.tap(session.panel().Command3);
-    QCOMPARE(session.state().memoMode, 1);
+    QCOMPARE(session.state().memoMode, true);
     contact.press(session.surface(), QPointF(100, 600));
     contact.move(session.surface(), QPointF(300, 600));
     contact.release(session.surface(), QPointF(300, 600));
     QCOMPARE(session.pixel(200, 600), kRedPixel);
-    QCOMPARE(session.state().penDown, 0);
+    QCOMPARE(session.state().penDown, false);
 }
 
 void EraseMemo(WindowSession& session, Contact& contact) {
@@ -126,7 +128,7 @@ void EraseMemo(WindowSession& session, Contact& contact) {
 
 void StraightLine(WindowSession& session, Contact& contact) {
     contact.tap(session.panel().Command5);
-    QCOMPARE(session.state().lineMode, 1);
+    QCOMPARE(session.state().lineMode, true);
     contact.press(session.surface(), QPointF(100, 500));
     contact.move(session.surface(), QPointF(400, 550));
     contact.release(session.surface(), QPointF(400, 550));
@@ -205,22 +207,22 @@ void TouchAndPenTest::secondFingerLeavesTheDragAlone() {
     QTest::QTouchEventWidgetSequence touch = QTest::touchEvent(window, screen, false);
     touch.press(0, at(session.p()), window).commit();
     touch.move(0, at(session.onCircle(100)), window).commit();
-    QCOMPARE(session.state().dragTarget, 1);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kP);
     // A second finger lands on A, moves and lifts while the first holds P.
     const QPointF a(session.state().aX, session.state().aY);
     touch.stationary(0).press(1, at(a), window).commit();
     touch.stationary(0).move(1, at(QPointF(100, 600)), window).commit();
-    QCOMPARE(session.state().dragTarget, 1);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kP);
     QCOMPARE(session.state().angleA, 220.0);
     QVERIFY(qAbs(session.state().angleP - 100) < 0.5);
     touch.stationary(0).release(1, at(QPointF(100, 600)), window).commit();
-    QCOMPARE(session.state().dragTarget, 1);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kP);
     // The first finger goes on dragging P, and its lift ends the drag.
     touch.move(0, at(session.onCircle(70)), window).commit();
     QVERIFY(qAbs(session.state().angleP - 70) < 0.5);
     QCOMPARE(session.state().angleA, 220.0);
     touch.release(0, at(session.onCircle(70)), window).commit();
-    QCOMPARE(session.state().dragTarget, 0);
+    QCOMPARE(session.state().dragTarget, model::DragTarget::kNone);
 }
 
 void TouchAndPenTest::holdingAFingerStillWipesNothing() {

@@ -49,3 +49,8 @@ inline const canvas::Rgb kRedPixel = canvas::PaletteRgb(model::kRed);
 inline const canvas::Rgb kBluePixel = canvas::PaletteRgb(model::kBlue);
 inline const canvas::Rgb kGreenPixel = canvas::PaletteRgb(model::kGreen);
 inline const canvas::Rgb kWhitePixel = canvas::PaletteRgb(model::kWhite);
+
+// Whether a control is set to show, by its own flag, shown window or not.
+inline bool Shown(const QWidget* widget) {
+    return !widget->isHidden();
+}

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     ui::MainWindow window;
     for (int i = 2; i + 2 < argc; i += 3) {
         const std::string kind = argv[i];
-        const ui::PointerEvent event{1, 0, std::strtof(argv[i + 1], nullptr),
+        const ui::PointerEvent event{lesson::kLeftButton, 0, std::strtof(argv[i + 1], nullptr),
                                      std::strtof(argv[i + 2], nullptr)};
         if (kind == "down") window.gamenMouseDown(event);
         if (kind == "move") window.gamenMouseMove(event);
