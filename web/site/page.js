@@ -30,8 +30,7 @@ function showFigure(figure, context, image) {
   window.shownItems = plainItems(figure.items());
   drawOverlayItems(window.shownItems, document.getElementById("overlay"),
     document.getElementById("labels"));
-  document.getElementById("Label5_0").textContent = figure.centralText();
-  document.getElementById("Label5_1").textContent = figure.inscribedText();
+  showPanel(figure.panel());
 }
 
 // The window's press, move and release handlers, as the desktop runs them.
@@ -73,7 +72,13 @@ async function startPage() {
   const context = canvas.getContext("2d");
   const image = context.createImageData(canvas.width, canvas.height);
   const show = () => showFigure(figure, context, image);
+  const run = (call) => {
+    call();
+    show();
+    serveRequests(figure, run);
+  };
   connectSurface(canvas, figure, show);
+  connectPanel(figure, run);
   await document.fonts.ready;
   show();
   document.body.dataset.ready = "true";
