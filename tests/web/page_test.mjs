@@ -192,7 +192,7 @@ const kBlue = 0x0000FF;
 const kBlack = 0x000000;
 const kWhite = 0xFFFFFF;
 
-test("start-up shows the desktop's raster, readouts and overlay items", async () => {
+test("start-up shows the desktop's raster, panel and overlay items", async () => {
   const desktop = desktopFigure();
   await withPage({}, (page) => assertSameAsDesktop(page, desktop));
 });

@@ -1,7 +1,9 @@
 "use strict";
 // The page's start-up and its pointer input. The drawing surface takes
 // Pointer Events, so mouse, touch and pen all arrive as the same press, move
-// and release; positions are canvas pixels whatever the page's scale.
+// and release; positions are canvas pixels whatever the page's scale. The
+// panel's clicks (panel.js) run through `run`, which also serves what the
+// call asked of the page (front-end.js).
 const kLeftButton = 1;
 const kRightButton = 2;
 const kMiddleButton = 4;
