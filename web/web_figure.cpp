@@ -1,24 +1,136 @@
-// The page's figure: the window's logic behind a small JavaScript API. For
-// now the page shows the drawing area and its readouts; the panel's other
-// controls join it later.
+// The page's figure: the window's logic behind a small JavaScript API. The
+// page shows the panel data, the raster and the overlay items after each
+// call, and turns its controls' clicks and the pointer into these calls.
 
 #include <emscripten/bind.h>
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "lesson/lesson_window.h"
 
 namespace {
 
-// The page has no print or quit button yet, so the logic never asks for
-// these; should it, the prompt counts as cancelled and nothing is sent.
+// The page's prompt is a dialog that answers after the logic's call has
+// returned. So a print runs the print button's handler twice: the first run
+// asks for the name, gets none and ends as a cancel does, changing nothing;
+// once the user has answered, the second run gets the answer at once.
 class PageFrontEnd : public lesson::FrontEnd {
   public:
-    void Quit() override {}
-    std::string PromptName(const std::string&, const std::string&) override { return {}; }
-    bool PrintPage() override { return false; }
+    struct Prompt {
+        std::string title;
+        std::string message;
+    };
+
+    void Answer(std::string name) { answer_ = std::move(name); }
+    // The prompt a handler asked for since the last look, if any.
+    std::optional<Prompt> TakePrompt() { return std::exchange(prompt_, std::nullopt); }
+    // Whether a handler sent the page to print since the last look.
+    bool TakePageRequest() { return std::exchange(pageRequested_, false); }
+    bool TakeQuitRequest() { return std::exchange(quitRequested_, false); }
+
+    void Quit() override { quitRequested_ = true; }
+    std::string PromptName(const std::string& title, const std::string& message) override {
+        if (answer_) return *std::exchange(answer_, std::nullopt);
+        prompt_ = Prompt{title, message};
+        return {};
+    }
+    // The browser's print dialog tells the page nothing of what became of
+    // the page, so a page sent counts as taken.
+    bool PrintPage() override {
+        pageRequested_ = true;
+        return true;
+    }
     void TellPrintOutcome() override {}
+
+  private:
+    std::optional<std::string> answer_;
+    std::optional<Prompt> prompt_;
+    bool pageRequested_ = false;
+    bool quitRequested_ = false;
 };
+
+emscripten::val ControlData(const lesson::Control& control) {
+    emscripten::val data = emscripten::val::object();
+    data.set("caption", control.caption);
+    data.set("enabled", control.enabled);
+    data.set("visible", control.visible);
+    return data;
+}
+
+emscripten::val ButtonData(const lesson::Button& button) {
+    emscripten::val data = ControlData(button);
+    data.set("bold", button.bold);
+    return data;
+}
+
+emscripten::val CheckData(const lesson::CheckBox& box) {
+    emscripten::val data = ControlData(box);
+    data.set("checked", box.Value() == 1);
+    return data;
+}
+
+emscripten::val OptionData(const lesson::Panel& panel, const lesson::OptionButton& option,
+                           int number) {
+    emscripten::val data = ControlData(option);
+    data.set("checked", panel.options.Selected() == number);
+    return data;
+}
+
+// A group's control under its page element id: Check1(2) is Check1_2.
+std::string Indexed(const char* group, std::size_t index) {
+    return std::string(group) + "_" + std::to_string(index);
+}
+
+// The check boxes under their page element ids; Panel is const or not.
+template <class Panel, class Visit>
+void ForEachCheckBox(Panel& panel, Visit visit) {
+    for (std::size_t k = 0; k < 5; ++k)
+        visit(Indexed("Check1", k), panel.Check1[k]);
+    for (std::size_t i = 0; i < 2; ++i)
+        visit(Indexed("Check2", i), panel.Check2[i]);
+    visit("Check3", panel.Check3);
+    visit("Check4", panel.Check4);
+    visit("Check5", panel.Check5);
+}
+
+// The panel data under the page's element ids.
+emscripten::val PanelData(const lesson::Panel& panel) {
+    emscripten::val data = emscripten::val::object();
+    const auto add = [&data](const std::string& id, emscripten::val control) {
+        data.set(id, std::move(control));
+    };
+    data.set("title", panel.title);
+    add("Label1", ControlData(panel.Label1));
+    add("Command1", ButtonData(panel.Command1));
+    add("Command2", ButtonData(panel.Command2));
+    add("Command3", ButtonData(panel.Command3));
+    add("Command4", ButtonData(panel.Command4));
+    add("Command5", ButtonData(panel.Command5));
+    add("Command6", ButtonData(panel.Command6));
+    for (std::size_t i = 0; i < 2; ++i) {
+        add(Indexed("Command7", i), ButtonData(panel.Command7[i]));
+        add(Indexed("Label4", i), ControlData(panel.Label4[i]));
+        add(Indexed("Label5", i), ControlData(panel.Label5[i]));
+        add(Indexed("Label6", i), ControlData(panel.Label6[i]));
+    }
+    ForEachCheckBox(panel, [&add](const std::string& id, const lesson::CheckBox& box) {
+        add(id, CheckData(box));
+    });
+    for (std::size_t i = 0; i < 8; ++i) {
+        add(Indexed("Option1", i),
+            OptionData(panel, panel.Option1[i], lesson::PenOption(static_cast<int>(i))));
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        add(Indexed("Option2", i),
+            OptionData(panel, panel.Option2[i], lesson::LineColourOption(static_cast<int>(i))));
+    }
+    add("Label8", ControlData(panel.Label8));
+    add("Label9", ControlData(panel.Label9));
+    add("Label10", ControlData(panel.Label10));
+    return data;
+}
 
 class WebFigure {
   public:
@@ -52,9 +164,49 @@ class WebFigure {
         return emscripten::val(emscripten::typed_memory_view(rgba_.size(), rgba_.data()));
     }
 
+    // The panel's buttons, by their number; Command7 by its index.
+    void ClickButton(int number, int index) {
+        using Window = lesson::LessonWindow;
+        constexpr void (Window::*kClicks[])() = {&Window::Command1Click, &Window::Command2Click,
+                                                 &Window::Command3Click, &Window::Command4Click,
+                                                 &Window::Command5Click, &Window::Command6Click};
+        if (number == 7) return window_.Command7Click(index);
+        if (number >= 1 && number <= 6) (window_.*kClicks[number - 1])();
+    }
+    // A check box's new value, as the user's click left it: its behaviour
+    // runs when the value differs from the data's.
+    void SetCheck(const std::string& id, int value) {
+        ForEachCheckBox(window_.panel(),
+                        [&id, value](const std::string& boxId, lesson::CheckBox& box) {
+                            if (boxId == id) box.SetValue(value);
+                        });
+    }
+    // The one group of twelve option buttons, numbered as the logic's group.
+    void SelectOption(int option) {
+        if (option >= 0 && option < lesson::OptionGroup::kCount)
+            window_.panel().options.Select(option);
+    }
+
+    // The print button's second run, with the name the user typed.
+    void AnswerPrompt(const std::string& name) {
+        frontEnd_.Answer(name);
+        window_.Command6Click();
+    }
+    // The prompt's title and message when the last call asked for a name,
+    // else null.
+    emscripten::val TakePrompt() {
+        const std::optional<PageFrontEnd::Prompt> prompt = frontEnd_.TakePrompt();
+        if (!prompt) return emscripten::val::null();
+        emscripten::val texts = emscripten::val::object();
+        texts.set("title", prompt->title);
+        texts.set("message", prompt->message);
+        return texts;
+    }
+    bool TakePageRequest() { return frontEnd_.TakePageRequest(); }
+    bool TakeQuitRequest() { return frontEnd_.TakeQuitRequest(); }
+
     const canvas::OverlayItems& Items() const { return window_.items(); }
-    std::string CentralText() const { return window_.panel().Label5[0].caption; }
-    std::string InscribedText() const { return window_.panel().Label5[1].caption; }
+    emscripten::val Panel() const { return PanelData(window_.panel()); }
 
   private:
     static lesson::PointerEvent Event(int button, int shift, float x, float y) {
@@ -139,6 +291,12 @@ EMSCRIPTEN_BINDINGS(figure) {
         .function("pointerUp", &WebFigure::PointerUp)
         .function("pixels", &WebFigure::Pixels)
         .function("items", &WebFigure::Items)
-        .function("centralText", &WebFigure::CentralText)
-        .function("inscribedText", &WebFigure::InscribedText);
+        .function("clickButton", &WebFigure::ClickButton)
+        .function("setCheck", &WebFigure::SetCheck)
+        .function("selectOption", &WebFigure::SelectOption)
+        .function("answerPrompt", &WebFigure::AnswerPrompt)
+        .function("takePrompt", &WebFigure::TakePrompt)
+        .function("takePageRequest", &WebFigure::TakePageRequest)
+        .function("takeQuitRequest", &WebFigure::TakeQuitRequest)
+        .function("panel", &WebFigure::Panel);
 }

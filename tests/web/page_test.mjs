@@ -1,6 +1,7 @@
 // The web page against the desktop window, in the machine's own Chromium:
-// the same raster byte for byte, the same readouts and overlay items, after
-// start-up and after drags of P by mouse and by touch; offline use; no
+// the same raster byte for byte, the same panel and overlay items, after
+// start-up, after drags of P by mouse and by touch and after lessons with the
+// panel's tools; the print flow up to the browser's print; offline use; no
 // request to another origin.
 //   SITE_DIR=build-web/site DESKTOP_FIGURE_DUMP=.../desktop_figure_dump node --test page_test.mjs
 import assert from "node:assert/strict";
@@ -30,10 +31,17 @@ after(async () => {
   rmSync(scratch, {recursive: true, force: true});
 });
 
-// The desktop window after the same pointer session: its raster and its JSON.
+// A session's steps as the desktop's dump takes them.
+function dumpArguments({kind, x, y, control, name}) {
+  if (kind === "click") return [kind, control];
+  if (kind === "print") return [kind, name];
+  return [kind, String(x), String(y)];
+}
+
+// The desktop window after the same session: its raster and its JSON.
 function desktopFigure(events = []) {
   const rasterFile = join(scratch, "raster.rgba");
-  const args = [rasterFile, ...events.flatMap(({kind, x, y}) => [kind, String(x), String(y)])];
+  const args = [rasterFile, ...events.flatMap(dumpArguments)];
   const json = execFileSync(process.env.DESKTOP_FIGURE_DUMP, args, {
     encoding: "utf8", env: {...process.env, QT_QPA_PLATFORM: "offscreen"},
   });
@@ -61,13 +69,27 @@ async function imageBytes(page, png = null) {
   return Buffer.from(base64, "base64");
 }
 
-// What the page shows: its readout texts and the overlay items it drew.
-async function pageFigure(page) {
-  return page.evaluate(() => ({
-    central: document.getElementById("Label5_0").textContent,
-    inscribed: document.getElementById("Label5_1").textContent,
-    items: window.shownItems,
-  }));
+// What the page shows: its caption, the overlay items it drew and, for each
+// panel control the desktop lists, what the page's control shows of it.
+async function pageFigure(page, controls) {
+  return page.evaluate((ids) => {
+    const panel = {};
+    for (const id of ids) {
+      const element = document.getElementById(id);
+      const box = element instanceof HTMLInputElement ? element.parentElement : element;
+      panel[id] = {
+        enabled: !element.disabled,
+        visible: getComputedStyle(box).display !== "none",
+        caption: box.innerText,
+      };
+      if (element instanceof HTMLInputElement) panel[id].checked = element.checked;
+      if (element instanceof HTMLButtonElement) {
+        panel[id].bold = Number(getComputedStyle(element).fontWeight) >= 700;
+      }
+    }
+    const name = document.querySelector('#labels > [data-item="Label7"]');
+    return {title: document.title, name: name ? name.textContent : "", panel, items: window.shownItems};
+  }, controls);
 }
 
 // The page's items, with only the fields the desktop's dump lists.
@@ -92,9 +114,9 @@ const kGroups = ["Line1", "Line2", "Line3", "Line4", "Line5", "Shape1", "Shape2"
 async function assertSameAsDesktop(page, desktop) {
   const raster = await imageBytes(page);
   assert.ok(raster.equals(desktop.raster), `raster differs: ${firstDifference(raster, desktop.raster)}`);
-  const shown = await pageFigure(page);
-  assert.deepEqual({central: shown.central, inscribed: shown.inscribed},
-    {central: desktop.central, inscribed: desktop.inscribed});
+  const shown = await pageFigure(page, Object.keys(desktop.panel));
+  assert.deepEqual({title: shown.title, name: shown.name}, {title: desktop.title, name: desktop.name});
+  assert.deepEqual(shown.panel, desktop.panel);
   for (const group of kGroups) {
     assert.deepEqual(sameFieldsAs(desktop[group], shown.items[group]), desktop[group], group);
   }
@@ -108,18 +130,28 @@ async function surfaceOrigin(page) {
   });
 }
 
+// A place on a circle about the start-up centre, in whole surface pixels.
+function onCircle(angle, radius = 250) {
+  return {
+    x: Math.round(425 + radius * Math.cos(angle * Math.PI / 180)),
+    y: Math.round(325 - radius * Math.sin(angle * Math.PI / 180)),
+  };
+}
+
 // A drag from a point to places along the circle, in whole surface pixels,
 // ending where the last move went.
 function dragAlongCircle(start, angles, radius = 250) {
-  const onCircle = (angle) => ({
-    x: Math.round(425 + radius * Math.cos(angle * Math.PI / 180)),
-    y: Math.round(325 - radius * Math.sin(angle * Math.PI / 180)),
-  });
-  const from = {x: Math.round(start.x), y: Math.round(start.y)};
-  const moves = angles.map(onCircle);
+  return drag({x: Math.round(start.x), y: Math.round(start.y)},
+    ...angles.map((angle) => onCircle(angle, radius)));
+}
+
+// A press at the first point, moves to the others, the release at the last.
+function drag(from, ...moves) {
   return [{kind: "down", ...from}, ...moves.map((at) => ({kind: "move", ...at})),
     {kind: "up", ...moves.at(-1)}];
 }
+
+const click = (...controls) => controls.map((control) => ({kind: "click", control}));
 
 function dragOfP(startup, angles) {
   return dragAlongCircle({x: startup.Line1[3].X1, y: startup.Line1[3].Y1}, angles);
@@ -160,7 +192,7 @@ const kBlue = 0x0000FF;
 const kBlack = 0x000000;
 const kWhite = 0xFFFFFF;
 
-test("start-up shows the desktop's raster, readouts and overlay items", async () => {
+test("start-up shows the desktop's raster, panel and overlay items", async () => {
   const desktop = desktopFigure();
   await withPage({}, (page) => assertSameAsDesktop(page, desktop));
 });
@@ -217,25 +249,71 @@ test("overlay items lie over the raster at the desktop's places", async () => {
 // Mouse drags of P and of the radius handle, at the window's size and with
 // the page scaled up to fit a window twice as large.
 const kMouseDrags = [
-  {name: "P at the window's size", scale: 1, drag: (startup) => dragOfP(startup, [120, 150, 175, 160])},
-  {name: "P scaled twice", scale: 2, drag: (startup) => dragOfP(startup, [120, 150, 175, 160])},
-  {name: "the radius handle", scale: 1, drag: (startup) => dragAlongCircle(
+  {name: "P at the window's size", scale: 1, session: (startup) => dragOfP(startup, [120, 150, 175, 160])},
+  {name: "P scaled twice", scale: 2, session: (startup) => dragOfP(startup, [120, 150, 175, 160])},
+  {name: "the radius handle", scale: 1, session: (startup) => dragAlongCircle(
     {x: startup.Shape3.Left + 4, y: startup.Shape3.Top + 4}, [45, 40], 180)},
 ];
 
-for (const {name, scale, drag} of kMouseDrags) {
+// Plays a session on the page as the user would: the mouse on the drawing
+// surface, which the page shows at `scale`, clicks on the panel's controls,
+// the name typed at the print prompt.
+async function playSession(page, session, scale = 1) {
+  const origin = await surfaceOrigin(page);
+  const to = ({x, y}) => page.mouse.move(origin.x + x * scale, origin.y + y * scale);
+  for (const event of session) {
+    if (event.kind === "click") await page.click(`#${event.control}`);
+    if (event.kind === "print") await answerPrompt(page, event.name, "OK");
+    if (event.kind === "down" || event.kind === "move") await to(event);
+    if (event.kind === "down") await page.mouse.down();
+    if (event.kind === "up") await page.mouse.up();
+  }
+}
+
+// Clicks the print button and answers its prompt with a name and a button.
+async function answerPrompt(page, name, button) {
+  await page.click("#Command6");
+  await page.fill("#namePromptText", name);
+  await page.click(`#namePrompt button:text-is("${button}")`);
+}
+
+for (const {name, scale, session} of kMouseDrags) {
   test(`a mouse drag of ${name} gives the desktop's raster and readouts`, async () => {
-    const session = drag(desktopFigure());
-    const desktop = desktopFigure(session);
+    const events = session(desktopFigure());
+    const desktop = desktopFigure(events);
     const viewport = {width: 1014 * scale, height: 700 * scale};
     await withPage({viewport}, async (page) => {
-      const origin = await surfaceOrigin(page);
-      const to = ({x, y}) => page.mouse.move(origin.x + x * scale, origin.y + y * scale);
-      for (const event of session) {
-        if (event.kind !== "up") await to(event);
-        if (event.kind === "down") await page.mouse.down();
-        if (event.kind === "up") await page.mouse.up();
-      }
+      await playSession(page, events, scale);
+      await assertSameAsDesktop(page, desktop);
+    });
+  });
+}
+
+// Lessons with the panel's tools, each played on the page and on the desktop.
+const kLessons = [
+  {name: "the memo pen in two colours and the eraser", session: [
+    ...click("Command3"), ...drag({x: 100, y: 60}, {x: 200, y: 80}, {x: 300, y: 70}),
+    ...click("Option1_5"), ...drag({x: 120, y: 600}, {x: 380, y: 590}),
+    ...click("Option1_3"), ...drag({x: 150, y: 50}, {x: 250, y: 100})]},
+  {name: "two straight lines, the first one's box then unticked", session: [
+    ...click("Command5", "Option2_2"), ...drag({x: 60, y: 80}, {x: 300, y: 200}, {x: 700, y: 500}),
+    ...click("Option2_1"), ...drag({x: 800, y: 40}, {x: 500, y: 600}), ...click("Check1_0")]},
+  {name: "traces left and the newest erased", session: [
+    ...dragAlongCircle(onCircle(110), [130, 150]), ...click("Command7_0"),
+    ...dragAlongCircle(onCircle(150), [170, 185]), ...click("Command7_0", "Command7_0", "Command7_1")]},
+  {name: "the grid, the readouts, the auxiliary line, the arc band and nonClear", session: [
+    ...click("Command4", "Check2_0", "Check2_1", "Check4", "Check5", "Check3"),
+    ...dragAlongCircle(onCircle(110), [90, 60])]},
+  {name: "reset in memo mode with the grid and the auxiliary line shown", session: [
+    ...click("Command3"), ...drag({x: 100, y: 60}, {x: 300, y: 90}),
+    ...click("Command4", "Check4", "Check2_1", "Command1")]},
+];
+
+for (const {name, session} of kLessons) {
+  test(`${name}: the page shows what the desktop shows`, async () => {
+    const desktop = desktopFigure(session);
+    await withPage({}, async (page) => {
+      await playSession(page, session);
       await assertSameAsDesktop(page, desktop);
     });
   });
@@ -316,4 +394,97 @@ test("every request stays on the page's origin and the fonts come from it", asyn
   for (const font of ["fonts/panel-gothic.woff", "fonts/panel-mincho.woff"]) {
     assert.ok(requests.includes(`${server.origin}/${font}`), `${font} among ${requests}`);
   }
+});
+
+// The browser's print and close, recorded instead of run: for each print,
+// the name the page shows then and whether the prompt is still open.
+async function recordPrintAndClose(page) {
+  await page.evaluate(() => {
+    window.printed = [];
+    window.closeCalls = 0;
+    window.print = () => window.printed.push({
+      name: document.querySelector('#labels > [data-item="Label7"]')?.textContent ?? "",
+      promptOpen: document.getElementById("namePrompt").open,
+    });
+    window.close = () => ++window.closeCalls;
+  });
+}
+
+const kMemoStroke = [...click("Command3"), ...drag({x: 100, y: 60}, {x: 300, y: 90}), ...click("Command3")];
+
+test("print asks for the name as the desktop does, then prints the page with it", async () => {
+  const name = "山田 花子";
+  // A reset after the print clears the raster back to the printed marks.
+  const after = [...dragAlongCircle(onCircle(110), [140, 170]), ...click("Command1")];
+  const desktop = desktopFigure([...kMemoStroke, {kind: "print", name}, ...after]);
+  await withPage({}, async (page) => {
+    await recordPrintAndClose(page);
+    await playSession(page, kMemoStroke);
+    await page.click("#Command6");
+    const prompt = await page.evaluate(() => ({
+      modal: document.getElementById("namePrompt").matches(":modal"),
+      title: document.getElementById("namePromptTitle").innerText,
+      message: document.getElementById("namePromptMessage").innerText,
+      buttons: [...document.querySelectorAll("#namePrompt button")].map((button) => button.innerText),
+      text: document.getElementById("namePromptText").value,
+      focused: document.activeElement.id,
+    }));
+    assert.deepEqual(prompt, {
+      modal: true, title: desktop.prompt.title, message: desktop.prompt.message.replace(/\r/g, "\n"),
+      buttons: desktop.prompt.buttons, text: "", focused: "namePromptText",
+    });
+    await page.fill("#namePromptText", name);
+    await page.click('#namePrompt button:text-is("OK")');
+    // The dialog reports its answer in a task of its own.
+    await page.waitForFunction(() => window.printed.length > 0, null, {timeout: 5000});
+    assert.deepEqual(await page.evaluate(() => window.printed), [{name: desktop.name, promptOpen: false}]);
+    // On paper the name is black, the page one landscape sheet.
+    await page.emulateMedia({media: "print"});
+    assert.equal(await page.evaluate(() => getComputedStyle(
+      document.querySelector('#labels > [data-item="Label7"]')).color), "rgb(0, 0, 0)");
+    const pdf = (await page.pdf({preferCSSPageSize: true})).toString("latin1");
+    assert.equal(pdf.match(/\/Type\s*\/Page\b/g).length, 1, "pages");
+    const [, width, height] = pdf.match(/\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)/).map(Number);
+    assert.ok(width > height, `a ${width} x ${height} page`);
+    await page.emulateMedia({media: "screen"});
+    await playSession(page, after);
+    await assertSameAsDesktop(page, desktop);
+  });
+});
+
+// A prompt answered without a name prints nothing and changes nothing: the
+// reset after it finds no printed marks to restore.
+const kNoNames = [
+  {name: "cancelled", answer: (page) => answerPrompt(page, "山田", "キャンセル")},
+  {name: "closed with Escape", answer: async (page) => {
+    await page.click("#Command6");
+    await page.fill("#namePromptText", "山田");
+    await page.keyboard.press("Escape");
+  }},
+  {name: "confirmed empty", answer: (page) => answerPrompt(page, "", "OK")},
+];
+
+for (const {name, answer} of kNoNames) {
+  test(`a name prompt ${name} prints nothing and changes nothing`, async () => {
+    const desktop = desktopFigure([...kMemoStroke, ...click("Command1")]);
+    await withPage({}, async (page) => {
+      await recordPrintAndClose(page);
+      await playSession(page, kMemoStroke);
+      await answer(page);
+      await playSession(page, click("Command1"));
+      await assertSameAsDesktop(page, desktop);
+      assert.deepEqual(await page.evaluate(() => [window.printed, document.getElementById("namePrompt").open]),
+        [[], false]);
+    });
+  });
+}
+
+test("終了 asks the browser to close the page and changes nothing else", async () => {
+  const desktop = desktopFigure(click("Command2"));
+  await withPage({}, async (page) => {
+    await recordPrintAndClose(page);
+    await playSession(page, click("Command2"));
+    assert.equal(await page.evaluate(() => window.closeCalls), 1);
+    await assertSameAsDesktop(page, desktop);
+  });
 });

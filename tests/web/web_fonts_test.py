@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""The page's web fonts: every character of the page in both faces, names of
-their own (the licence forbids the original's name on a changed font), and
-the licence and the note on restoring the originals beside them.
+"""The page's web fonts: every character of the page and of the texts the
+window's logic shows on it (the panel's captions, the name prompt) in both
+faces, names of their own (the licence forbids the original's name on a
+changed font), and the licence and the note on restoring the originals beside
+them.
 
-usage: web_fonts_test.py SITE_DIR
+usage: web_fonts_test.py SITE_DIR [TEXT_SOURCE...]
 """
 import sys
 import unittest
@@ -12,12 +14,13 @@ from pathlib import Path
 from fontTools.ttLib import TTFont
 
 SITE = Path(sys.argv.pop(1)) if len(sys.argv) > 1 else None
+TEXT_SOURCES = [Path(sys.argv.pop(1)) for _ in sys.argv[1:]]
 FACES = {"panel-gothic.woff": "Panel Gothic", "panel-mincho.woff": "Panel Mincho"}
 
 
 class WebFontsTest(unittest.TestCase):
     def test_faces_hold_every_character_of_the_page(self):
-        text = (SITE / "index.html").read_text(encoding="utf-8")
+        text = "".join(file.read_text(encoding="utf-8") for file in [SITE / "index.html", *TEXT_SOURCES])
         needed = {c for c in text if not c.isspace()}
         for file in FACES:
             cmap = TTFont(SITE / "fonts" / file).getBestCmap()

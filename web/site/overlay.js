@@ -6,7 +6,12 @@
 const kSvg = "http://www.w3.org/2000/svg";
 const kCircleShape = 3;
 const kSolidFill = 0;
-const kFaces = {"ＭＳ Ｐ明朝": "Panel Mincho", "ＭＳ Ｐゴシック": "Panel Gothic"};
+// The web fonts hold only the characters the page itself shows; any other
+// character, as in a typed name, comes from the device's fonts of that kind.
+const kFaces = {
+  "ＭＳ Ｐ明朝": `"Panel Mincho", serif`,
+  "ＭＳ Ｐゴシック": `"Panel Gothic", sans-serif`,
+};
 
 function cssColour(rgb) {
   return "#" + (rgb & 0xFFFFFF).toString(16).padStart(6, "0");
@@ -61,7 +66,7 @@ function labelElement(label) {
   span.textContent = label.Caption;
   span.style.left = `${label.Left}px`;
   span.style.top = `${label.Top}px`;
-  span.style.fontFamily = `"${kFaces[label.font.face] || "Panel Gothic"}"`;
+  span.style.fontFamily = kFaces[label.font.face] || kFaces["ＭＳ Ｐゴシック"];
   span.style.fontSize = `${Math.round(label.font.points * 96 / 72)}px`;
   span.style.fontWeight = label.font.bold ? "bold" : "normal";
   span.style.color = cssColour(label.ForeColor);

@@ -1,7 +1,9 @@
 "use strict";
 // The page's start-up and its pointer input. The drawing surface takes
 // Pointer Events, so mouse, touch and pen all arrive as the same press, move
-// and release; positions are canvas pixels whatever the page's scale.
+// and release; positions are canvas pixels whatever the page's scale. The
+// panel's clicks (panel.js) run through `run`, which also serves what the
+// call asked of the page (front-end.js).
 const kLeftButton = 1;
 const kRightButton = 2;
 const kMiddleButton = 4;
@@ -30,8 +32,7 @@ function showFigure(figure, context, image) {
   window.shownItems = plainItems(figure.items());
   drawOverlayItems(window.shownItems, document.getElementById("overlay"),
     document.getElementById("labels"));
-  document.getElementById("Label5_0").textContent = figure.centralText();
-  document.getElementById("Label5_1").textContent = figure.inscribedText();
+  showPanel(figure.panel());
 }
 
 // The window's press, move and release handlers, as the desktop runs them.
@@ -73,7 +74,13 @@ async function startPage() {
   const context = canvas.getContext("2d");
   const image = context.createImageData(canvas.width, canvas.height);
   const show = () => showFigure(figure, context, image);
+  const run = (call) => {
+    call();
+    show();
+    serveRequests(figure, run);
+  };
   connectSurface(canvas, figure, show);
+  connectPanel(figure, run);
   await document.fonts.ready;
   show();
   document.body.dataset.ready = "true";

@@ -4,8 +4,8 @@
 // without a network the kept copy answers.
 const kCache = "inscribed-angle";
 const kFiles = [
-  "./", "index.html", "page.css", "figure.js", "scale.js", "overlay.js", "page.js",
-  "manifest.webmanifest", "icon.svg", "icon-256.png",
+  "./", "index.html", "page.css", "figure.js", "scale.js", "overlay.js", "panel.js",
+  "front-end.js", "page.js", "manifest.webmanifest", "icon.svg", "icon-256.png",
   "fonts/panel-gothic.woff", "fonts/panel-mincho.woff",
 ];
 
