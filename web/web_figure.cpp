@@ -22,9 +22,6 @@ class PageFrontEnd : public lesson::FrontEnd {
 
 class WebFigure {
   public:
-    // The drawing area as the window shows it after start-up.
-    WebFigure() { window_.Load(); }
-
     // The pointer's calls carry the desktop's codes: button 1 left, 2 right,
     // 4 middle (for a move, the held buttons); shift 1 Shift, 2 Ctrl, 4 Alt.
     void PointerDown(int button, int shift, float x, float y) {

@@ -66,11 +66,11 @@ class PrintingWindow : public WindowSession {
     }
 
     void scribble(float y) {
-        window.Command3Click();
-        window.gamenMouseDown({1, 0, 20, y});
-        window.gamenMouseMove({1, 0, 300, y});
-        window.gamenMouseUp({1, 0, 300, y});
-        window.Command3Click();
+        window.panel().Command3->click();
+        ui::MainWindowTestAccess::gamenMouseDown(window, {1, 0, 20, y});
+        ui::MainWindowTestAccess::gamenMouseMove(window, {1, 0, 300, y});
+        ui::MainWindowTestAccess::gamenMouseUp(window, {1, 0, 300, y});
+        window.panel().Command3->click();
     }
 
     // Clicks the print button; returns whether the name and the snapshot
@@ -217,7 +217,9 @@ void PrintSystemTest::failedSaveKeepsTheOldPdf() {
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         old = saved.readAll();
-        session.window.items().Label7.Caption.clear();
+        ui::MainWindowTestAccess::ChangeLogic(session.window, [](lesson::LessonWindow& logic) {
+            logic.items().Label7.Caption.clear();
+        });
         session.scribble(610);
     }
 

@@ -100,11 +100,11 @@ class PrintSession : public WindowSession {
 
     // A red memo stroke along a row below the circle.
     void memoStroke(float y) {
-        window.Command3Click();
-        window.gamenMouseDown({1, 0, 20, y});
-        window.gamenMouseMove({1, 0, 120, y});
-        window.gamenMouseUp({1, 0, 120, y});
-        window.Command3Click();
+        window.panel().Command3->click();
+        ui::MainWindowTestAccess::gamenMouseDown(window, {1, 0, 20, y});
+        ui::MainWindowTestAccess::gamenMouseMove(window, {1, 0, 120, y});
+        ui::MainWindowTestAccess::gamenMouseUp(window, {1, 0, 120, y});
+        window.panel().Command3->click();
     }
 
     std::vector<canvas::Rgb> pixels() { return Copy(window.raster().pixels()); }
@@ -249,13 +249,13 @@ void PrintingTest::longNameLeavesTheDrawingUnderItInSight() {
     PrintSession session;
     constexpr float kUnderTheName = 16;
     constexpr float kClearOfIt = 600;
-    session.window.Command3Click();
+    session.window.panel().Command3->click();
     for (const float y : {kUnderTheName, kClearOfIt}) {
-        session.window.gamenMouseDown({1, 0, 20, y});
-        session.window.gamenMouseMove({1, 0, 850, y});
-        session.window.gamenMouseUp({1, 0, 850, y});
+        ui::MainWindowTestAccess::gamenMouseDown(session.window, {1, 0, 20, y});
+        ui::MainWindowTestAccess::gamenMouseMove(session.window, {1, 0, 850, y});
+        ui::MainWindowTestAccess::gamenMouseUp(session.window, {1, 0, 850, y});
     }
-    session.window.Command3Click();
+    session.window.panel().Command3->click();
     session.print(QString(1000, u'W'));
     QVERIFY(session.nameBox().contains(QPointF(18 + 400, 58 + kUnderTheName)));
 
@@ -342,11 +342,11 @@ void PrintingTest::everyClearBringsBackThePrintedRaster() {
     session.memoStroke(610);
     QCOMPARE(session.pixel(70, 610), kRedPixel);
     if (reset) {
-        session.window.Command1Click();
+        session.window.panel().Command1->click();
         QCOMPARE(session.state().angleP, 110.0);
     } else {
-        session.window.gamenMouseDown({2, 0, 300, 300});
-        session.window.gamenMouseUp({2, 0, 300, 300});
+        ui::MainWindowTestAccess::gamenMouseDown(session.window, {2, 0, 300, 300});
+        ui::MainWindowTestAccess::gamenMouseUp(session.window, {2, 0, 300, 300});
     }
 
     QCOMPARE(session.pixel(70, 600), kRedPixel);    // drawn before the print
@@ -376,7 +376,7 @@ void PrintingTest::secondPrintTakesANewSnapshot() {
     QCOMPARE(QString::fromStdString(session.caption()), kPrefix + QStringLiteral("Hanako"));
     QVERIFY(session.background() == session.pixels());
 
-    session.window.gamenMouseDown({2, 0, 300, 300});
+    ui::MainWindowTestAccess::gamenMouseDown(session.window, {2, 0, 300, 300});
     QCOMPARE(session.pixel(70, 600), kRedPixel);
     QCOMPARE(session.pixel(70, 610), kRedPixel);
     QCOMPARE(PrintedPage(session.dir.filePath(QStringLiteral("second.pdf"))).pages(), 1);
@@ -486,7 +486,7 @@ void PrintingTest::focusMarksStayOffThePaper() {
         QTest::keyClick(session.surface(), Qt::Key_P);
         session.window.SetNamePrompt(
             [](QWidget*, const QString&, const QString&) { return QStringLiteral("x"); });
-        session.window.Command6Click();
+        session.window.panel().Command6->click();
     } else {
         session.print(QStringLiteral("x"));
         QCOMPARE(QApplication::focusWidget(), session.panel().Command6);

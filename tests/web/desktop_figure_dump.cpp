@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/main_window_access.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -91,9 +92,11 @@ int main(int argc, char** argv) {
         const std::string kind = argv[i];
         const ui::PointerEvent event{1, 0, std::strtof(argv[i + 1], nullptr),
                                      std::strtof(argv[i + 2], nullptr)};
-        if (kind == "down") window.gamenMouseDown(event);
-        if (kind == "move") window.gamenMouseMove(event);
-        if (kind == "up") window.gamenMouseUp(event);
+        // Positions between pixels reach the handlers as they are.
+        using Access = ui::MainWindowTestAccess;
+        if (kind == "down") Access::gamenMouseDown(window, event);
+        if (kind == "move") Access::gamenMouseMove(window, event);
+        if (kind == "up") Access::gamenMouseUp(window, event);
     }
     WriteRaster(window.raster(), argv[1]);
 
