@@ -5,13 +5,9 @@
 # window, by Escape and by F11 again.
 # tests/ui/full_screen_test.sh build/inscribed-angle
 set -euo pipefail
-source "$(dirname "$0")/../../tools/private_display.sh"
 source "$(dirname "$0")/scaled_window.sh"
 
-program=$1
-work=$(mktemp -d)
-trap cleanup_scaled_window EXIT
-scale=1
+begin_scaled_window_test "$1"
 
 start_scaled_session 1920x1080 openbox
 launch_program

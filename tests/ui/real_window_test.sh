@@ -3,13 +3,9 @@
 # what appears on the screen: the caption, the client size, the start-up
 # figure, a drag of P with the real pointer, and the quit button.
 set -euo pipefail
-source "$(dirname "$0")/../../tools/private_display.sh"
 source "$(dirname "$0")/scaled_window.sh"
 
-program=$1
-work=$(mktemp -d)
-trap cleanup_scaled_window EXIT
-scale=1
+begin_scaled_window_test "$1"
 
 start_scaled_session 1280x800 none
 launch_program

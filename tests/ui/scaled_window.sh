@@ -1,7 +1,8 @@
 # Shared by the tests that run the built program on a private X server of a
-# given size, scaled, with or without a window manager. Source it after
-# tools/private_display.sh; set program, work and scale before use. A failure
-# keeps the last shot as scaled_window_failure.png in $TMPDIR.
+# given size, scaled, with or without a window manager. Source it, then call
+# begin_scaled_window_test. A failure keeps the last shot as
+# scaled_window_failure.png in $TMPDIR.
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_display.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/screen_checks.sh"
 
 xvfb_pid=
@@ -11,6 +12,15 @@ failure_shot="${TMPDIR:-/tmp}/scaled_window_failure.png"
 cleanup_scaled_window() {
     [[ -n $manager_pid ]] && kill "$manager_pid" 2>/dev/null || true
     end_program_on_private_display
+}
+
+# Sets up a test of the program $1: a working folder that goes, with all the
+# test started, when it exits, and scale 1 until the test measures another.
+begin_scaled_window_test() {
+    program=$1
+    work=$(mktemp -d)
+    scale=1
+    trap cleanup_scaled_window EXIT
 }
 
 # $1: screen size WxH, $2: openbox or none. Exits 77 (skipped) when the
