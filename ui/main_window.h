@@ -27,16 +27,6 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
 
     MainWindow();
 
-    // Printing. Tests put their own prompt and page output in place of the
-    // dialogs and the system's printer.
-    void SetNamePrompt(NamePrompt prompt) { namePrompt_ = std::move(prompt); }
-    void SetPrintTarget(std::unique_ptr<PrintTarget> target) { printTarget_ = std::move(target); }
-
-    // Full screen for a projection (full_screen.cpp): F11 switches it on and
-    // off at the present scale, Escape leaves it. The client area keeps its
-    // layout and sits centred on the panel colour.
-    void ToggleFullScreen();
-    void LeaveFullScreen();
     // Where the client area lies in the window: the corner, but for full screen.
     QRect clientRect() const { return {clientOffset_, kClientSize}; }
 
@@ -45,7 +35,7 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     const canvas::RasterLayer& raster() const { return logic_.raster(); }
     const canvas::OverlayItems& items() const { return logic_.items(); }
     const Panel& panel() const { return panel_; }
-    OptionGroup& options() { return options_; }
+    const OptionGroup& options() const { return options_; }
     DrawingArea* gamen() const { return gamen_; }
 
   protected:
@@ -66,6 +56,12 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     // The keyboard's figure steps; true when something changed.
     bool SelectForKeys(std::int16_t target);
     bool StepKeySelection(int sign, bool large);
+
+    // Full screen for a projection (full_screen.cpp): F11 switches it on and
+    // off at the present scale, Escape leaves it. The client area keeps its
+    // layout and sits centred on the panel colour.
+    void ToggleFullScreen();
+    void LeaveFullScreen();
 
     // Runs a call of the logic, then shows the panel data as it left it.
     template <class Call>

@@ -4,11 +4,19 @@
 
 namespace ui {
 
-// The tests' one way into the window past its widgets: the drawing area's
-// handlers, for pointer positions between pixels, and the logic itself, for
-// what no control reaches (ink laid on the raster, a state set directly).
-// Each call shows its result as a handler's does.
+// The tests' one way into the window past its widgets: their own prompt and
+// page output in place of the dialogs and the system's printer, the drawing
+// area's handlers, for pointer positions between pixels, and the logic
+// itself, for what no control reaches (ink laid on the raster, a state set
+// directly). Each call shows its result as a handler's does.
 struct MainWindowTestAccess {
+    static void SetNamePrompt(MainWindow& window, NamePrompt prompt) {
+        window.namePrompt_ = std::move(prompt);
+    }
+    static void SetPrintTarget(MainWindow& window, std::unique_ptr<PrintTarget> target) {
+        window.printTarget_ = std::move(target);
+    }
+
     static void gamenMouseDown(MainWindow& window, const PointerEvent& event) {
         window.gamenMouseDown(event);
     }

@@ -161,7 +161,7 @@ void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     ui::MainWindowTestAccess::gamenMouseMove(window, {1, 0, 700, 300});
     ui::MainWindowTestAccess::gamenMouseUp(window, {1, 0, 700, 300});
     window.panel().Command3->click();
-    window.options().Select(panel.Option1[5]);
+    panel.Option1[5]->setChecked(true);
     panel.Check2[0]->SetValue(1);
     panel.Check2[1]->SetValue(1);
     panel.Check4->SetValue(1);

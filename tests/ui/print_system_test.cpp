@@ -61,7 +61,8 @@ class PrintingWindow : public WindowSession {
   public:
     PrintingWindow() {
         scribble(600);
-        window.SetNamePrompt(
+        ui::MainWindowTestAccess::SetNamePrompt(
+            window,
             [](QWidget*, const QString&, const QString&) { return QStringLiteral("Taro"); });
     }
 
@@ -163,7 +164,7 @@ void PrintSystemTest::printCountsOnlyWhatThePrintSystemTook() {
     PrintingWindow session;
     auto owned = std::make_unique<RecordingSystemTarget>();
     RecordingSystemTarget& target = *owned;
-    session.window.SetPrintTarget(std::move(owned));
+    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
     const std::vector<int> before = JobsOn(queue);
 
     const bool taken = session.print();
@@ -209,7 +210,7 @@ void PrintSystemTest::failedSaveKeepsTheOldPdf() {
     PrintingWindow session;
     auto owned = std::make_unique<PdfFileTarget>(path);
     PdfFileTarget& target = *owned;
-    session.window.SetPrintTarget(std::move(owned));
+    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
     QByteArray old;
     if (oldFile) {
         QVERIFY(session.print());

@@ -83,18 +83,19 @@ class PrintSession : public WindowSession {
     PdfPageTarget& printInto(const QString& path) {
         auto owned = std::make_unique<PdfPageTarget>(path);
         target = owned.get();
-        window.SetPrintTarget(std::move(owned));
+        ui::MainWindowTestAccess::SetPrintTarget(window, std::move(owned));
         return *target;
     }
 
     // Clicks the print button and gives this answer at the prompt.
     void print(const QString& answer) {
-        window.SetNamePrompt([this, answer](QWidget*, const QString& title, const QString& text) {
-            ++prompted;
-            promptTitle = title;
-            promptMessage = text;
-            return answer;
-        });
+        ui::MainWindowTestAccess::SetNamePrompt(
+            window, [this, answer](QWidget*, const QString& title, const QString& text) {
+                ++prompted;
+                promptTitle = title;
+                promptMessage = text;
+                return answer;
+            });
         click(panel().Command6);
     }
 
@@ -435,7 +436,8 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
     QFETCH(bool, saveAsPdf);
     QFETCH(bool, chooseFile);
     PrintSession session;
-    session.window.SetPrintTarget(std::make_unique<ui::SystemPrintTarget>());
+    ui::MainWindowTestAccess::SetPrintTarget(session.window,
+                                             std::make_unique<ui::SystemPrintTarget>());
     const QString pdf = session.dir.filePath(QString::fromUtf8("名前.pdf"));
     QString offer;
     AnswerModal<QMessageBox>([&](QMessageBox* box) {
@@ -484,7 +486,8 @@ void PrintingTest::focusMarksStayOffThePaper() {
     if (byKeyboard) {
         session.surface()->setFocus();
         QTest::keyClick(session.surface(), Qt::Key_P);
-        session.window.SetNamePrompt(
+        ui::MainWindowTestAccess::SetNamePrompt(
+            session.window,
             [](QWidget*, const QString&, const QString&) { return QStringLiteral("x"); });
         session.window.panel().Command6->click();
     } else {

@@ -145,8 +145,9 @@ class Classroom {
         (void)QTest::qWaitForWindowActive(&window());
         auto printer = std::make_unique<ScriptedPrinter>(pages_.path());
         printer_ = printer.get();
-        window().SetPrintTarget(std::move(printer));
-        window().SetNamePrompt(
+        ui::MainWindowTestAccess::SetPrintTarget(window(), std::move(printer));
+        ui::MainWindowTestAccess::SetNamePrompt(
+            window(),
             [](QWidget*, const QString&, const QString&) { return QString::fromUtf8("鍵盤"); });
         window().gamen()->SetPointerHandlers(
             {.down = [this](const ui::PointerEvent& e) { Down(e); },
@@ -432,16 +433,16 @@ class Classroom {
         if (Below(2) == 0) {
             *answer = RandomName();
             *answered = true;
-            window().SetNamePrompt(
-                [answer](QWidget*, const QString&, const QString&) { return *answer; });
+            ui::MainWindowTestAccess::SetNamePrompt(
+                window(), [answer](QWidget*, const QString&, const QString&) { return *answer; });
             lastEvent_ = "click of Command6, answer \"" + answer->toStdString() + "\"";
         } else {
-            window().SetNamePrompt(ui::PromptModally);
+            ui::MainWindowTestAccess::SetNamePrompt(window(), ui::PromptModally);
             lastEvent_ = "click of Command6, keys in the prompt";
             AnswerByKeyboard(answer, answered);
         }
         QTest::mouseClick(session_->panel().Command6, Qt::LeftButton);
-        window().SetNamePrompt(KeyboardPrompt);
+        ui::MainWindowTestAccess::SetNamePrompt(window(), KeyboardPrompt);
 
         if (!*answered) Fault("the name prompt did not come up");
         const bool sent = printer_->calls != callsBefore;
