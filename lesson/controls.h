@@ -14,9 +14,18 @@ struct Control {
     bool visible = true;
 };
 
-// Tool buttons show with a bold caption while their tool is on.
+// A push button: a click runs its behaviour. Tool buttons show with a bold
+// caption while their tool is on.
 struct Button : Control {
     bool bold = false;
+
+    void Click() const {
+        if (click_) click_();
+    }
+    void OnClick(std::function<void()> behaviour) { click_ = std::move(behaviour); }
+
+  private:
+    std::function<void()> click_;
 };
 
 using Label = Control;

@@ -8,6 +8,8 @@ namespace lesson {
 LessonWindow::LessonWindow(FrontEnd& frontEnd)
     : frontEnd_(frontEnd), items_(canvas::BuildOverlayItems()), panel_(BuildPanel()) {
     ConnectHandlers();
+    // Start-up adds the grid's lines, so it runs here and nowhere else.
+    Load();
 }
 
 void LessonWindow::Load() {
@@ -114,6 +116,14 @@ canvas::MarkOptions LessonWindow::MarkOptionsFromPanel() const {
 }
 
 void LessonWindow::ConnectHandlers() {
+    panel_.Command1.OnClick([this] { Command1Click(); });
+    panel_.Command2.OnClick([this] { Command2Click(); });
+    panel_.Command3.OnClick([this] { Command3Click(); });
+    panel_.Command4.OnClick([this] { Command4Click(); });
+    panel_.Command5.OnClick([this] { Command5Click(); });
+    panel_.Command6.OnClick([this] { Command6Click(); });
+    for (int i = 0; i < 2; ++i)
+        panel_.Command7[static_cast<std::size_t>(i)].OnClick([this, i] { Command7Click(i); });
     for (int i = 0; i < 2; ++i)
         panel_.Check2[static_cast<std::size_t>(i)].OnClick([this, i] { Check2Click(i); });
     for (int i = 0; i < canvas::kLineSlots; ++i)

@@ -24,40 +24,21 @@ inline bool InFigureState(const model::FigureState& state) {
 
 // The one window, Form1, without its toolkit. It owns the figure state, the
 // raster, the overlay items and the panel data for its whole life; its
-// handlers, grouped by the file that holds them, do all the work. A front end
-// shows the panel, the raster and the items after each call.
+// handlers, grouped by the file that holds them, do all the work. It starts
+// as the window does, once, when it is made. A front end reaches it only as
+// the user does: clicks through the panel data, the pointer on the drawing
+// area and the keyboard's figure steps; it shows the panel, the raster and
+// the items after each call.
 class LessonWindow {
   public:
     explicit LessonWindow(FrontEnd& frontEnd);
     LessonWindow(const LessonWindow&) = delete;
     LessonWindow& operator=(const LessonWindow&) = delete;
 
-    // Start-up, reset and quit (lesson_window.cpp).
-    void Load();
-    void ResetFigure();
-    void Command1Click();
-    void Command2Click();
-
-    // The shared procedures that repaint the figure and its readouts.
-    void RedrawFigure();
-    void DrawAngleMarks();
-    void UpdateAngleReadouts();
-
     // Pointer input on the drawing area (pointer_input.cpp).
     void gamenMouseDown(const PointerEvent& event);
     void gamenMouseMove(const PointerEvent& event);
     void gamenMouseUp(const PointerEvent& event);
-
-    // Memo pen and straight lines (drawing_tools.cpp).
-    void Command3Click();
-    void Command5Click();
-
-    // Display options and traces (display_options.cpp).
-    void Command4Click();
-    void Command7Click(int index);
-
-    // Printing with the student's name (printing.cpp).
-    void Command6Click();
 
     // Moving the figure without a pointer (keyboard_steps.cpp). In figure
     // state a key selects P, A, B or the radius handle; each step moves it
@@ -70,16 +51,43 @@ class LessonWindow {
     // What the steps move: P, A, B, the handle, or nothing yet.
     const model::DragTarget& keySelection() const { return keySelection_; }
 
-    model::FigureState& figure() { return state_; }
+    // The panel's controls: their clicks, and what a front end shows of them.
+    Panel& panel() { return panel_; }
+    const Panel& panel() const { return panel_; }
     const model::FigureState& figure() const { return state_; }
+    // The front end wraps the raster's pixels and takes the boxes that
+    // changed; it inks the name label for paper while it prints.
     canvas::RasterLayer& raster() { return raster_; }
     const canvas::RasterLayer& raster() const { return raster_; }
     canvas::OverlayItems& items() { return items_; }
     const canvas::OverlayItems& items() const { return items_; }
-    Panel& panel() { return panel_; }
-    const Panel& panel() const { return panel_; }
 
   private:
+    // Tests set up what no control reaches (tests/support/lesson_window_access.h).
+    friend struct LessonWindowTestAccess;
+
+    // Start-up, reset and quit (lesson_window.cpp).
+    void Load();
+    void ResetFigure();
+    void Command1Click();
+    void Command2Click();
+
+    // The shared procedures that repaint the figure and its readouts.
+    void RedrawFigure();
+    void DrawAngleMarks();
+    void UpdateAngleReadouts();
+
+    // Memo pen and straight lines (drawing_tools.cpp).
+    void Command3Click();
+    void Command5Click();
+
+    // Display options and traces (display_options.cpp).
+    void Command4Click();
+    void Command7Click(int index);
+
+    // Printing with the student's name (printing.cpp).
+    void Command6Click();
+
     void ConnectHandlers();
     void CreateGrid();
     void Check1Click(int index);

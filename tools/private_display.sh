@@ -21,6 +21,31 @@ program_window() {
         awk 'NR == 1 { print; found = 1 } END { exit !found }'
 }
 
+# Runs the command until it succeeds, every tenth of a second, at most $1
+# times; fails when it never does.
+wait_until() {
+    local tries=$1 i
+    shift
+    for ((i = 0; i < tries; ++i)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# True once the window $1 has painted: its client area shows the panel colour
+# at its corner. $2: a file to keep the window's picture in.
+window_painted() {
+    import -window "$1" "$2" 2>/dev/null &&
+        [[ $(convert "$2" -format '%[hex:p{2,2}]' info: | cut -c1-6) == C0FFC0 ]]
+}
+
+# Sets left and top to the screen position of window $1's client area.
+read_window_corner() {
+    read -r left top < <(xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
+}
+
 # For a test script that checks the program on the screen: makes a working
 # folder, starts Xvfb and the program, sets work, window, left and top, and
 # defines fail, which keeps the last shot ($work/shot.png) under the name $2
@@ -36,10 +61,8 @@ start_program_on_private_display() {
     "$1" 2>"$work/program.log" &
     program_pid=$!
     window=$(program_window) || fail "no window appeared: $(cat "$work/program.log")"
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y)=')"
-    left=$X
-    top=$Y
+    wait_until 100 window_painted "$window" "$work/window.png" || fail "the window never painted"
+    read_window_corner "$window"
 }
 
 end_program_on_private_display() {

@@ -73,6 +73,8 @@ QString SelectionName(model::DragTarget selection) {
 // A tool button's bold caption tells the eye that its tool is on; its name
 // tells the ear, 「メモ オン」, and changes with every change of the font.
 class ToolStateName : public QObject {
+    Q_OBJECT
+
   public:
     ToolStateName(QPushButton* button, const char* name)
         : QObject(button), button_(button), name_(Text(name)) {
@@ -172,3 +174,5 @@ QString DescribeFigure(const model::FigureState& state, model::DragTarget keySel
 }
 
 }  // namespace ui
+
+#include "accessible_names.moc"

@@ -12,6 +12,8 @@ namespace ui {
 // user's click, and at once, nested, when code sets a different value.
 // Setting the value it already has runs nothing.
 class CheckBox : public QCheckBox {
+    Q_OBJECT
+
   public:
     CheckBox(const QString& caption, QWidget* parent);
 

@@ -17,6 +17,8 @@ namespace ui {
 // As a focus frame it is left out of what assistive technology reads, and
 // the pointer goes through it.
 class FocusRing : public QFocusFrame {
+    Q_OBJECT
+
   public:
     FocusRing(QWidget* window, std::map<QWidget*, QWidget*> shownAround);
 

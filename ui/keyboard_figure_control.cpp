@@ -53,6 +53,8 @@ std::optional<QPointF> MarkedPlace(const model::FigureState& state, model::DragT
 // Rings the selected point or handle while the surface has the focus in
 // figure state. It lies above the surface, so the raster stays as it is.
 class SelectionMarker : public QFocusFrame {
+    Q_OBJECT
+
   public:
     SelectionMarker(QWidget* surface, const model::FigureState& state,
                     const model::DragTarget& selection)
@@ -81,7 +83,7 @@ KeyboardFigureControl::KeyboardFigureControl(MainWindow& window)
     QWidget* surface = window.gamen()->surface();
     surface->setFocusPolicy(Qt::StrongFocus);
     surface->installEventFilter(this);
-    marker_ = new SelectionMarker(surface, window.figure(), window.logic().keySelection());
+    marker_ = new SelectionMarker(surface, window.figure(), window.logic_.keySelection());
     NameDrawingArea(surface, [this] { return DescribeFigure(window_.figure(), selection()); });
 }
 
@@ -115,7 +117,7 @@ bool KeyboardFigureControl::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
 }
 
 model::DragTarget KeyboardFigureControl::selection() const {
-    return window_.logic().keySelection();
+    return window_.logic_.keySelection();
 }
 
 void KeyboardFigureControl::Changed() {
@@ -125,3 +127,5 @@ void KeyboardFigureControl::Changed() {
 }
 
 }  // namespace ui
+
+#include "keyboard_figure_control.moc"

@@ -19,6 +19,8 @@ class SelectionMarker;
 // exactly as for a drag. In memo and straight-line mode, as during a pointer
 // drag, the keys do nothing.
 class KeyboardFigureControl : public QObject {
+    Q_OBJECT
+
   public:
     explicit KeyboardFigureControl(MainWindow& window);
 

@@ -9,8 +9,8 @@
 #include "command_line.h"
 #include "fonts.h"
 #include "main_window.h"
-#include "platform_check.h"
 #include "screen_fit.h"
+#include "windowing_platform.h"
 
 namespace {
 

@@ -7,14 +7,17 @@
 
 namespace ui {
 
+// The widgets are built as the design places them, from the panel as it is
+// before start-up; showing the started logic's panel then sets what start-up
+// changed, as it does after every call.
 MainWindow::MainWindow()
-    : logic_(*this), options_(this), panel_(BuildPanel(this, options_, logic_.panel())) {
+    : logic_(*this), options_(this), panel_(BuildPanel(this, options_, lesson::BuildPanel())) {
     setFixedSize(kClientSize);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
     setPalette(background);
     setAutoFillBackground(true);
-    gamen_ = new GamenWidget(logic_.raster(), logic_.items(), this);
+    gamen_ = new DrawingArea(logic_.raster(), logic_.items(), this);
     FitReadoutsBeside(panel_, gamen_->geometry().right() + 1);
     ConnectHandlers();
     NameControls(panel_);
@@ -22,35 +25,7 @@ MainWindow::MainWindow()
     new KeyboardFigureControl(*this);
     new FocusRing(this, {{gamen_->surface(), gamen_}});
     ConnectFullScreenKeys();
-    Run([this] { logic_.Load(); });
-}
-
-void MainWindow::Command1Click() {
-    Run([this] { logic_.Command1Click(); });
-}
-
-void MainWindow::Command3Click() {
-    Run([this] { logic_.Command3Click(); });
-}
-
-void MainWindow::Command4Click() {
-    Run([this] { logic_.Command4Click(); });
-}
-
-void MainWindow::Command5Click() {
-    Run([this] { logic_.Command5Click(); });
-}
-
-void MainWindow::Command6Click() {
-    Run([this] { logic_.Command6Click(); });
-}
-
-void MainWindow::Command7Click(int index) {
-    Run([this, index] { logic_.Command7Click(index); });
-}
-
-void MainWindow::UpdateAngleReadouts() {
-    Run([this] { logic_.UpdateAngleReadouts(); });
+    ShowPanel(logic_.panel(), panel_, *this);
 }
 
 void MainWindow::gamenMouseDown(const PointerEvent& event) {
@@ -107,16 +82,19 @@ void MainWindow::ConnectHandlers() {
     };
 
     lesson::Panel& logicPanel = logic_.panel();
-    clicked(panel_.Command1, [this] { logic_.Command1Click(); });
-    clicked(panel_.Command2, [this] { logic_.Command2Click(); });
-    clicked(panel_.Command3, [this] { logic_.Command3Click(); });
-    clicked(panel_.Command4, [this] { logic_.Command4Click(); });
-    clicked(panel_.Command5, [this] { logic_.Command5Click(); });
-    clicked(panel_.Command6, [this] { logic_.Command6Click(); });
-    for (std::size_t i = 0; i < 2; ++i) {
-        clicked(panel_.Command7[i], [this, i] { logic_.Command7Click(static_cast<int>(i)); });
+    const std::pair<QPushButton*, const lesson::Button*> buttons[] = {
+        {panel_.Command1, &logicPanel.Command1},
+        {panel_.Command2, &logicPanel.Command2},
+        {panel_.Command3, &logicPanel.Command3},
+        {panel_.Command4, &logicPanel.Command4},
+        {panel_.Command5, &logicPanel.Command5},
+        {panel_.Command6, &logicPanel.Command6},
+        {panel_.Command7[0], &logicPanel.Command7[0]},
+        {panel_.Command7[1], &logicPanel.Command7[1]}};
+    for (const auto& [widget, button] : buttons)
+        clicked(widget, [button] { button->Click(); });
+    for (std::size_t i = 0; i < 2; ++i)
         ticked(panel_.Check2[i], logicPanel.Check2[i]);
-    }
     for (std::size_t i = 0; i < 5; ++i)
         ticked(panel_.Check1[i], logicPanel.Check1[i]);
     ticked(panel_.Check3, logicPanel.Check3);

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "controls.h"
-#include "gamen_widget.h"
+#include "drawing_area.h"
 #include "lesson/lesson_window.h"
 #include "name_prompt.h"
 #include "panel.h"
@@ -19,20 +19,34 @@ namespace ui {
 // signals, pointer and keyboard events into the logic's calls. Each call runs
 // to its end before the widgets and the surface show the result.
 class MainWindow : public QWidget, private lesson::FrontEnd {
+    Q_OBJECT
+
   public:
     // The client area; the layout inside it never changes.
     static constexpr QSize kClientSize{1014, 700};
 
     MainWindow();
 
-    // The buttons' handlers, as a click runs them.
-    void Command1Click();
-    void Command3Click();
-    void Command4Click();
-    void Command5Click();
-    void Command6Click();
-    void Command7Click(int index);
-    void UpdateAngleReadouts();
+    // Where the client area lies in the window: the corner, but for full screen.
+    QRect clientRect() const { return {clientOffset_, kClientSize}; }
+
+    // What the window shows, to read; it changes only through the widgets.
+    const model::FigureState& figure() const { return logic_.figure(); }
+    const canvas::RasterLayer& raster() const { return logic_.raster(); }
+    const canvas::OverlayItems& items() const { return logic_.items(); }
+    const Panel& panel() const { return panel_; }
+    const OptionGroup& options() const { return options_; }
+    DrawingArea* gamen() const { return gamen_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // The keyboard's figure steps belong to the drawing area as its pointer
+    // does; tests reach past the widgets only through the access of
+    // tests/ui/main_window_access.h.
+    friend class KeyboardFigureControl;
+    friend struct MainWindowTestAccess;
 
     // Pointer input on the drawing area.
     void gamenMouseDown(const PointerEvent& event);
@@ -43,32 +57,12 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     bool SelectForKeys(model::DragTarget target);
     bool StepKeySelection(int sign, bool large);
 
-    // Printing. Tests put their own prompt and page output in place of the
-    // dialogs and the system's printer.
-    void SetNamePrompt(NamePrompt prompt) { namePrompt_ = std::move(prompt); }
-    void SetPrintTarget(std::unique_ptr<PrintTarget> target) { printTarget_ = std::move(target); }
-
     // Full screen for a projection (full_screen.cpp): F11 switches it on and
     // off at the present scale, Escape leaves it. The client area keeps its
     // layout and sits centred on the panel colour.
     void ToggleFullScreen();
     void LeaveFullScreen();
-    // Where the client area lies in the window: the corner, but for full screen.
-    QRect clientRect() const { return {clientOffset_, kClientSize}; }
 
-    lesson::LessonWindow& logic() { return logic_; }
-    model::FigureState& figure() { return logic_.figure(); }
-    const model::FigureState& figure() const { return logic_.figure(); }
-    canvas::RasterLayer& raster() { return logic_.raster(); }
-    canvas::OverlayItems& items() { return logic_.items(); }
-    Panel& panel() { return panel_; }
-    OptionGroup& options() { return options_; }
-    GamenWidget* gamen() const { return gamen_; }
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
     // Runs a call of the logic, then shows the panel data as it left it.
     template <class Call>
     void Run(Call call) {
@@ -86,7 +80,7 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     lesson::LessonWindow logic_;
     OptionGroup options_;
     Panel panel_;
-    GamenWidget* gamen_;
+    DrawingArea* gamen_;
     QPoint clientOffset_;
     QShortcut* leaveFullScreen_ = nullptr;
     NamePrompt namePrompt_ = PromptModally;

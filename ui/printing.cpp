@@ -15,8 +15,7 @@ namespace {
 constexpr canvas::Rgb kPaperInk = 0xFF000000;
 
 // The client area as the page shows it: as on the screen, the name in black.
-QImage PaperImage(MainWindow& window) {
-    canvas::LabelItem& name = window.items().Label7;
+QImage PaperImage(MainWindow& window, canvas::LabelItem& name) {
     const canvas::Rgb screenInk = name.ForeColor;
     name.ForeColor = kPaperInk;
     QImage image(MainWindow::kClientSize, QImage::Format_RGB32);
@@ -36,7 +35,7 @@ std::string MainWindow::PromptName(const std::string& title, const std::string& 
 }
 
 bool MainWindow::PrintPage() {
-    lastPrint_ = printTarget_->Print(this, PaperImage(*this));
+    lastPrint_ = printTarget_->Print(this, PaperImage(*this, logic_.items().Label7));
     return lastPrint_->accepted();
 }
 

@@ -67,7 +67,7 @@ emscripten::val ButtonData(const lesson::Button& button) {
 
 emscripten::val CheckData(const lesson::CheckBox& box) {
     emscripten::val data = ControlData(box);
-    data.set("checked", box.Value() == 1);
+    data.set("checked", box.Ticked());
     return data;
 }
 
@@ -134,9 +134,6 @@ emscripten::val PanelData(const lesson::Panel& panel) {
 
 class WebFigure {
   public:
-    // The drawing area as the window shows it after start-up.
-    WebFigure() { window_.Load(); }
-
     // The pointer's calls carry the desktop's codes, lesson::kLeftButton and
     // its neighbours (for a move, the held buttons), and lesson::kShiftKey
     // and its neighbours.
@@ -166,12 +163,11 @@ class WebFigure {
 
     // The panel's buttons, by their number; Command7 by its index.
     void ClickButton(int number, int index) {
-        using Window = lesson::LessonWindow;
-        constexpr void (Window::*kClicks[])() = {&Window::Command1Click, &Window::Command2Click,
-                                                 &Window::Command3Click, &Window::Command4Click,
-                                                 &Window::Command5Click, &Window::Command6Click};
-        if (number == 7) return window_.Command7Click(index);
-        if (number >= 1 && number <= 6) (window_.*kClicks[number - 1])();
+        lesson::Panel& panel = window_.panel();
+        lesson::Button* const buttons[] = {&panel.Command1, &panel.Command2, &panel.Command3,
+                                           &panel.Command4, &panel.Command5, &panel.Command6};
+        if (number == 7 && (index == 0 || index == 1)) panel.Command7[index].Click();
+        if (number >= 1 && number <= 6) buttons[number - 1]->Click();
     }
     // A check box's new value, as the user's click left it: its behaviour
     // runs when the value differs from the data's.
@@ -190,7 +186,7 @@ class WebFigure {
     // The print button's second run, with the name the user typed.
     void AnswerPrompt(const std::string& name) {
         frontEnd_.Answer(name);
-        window_.Command6Click();
+        window_.panel().Command6.Click();
     }
     // The prompt's title and message when the last call asked for a name,
     // else null.

@@ -63,14 +63,14 @@ TEST(DisplayOptions, AuxiliaryLineBoxShowsTheDiameterAndItsLetter) {
 
 TEST(DisplayOptions, GridButtonSwitchesEveryGridLineAndItsBoldCaption) {
     LessonSession session;
-    session.window.Command4Click();
+    session.window.panel().Command4.Click();
     for (const canvas::LineItem& line : session.window.items().Line2)
         EXPECT_TRUE(line.Visible);
     for (const canvas::LineItem& line : session.window.items().Line3)
         EXPECT_TRUE(line.Visible);
     EXPECT_TRUE(session.window.panel().Command4.bold);
     EXPECT_TRUE(session.window.figure().gridShown);
-    session.window.Command4Click();
+    session.window.panel().Command4.Click();
     EXPECT_FALSE(session.window.items().Line3[7].Visible);
     EXPECT_FALSE(session.window.panel().Command4.bold);
 }
@@ -79,24 +79,24 @@ TEST(Traces, AtMostFiveAreLeftAndTheNewestIsErasedFirst) {
     LessonSession session;
     const model::FigureState& state = session.window.figure();
     for (int k = 0; k < 6; ++k)
-        session.window.Command7Click(0);
+        session.window.panel().Command7[0].Click();
     EXPECT_EQ(state.traceCount, 5);
     const canvas::LineItem& first = session.window.items().Line5[canvas::TraceChordPA(0)];
     EXPECT_FLOAT_EQ(first.X1, static_cast<float>(state.pX));
     EXPECT_FLOAT_EQ(first.X2, static_cast<float>(state.aX));
-    session.window.Command7Click(1);
+    session.window.panel().Command7[1].Click();
     EXPECT_EQ(state.traceCount, 4);
     EXPECT_EQ(session.window.items().Line5[canvas::TraceChordPA(4)].X1, canvas::kTracePark);
     EXPECT_EQ(session.window.items().Line5[canvas::TraceChordPB(4)].X1, canvas::kTracePark);
     EXPECT_NE(session.window.items().Line5[canvas::TraceChordPA(3)].X1, canvas::kTracePark);
     for (int k = 0; k < 5; ++k)
-        session.window.Command7Click(1);
+        session.window.panel().Command7[1].Click();
     EXPECT_EQ(state.traceCount, 0);
 }
 
 TEST(Quit, TheQuitButtonAsksTheFrontEndToClose) {
     LessonSession session;
-    session.window.Command2Click();
+    session.window.panel().Command2.Click();
     EXPECT_EQ(session.frontEnd.quits, 1);
 }
 
@@ -112,7 +112,7 @@ TEST(Traces, AreLaidOnTheNewCircleWhenTheRadiusChanges) {
     const model::FigureState& state = session.window.figure();
     const double angleP = state.angleP;
     const double angleB = state.angleB;
-    session.window.Command7Click(0);
+    session.window.panel().Command7[0].Click();
     SetRadius(session, 175);
     ASSERT_FLOAT_EQ(state.radius, 175);
     const model::Point p = model::PlacePoint(state, angleP);
@@ -126,10 +126,10 @@ TEST(Traces, AreLaidOnTheNewCircleWhenTheRadiusChanges) {
 
 TEST(StraightLine, TickedLinesStayWhereTheyWereDrawnThroughARadiusChange) {
     LessonSession session;
-    session.window.Command5Click();
+    session.window.panel().Command5.Click();
     session.Drag(100, 120, 300, 200);
     session.Drag(110, 130, 310, 210);
-    session.window.Command5Click();
+    session.window.panel().Command5.Click();
     session.window.panel().Check1[1].SetValue(0);
     SetRadius(session, 200);
     const canvas::LineItem& kept = session.window.items().Line4[0];

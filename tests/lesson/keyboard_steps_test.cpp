@@ -69,7 +69,7 @@ TEST(KeyboardSteps, NothingMovesInMemoModeOrWithNothingSelected) {
     LessonSession session;
     lesson::LessonWindow& window = session.window;
     EXPECT_FALSE(window.StepKeySelection(+1, false));
-    window.Command3Click();
+    window.panel().Command3.Click();
     EXPECT_FALSE(window.SelectForKeys(model::DragTarget::kP));
     EXPECT_FALSE(window.StepKeySelection(+1, false));
     EXPECT_EQ(window.keySelection(), model::DragTarget::kNone);

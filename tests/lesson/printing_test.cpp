@@ -18,7 +18,7 @@ std::vector<canvas::Rgb> Background(const canvas::RasterLayer& raster) {
 
 TEST(Printing, PromptsWithTheTitleAndMessage) {
     LessonSession session;
-    session.window.Command6Click();
+    session.window.panel().Command6.Click();
     const std::vector<std::string> expected = {
         "印刷", "名前を入力してください。\r\r名前を入力しないと印刷できません。"};
     EXPECT_EQ(session.frontEnd.prompts, expected);
@@ -41,7 +41,7 @@ TEST_P(PrintFlow, NameAndSnapshotStayOnlyWithATakenPage) {
     session.frontEnd.printerTakesPage = row.taken;
     const std::string before = session.window.items().Label7.Caption;
     const std::vector<canvas::Rgb> backgroundBefore = Background(session.window.raster());
-    session.window.Command6Click();
+    session.window.panel().Command6.Click();
 
     EXPECT_EQ(session.frontEnd.printedCaptions.size(), row.pageSent ? 1U : 0U);
     if (row.pageSent) {

@@ -61,13 +61,13 @@ TEST(StartUp, LeavesToolsOffReadoutsHiddenAndTheRedLineColourSelected) {
 TEST(MemoPen, ItsButtonEnablesThePensAndSelectsTheThinRed) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
-    session.window.Command3Click();
+    session.window.panel().Command3.Click();
     EXPECT_TRUE(session.window.figure().memoMode);
     EXPECT_TRUE(AllOptionsEnabled(panel.Option1));
     EXPECT_FALSE(AnyOptionEnabled(panel.Option2));
     EXPECT_EQ(panel.options.Selected(), lesson::PenOption(0));
     EXPECT_TRUE(panel.Command3.bold);
-    session.window.Command3Click();
+    session.window.panel().Command3.Click();
     EXPECT_FALSE(session.window.figure().memoMode);
     EXPECT_FALSE(AnyOptionEnabled(panel.Option1));
     EXPECT_FALSE(panel.Command3.bold);
@@ -86,7 +86,7 @@ class Pen : public testing::TestWithParam<PenRow> {};
 TEST_P(Pen, DrawsWithTheSelectedOptionsColourAndWidth) {
     const PenRow& row = GetParam();
     LessonSession session;
-    session.window.Command3Click();
+    session.window.panel().Command3.Click();
     session.window.panel().options.Select(row.option);
     EXPECT_EQ(session.window.items().Shape1.Visible, row.eraserCursor);
     session.window.gamenMouseDown({lesson::kLeftButton, 0, kEmptyLeft, kEmptyY});
@@ -112,7 +112,7 @@ TEST(MemoPen, RightPressWipesTheMemoAndKeepsTheFigure) {
     const std::vector<canvas::Rgb> figureOnly(
         session.window.raster().pixels(),
         session.window.raster().pixels() + canvas::kRasterWidth * canvas::kRasterHeight);
-    session.window.Command3Click();
+    session.window.panel().Command3.Click();
     session.Drag(kEmptyLeft, kEmptyY, kEmptyRight, kEmptyY);
     ASSERT_NE(session.window.raster().pixel(800, 40), canvas::PaletteRgb(model::kWhite));
     session.window.gamenMouseDown({lesson::kRightButton, 0, 800, 40});
@@ -125,7 +125,7 @@ TEST(MemoPen, RightPressWipesTheMemoAndKeepsTheFigure) {
 TEST(StraightLine, ADragDrawsTheLineAndTicksItsSlot) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
-    session.window.Command5Click();
+    session.window.panel().Command5.Click();
     EXPECT_TRUE(panel.Command5.bold);
     EXPECT_TRUE(AllOptionsEnabled(panel.Option2));
     EXPECT_EQ(panel.options.Selected(), lesson::LineColourOption(0));
@@ -144,28 +144,28 @@ TEST(StraightLine, ADragDrawsTheLineAndTicksItsSlot) {
 TEST(StraightLine, TheFifthLineEndsTheModeAndFullSlotsKeepTheButtonInert) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
-    session.window.Command5Click();
+    session.window.panel().Command5.Click();
     for (int k = 0; k < 5; ++k)
         session.Drag(100, 100 + 20.0F * k, 300, 100 + 20.0F * k);
     EXPECT_FALSE(session.window.figure().lineMode);
     EXPECT_FALSE(panel.Command5.bold);
     EXPECT_FALSE(AnyOptionEnabled(panel.Option2));
-    session.window.Command5Click();
+    session.window.panel().Command5.Click();
     EXPECT_FALSE(session.window.figure().lineMode);
     // Unticking a slot parks its line and frees the slot for the next one.
     panel.Check1[2].SetValue(0);
     EXPECT_EQ(session.window.items().Line4[2].X1, canvas::kStraightLinePark);
-    session.window.Command5Click();
+    session.window.panel().Command5.Click();
     EXPECT_EQ(session.window.figure().lineSlot, 3);
 }
 
 TEST(StraightLine, MemoButtonEndsLineModeAndDropsTheDraggedLine) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
-    session.window.Command5Click();
+    session.window.panel().Command5.Click();
     session.window.gamenMouseDown({lesson::kLeftButton, 0, 100, 100});
     session.window.gamenMouseMove({lesson::kLeftButton, 0, 200, 100});
-    session.window.Command3Click();
+    session.window.panel().Command3.Click();
     session.window.gamenMouseUp({lesson::kLeftButton, 0, 200, 100});
     EXPECT_FALSE(session.window.figure().lineMode);
     EXPECT_FALSE(panel.Command5.bold);
@@ -176,10 +176,10 @@ TEST(StraightLine, MemoButtonEndsLineModeAndDropsTheDraggedLine) {
 TEST(Reset, UnticksSlotsEndsToolsAndKeepsTheGrid) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
-    session.window.Command4Click();
-    session.window.Command5Click();
+    session.window.panel().Command4.Click();
+    session.window.panel().Command5.Click();
     session.Drag(100, 100, 300, 100);
-    session.window.Command1Click();
+    session.window.panel().Command1.Click();
     EXPECT_EQ(panel.Check1[0].Value(), 0);
     EXPECT_EQ(session.window.items().Line4[0].X1, canvas::kStraightLinePark);
     EXPECT_FALSE(session.window.figure().lineMode);

@@ -34,15 +34,12 @@ class RecordingFrontEnd : public lesson::FrontEnd {
     void TellPrintOutcome() override { toldCaptions.push_back(window->items().Label7.Caption); }
 };
 
-// The logic with its recording front end, loaded as the window starts.
+// The logic with its recording front end, started as the window starts.
 struct LessonSession {
     RecordingFrontEnd frontEnd;
     lesson::LessonWindow window{frontEnd};
 
-    LessonSession() {
-        frontEnd.window = &window;
-        window.Load();
-    }
+    LessonSession() { frontEnd.window = &window; }
 
     void Drag(float fromX, float fromY, float toX, float toY) {
         window.gamenMouseDown({lesson::kLeftButton, 0, fromX, fromY});

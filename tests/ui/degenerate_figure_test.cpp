@@ -27,9 +27,9 @@ void Drag(ui::MainWindow& window, QPointF from, QPointF to) {
         return ui::PointerEvent{lesson::kLeftButton, 0, static_cast<float>(p.x()),
                                 static_cast<float>(p.y())};
     };
-    window.gamenMouseDown(at(from));
-    window.gamenMouseMove(at(to));
-    window.gamenMouseUp(at(to));
+    ui::MainWindowTestAccess::gamenMouseDown(window, at(from));
+    ui::MainWindowTestAccess::gamenMouseMove(window, at(to));
+    ui::MainWindowTestAccess::gamenMouseUp(window, at(to));
 }
 
 QPointF PointP(const model::FigureState& s) {

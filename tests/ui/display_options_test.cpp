@@ -32,7 +32,7 @@ void DragP(WindowSession& session, double toAngle) {
 
 void DisplayOptionsTest::inscribedReadoutFollowsPAcrossTheArcs() {
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     session.click(panel.Check2[1]);
     QVERIFY(Shown(panel.Label5[1]));
     QVERIFY(Shown(panel.Label6[1]));
@@ -52,7 +52,7 @@ void DisplayOptionsTest::inscribedReadoutFollowsPAcrossTheArcs() {
 
 void DisplayOptionsTest::tickingTheReadoutShowsItUntilTheNextPaint() {
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     DragP(session, 270);
     session.click(panel.Check2[1]);
     QVERIFY(Shown(panel.Label5[1]));
@@ -75,7 +75,7 @@ void DisplayOptionsTest::nonClearKeepsTheMarksOfEarlierPositions() {
 
 void DisplayOptionsTest::tracesFollowARadiusStepAndStillCount() {
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     const canvas::OverlayItems& items = session.window.items();
     session.click(panel.Command7[0]);
     DragP(session, 30);
@@ -136,7 +136,7 @@ void DisplayOptionsTest::tracesFollowARadiusStepAndStillCount() {
 
 void DisplayOptionsTest::traceCountStopsAtFiveAndNumbersAreReused() {
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     for (int i = 0; i < 6; ++i)
         session.click(panel.Command7[0]);
     QCOMPARE(session.state().traceCount, 5);
@@ -163,7 +163,7 @@ void DisplayOptionsTest::traceStaysWhenPMoves() {
 
 void DisplayOptionsTest::gridAndItsCaptionAgreeAfterReset() {
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     const canvas::OverlayItems& items = session.window.items();
     session.click(panel.Command4);
     QVERIFY(items.Line2[25].Visible && items.Line3[34].Visible);
@@ -184,7 +184,7 @@ void DisplayOptionsTest::gridAndItsCaptionAgreeAfterReset() {
 
 void DisplayOptionsTest::arcBandClearsMemosAndPaintsTheBand() {
     WindowSession session;
-    session.window.raster().StrokeLine(10, 600, 100, 600, model::kGreen);
+    session.stroke(10, 600, 100, 600, model::kGreen);
     session.click(session.panel().Check5);
     QCOMPARE(session.pixel(50, 600), kWhitePixel);
     QCOMPARE(session.pixel(424, 570), kRedPixel);  // band just inside the bottom of the circle

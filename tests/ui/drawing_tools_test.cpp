@@ -64,7 +64,7 @@ void DrawingToolsTest::clickWithoutMoveCommitsAZeroLengthLine() {
 
 void DrawingToolsTest::fifthCommitLeavesLineMode() {
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     session.click(panel.Command5);
     for (int k = 0; k < 5; ++k)
         DrawLine(session, QPointF(50, 100 + 40 * k), QPointF(300, 120 + 40 * k));
@@ -82,7 +82,7 @@ void DrawingToolsTest::fifthCommitLeavesLineMode() {
 
 void DrawingToolsTest::untickedSlotTakesTheNextLine() {
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     session.click(panel.Command5);
     for (int k = 0; k < 5; ++k)
         DrawLine(session, QPointF(50, 100 + 40 * k), QPointF(300, 120 + 40 * k));
@@ -99,7 +99,7 @@ void DrawingToolsTest::untickedSlotTakesTheNextLine() {
 
 void DrawingToolsTest::lineKeepsTheColourOfItsPress() {
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     session.click(panel.Command5);
     session.click(panel.Option2[2]);
     QCOMPARE(session.state().lineColor, model::kBlue);
@@ -117,7 +117,7 @@ void DrawingToolsTest::lineKeepsTheColourOfItsPress() {
 
 void DrawingToolsTest::fullSlotsLeaveTheLineButtonInert() {
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     for (ui::CheckBox* slot : panel.Check1)
         session.click(slot);
     session.click(panel.Command3);
@@ -131,7 +131,7 @@ void DrawingToolsTest::fullSlotsLeaveTheLineButtonInert() {
 
 void DrawingToolsTest::memoModeEndsLineMode() {
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     session.click(panel.Command5);
     session.click(panel.Command3);
     QCOMPARE(session.state().lineMode, false);
@@ -145,7 +145,7 @@ void DrawingToolsTest::memoModeEndsLineMode() {
 
 void DrawingToolsTest::enteringMemoModeGivesTheThinRedPen() {
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     session.click(panel.Command3);
     session.click(panel.Option1[6]);
     QCOMPARE(session.state().penColor, model::kBlue);
@@ -185,7 +185,7 @@ void DrawingToolsTest::memoStrokeWidthIsTheSelectedPens() {
     QFETCH(int, penAfter);
     QFETCH(int, pixelsAcross);
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     session.click(panel.Command3);
     if (penBefore >= 0) session.click(panel.Option1[penBefore]);
     if (leaveForTheRepaint) session.click(panel.Command3);
@@ -207,9 +207,11 @@ void DrawingToolsTest::memoStrokeWidthIsTheSelectedPens() {
 
 void DrawingToolsTest::thickEraserWipes20PixelsWithA15PixelCursor() {
     WindowSession session;
-    canvas::RasterLayer& raster = session.window.raster();
-    raster.SetDrawWidth(80);
-    raster.StrokeLine(700, 300, 700, 500, model::kGreen);  // something to erase
+    ui::MainWindowTestAccess::ChangeLogic(session.window, [](lesson::LessonWindow& logic) {
+        logic.raster().SetDrawWidth(80);
+        logic.raster().StrokeLine(700, 300, 700, 500, model::kGreen);  // something to erase
+    });
+    const canvas::RasterLayer& raster = session.window.raster();
     session.click(session.panel().Command3);
     session.click(session.panel().Option1[7]);
     QCOMPARE(raster.drawWidth(), 20);
@@ -232,7 +234,7 @@ void DrawingToolsTest::memoClickWithoutMovePaintsNothing() {
 
 void DrawingToolsTest::straightLinesStayThroughARadiusStep() {
     WindowSession session;
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     session.click(panel.Command5);
     DrawLine(session, QPointF(100, 100), QPointF(200, 150));
     DrawLine(session, QPointF(300, 500), QPointF(350, 600));
@@ -285,7 +287,7 @@ void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer()
     QFETCH(bool, spaceDuringPress);
     WindowSession session;
     QVERIFY(QTest::qWaitForWindowActive(&session.window));
-    ui::Panel& panel = session.panel();
+    const ui::Panel& panel = session.panel();
     QPushButton* button = tool == "Command3" ? panel.Command3 : panel.Command5;
     session.click(button);
     if (!toolOn) session.click(button);

@@ -5,14 +5,11 @@
 # fits, and that a drag of P with the real pointer ends where it should.
 # tests/ui/fit_screen_test.sh build/inscribed-angle 1920x1080 openbox|none
 set -euo pipefail
-source "$(dirname "$0")/../../tools/private_display.sh"
 source "$(dirname "$0")/scaled_window.sh"
 
-program=$1
+begin_scaled_window_test "$1"
 screen=$2
 manager=$3
-work=$(mktemp -d)
-trap cleanup_scaled_window EXIT
 
 start_scaled_session "$screen" "$manager"
 launch_program --fit-screen

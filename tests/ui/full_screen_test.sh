@@ -5,35 +5,34 @@
 # window, by Escape and by F11 again.
 # tests/ui/full_screen_test.sh build/inscribed-angle
 set -euo pipefail
-source "$(dirname "$0")/../../tools/private_display.sh"
 source "$(dirname "$0")/scaled_window.sh"
 
-program=$1
-work=$(mktemp -d)
-trap cleanup_scaled_window EXIT
-scale=1
+begin_scaled_window_test "$1"
 
 start_scaled_session 1920x1080 openbox
 launch_program
 
-expect_window() {
+window_is() {
     measure_window "$window"
-    [[ "${width}x${height}" == "$1" ]] || fail "$2: the window is ${width}x${height}, expected $1"
+    [[ "${width}x${height}" == "$1" ]]
+}
+# The window manager gives the window its size within 10 s.
+expect_window() {
+    wait_until 100 window_is "$1" || fail "$2: the window is ${width}x${height}, expected $1"
 }
 margin_pixel() {
     local got
-    got=$(convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6)
+    got=$(shot_pixel "$1" "$2")
     [[ $got == C0FFC0 ]] || fail "margin at ($1, $2) is $got, not the panel colour"
 }
 
 for leave in Escape F11; do
     xdotool key --window "$window" F11
-    sleep 1
     expect_window 1920x1080 "after F11"
     # The client area, centred: its corner is where the canvas is measured from.
     left=$(((1920 - 1014) / 2))
     top=$(((1080 - 700) / 2))
-    shoot
+    wait_for_pixel 425 335 0000FF "blue central mark below O, centred"
     margin_pixel 0 0
     margin_pixel 1919 1079
     margin_pixel $((left - 1)) 540
@@ -41,15 +40,12 @@ for leave in Escape F11; do
     margin_pixel 960 $((top - 1))
     margin_pixel 960 $((top + 700))
     if [[ $leave == Escape ]]; then
-        expect_pixel 425 335 0000FF "blue central mark below O"
         expect_pixel 343 110 FF0000 "red inscribed mark at P"
         drag_p_to_30_degrees
-        shoot
     fi
     # The drag of the first round, still there in the second.
     expect_p_near_30_degrees
     xdotool key --window "$window" "$leave"
-    sleep 1
     expect_window 1014x700 "after $leave"
 done
 echo "full screen test passed"

@@ -183,7 +183,7 @@ void KeyboardFigureTest::handleStepsStayWithinTheRadiusLimits() {
 // carries the traces onto the new circle, as the drag steps do.
 void KeyboardFigureTest::keyStepRepaintsAsADragStepDoes() {
     KeyboardSession session;
-    session.window.raster().StrokeLine(10, 600, 300, 600, model::kGreen);
+    session.stroke(10, 600, 300, 600, model::kGreen);
     session.panel().Check3->SetValue(1);
     session.key(Qt::Key_P);
     session.key(Qt::Key_Right, Qt::ShiftModifier);

@@ -5,6 +5,8 @@
 #include "canvas/overlay_placement.h"
 #include "canvas/raster_layer.h"
 #include "model/angle_readouts.h"
+#include "tests/support/lesson_window_access.h"
+#include "tests/ui/main_window_access.h"
 #include "tests/ui/window_session.h"
 
 namespace {
@@ -115,15 +117,17 @@ void MainWindowTest::startUpShowsTheFigureOnTheSurface() {
 void MainWindowTest::everyReadoutTextEndsAtItsPlaceOnThePanel() {
     ui::MainWindow window;
     window.show();
-    ui::Panel& panel = window.panel();
+    const ui::Panel& panel = window.panel();
     panel.Check2[0]->SetValue(1);
     panel.Check2[1]->SetValue(1);
     const int panelLeft = window.gamen()->geometry().right() + 1;
-    model::FigureState& state = window.figure();
-    state.angleA = 0;
     for (int central = 0; central < 360; ++central) {
-        state.angleB = central + 0.5;
-        window.UpdateAngleReadouts();
+        ui::MainWindowTestAccess::ChangeLogic(window, [central](lesson::LessonWindow& logic) {
+            model::FigureState& state = lesson::LessonWindowTestAccess::figure(logic);
+            state.angleA = 0;
+            state.angleB = central + 0.5;
+            lesson::LessonWindowTestAccess::UpdateAngleReadouts(logic);
+        });
         const model::AngleReadouts expected = model::ReadoutsOfCentralAngle(central);
         const QString texts[2] = {QString::fromStdString(expected.central),
                                   QString::fromStdString(expected.inscribed)};
@@ -144,22 +148,23 @@ void MainWindowTest::everyReadoutTextEndsAtItsPlaceOnThePanel() {
 void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     ui::MainWindow window;
     window.show();
-    ui::Panel& panel = window.panel();
-    model::FigureState& state = window.figure();
+    const ui::Panel& panel = window.panel();
+    const model::FigureState& state = window.figure();
     // Drag the handle and P, switch the memo pen to thick green, show things.
-    window.gamenMouseDown({lesson::kLeftButton, 0, 675, 75});
-    window.gamenMouseMove({lesson::kLeftButton, 0, 600, 75});
-    window.gamenMouseUp({lesson::kLeftButton, 0, 600, 75});
-    window.gamenMouseDown(
+    ui::MainWindowTestAccess::gamenMouseDown(window, {lesson::kLeftButton, 0, 675, 75});
+    ui::MainWindowTestAccess::gamenMouseMove(window, {lesson::kLeftButton, 0, 600, 75});
+    ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 600, 75});
+    ui::MainWindowTestAccess::gamenMouseDown(
+        window,
         {lesson::kLeftButton, 0, static_cast<float>(state.pX), static_cast<float>(state.pY)});
-    window.gamenMouseMove({lesson::kLeftButton, 0, 700, 300});
-    window.gamenMouseUp({lesson::kLeftButton, 0, 700, 300});
-    window.Command3Click();
-    window.options().Select(panel.Option1[5]);
+    ui::MainWindowTestAccess::gamenMouseMove(window, {lesson::kLeftButton, 0, 700, 300});
+    ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 700, 300});
+    window.panel().Command3->click();
+    panel.Option1[5]->setChecked(true);
     panel.Check2[0]->SetValue(1);
     panel.Check2[1]->SetValue(1);
     panel.Check4->SetValue(1);
-    window.Command4Click();
+    window.panel().Command4->click();
     QVERIFY(state.radius != 250);
 
     QTest::mouseClick(panel.Command1, Qt::LeftButton);
@@ -189,16 +194,16 @@ void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
 
 void MainWindowTest::resetUntickesSlotsAndParksLinesAndTraces() {
     ui::MainWindow window;
-    ui::Panel& panel = window.panel();
-    window.Command5Click();
-    window.gamenMouseDown({lesson::kLeftButton, 0, 100, 100});
-    window.gamenMouseUp({lesson::kLeftButton, 0, 200, 150});
-    window.Command7Click(0);
-    window.Command7Click(0);
+    const ui::Panel& panel = window.panel();
+    window.panel().Command5->click();
+    ui::MainWindowTestAccess::gamenMouseDown(window, {lesson::kLeftButton, 0, 100, 100});
+    ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 200, 150});
+    window.panel().Command7[0]->click();
+    window.panel().Command7[0]->click();
     QCOMPARE(panel.Check1[0]->Value(), 1);
     QCOMPARE(window.items().Line4[0].X2, 200.0F);
 
-    window.Command1Click();
+    window.panel().Command1->click();
 
     for (const ui::CheckBox* slot : panel.Check1)
         QCOMPARE(slot->Value(), 0);

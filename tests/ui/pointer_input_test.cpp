@@ -101,7 +101,7 @@ void PointerInputTest::radiusStepRedrawsAndARefusedStepChangesNothing() {
 
 void PointerInputTest::rightPressRepaintsTheMarksWithoutEndingTheDrag() {
     WindowSession session;
-    session.window.raster().StrokeLine(10, 600, 300, 600, model::kGreen);
+    session.stroke(10, 600, 300, 600, model::kGreen);
     session.press(session.p());
     session.press(session.p(), Qt::RightButton);
     QCOMPARE(session.pixel(100, 600), kWhitePixel);

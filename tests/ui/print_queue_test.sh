@@ -9,7 +9,7 @@
 #
 # The scheduler has to run as root to run a backend of its own.
 # Elsewhere the test says so and exits with skip_code, which ctest reports as
-# skipped.
+# skipped; as root, a scheduler that does not start fails the test.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/private_display.sh"
 source "$(dirname "$0")/private_print_server.sh"
@@ -62,10 +62,7 @@ cleanup() {
 trap cleanup EXIT
 
 mkdir -p "$work"/{pdf,home}
-if ! start_private_print_server "$work"; then
-    cat "$work/log/cupsd_output" "$work/log/error_log" 2>/dev/null >&2 || true
-    skip "cupsd could not start here (see its messages above)"
-fi
+start_print_server_for_test "$work" "$skip_code"
 
 queue=inscribed_angle_pdf
 # A queue without a driver passes the program's PDF through untouched.
@@ -83,10 +80,10 @@ program_pid=$!
 
 window=$(program_window) ||
     fail "no window appeared"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
+wait_until 100 window_painted "$window" "$work/window.png" || fail "the window never painted"
+read_window_corner "$window"
 # The print button "印刷" lies at (928, 584), 65 x 33, in the client area.
-xdotool mousemove $((X + 928 + 32)) $((Y + 584 + 16)) click 1
+xdotool mousemove $((left + 928 + 32)) $((top + 584 + 16)) click 1
 prompt=$(timeout 10 xdotool search --sync --onlyvisible --name '^印刷$' | head -n 1) ||
     fail "the name prompt did not appear"
 xdotool windowfocus --sync "$prompt"

@@ -61,16 +61,17 @@ class PrintingWindow : public WindowSession {
   public:
     PrintingWindow() {
         scribble(600);
-        window.SetNamePrompt(
+        ui::MainWindowTestAccess::SetNamePrompt(
+            window,
             [](QWidget*, const QString&, const QString&) { return QStringLiteral("Taro"); });
     }
 
     void scribble(float y) {
-        window.Command3Click();
-        window.gamenMouseDown({lesson::kLeftButton, 0, 20, y});
-        window.gamenMouseMove({lesson::kLeftButton, 0, 300, y});
-        window.gamenMouseUp({lesson::kLeftButton, 0, 300, y});
-        window.Command3Click();
+        window.panel().Command3->click();
+        ui::MainWindowTestAccess::gamenMouseDown(window, {lesson::kLeftButton, 0, 20, y});
+        ui::MainWindowTestAccess::gamenMouseMove(window, {lesson::kLeftButton, 0, 300, y});
+        ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 300, y});
+        window.panel().Command3->click();
     }
 
     // Clicks the print button; returns whether the name and the snapshot
@@ -163,7 +164,7 @@ void PrintSystemTest::printCountsOnlyWhatThePrintSystemTook() {
     PrintingWindow session;
     auto owned = std::make_unique<RecordingSystemTarget>();
     RecordingSystemTarget& target = *owned;
-    session.window.SetPrintTarget(std::move(owned));
+    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
     const std::vector<int> before = JobsOn(queue);
 
     const bool taken = session.print();
@@ -209,7 +210,7 @@ void PrintSystemTest::failedSaveKeepsTheOldPdf() {
     PrintingWindow session;
     auto owned = std::make_unique<PdfFileTarget>(path);
     PdfFileTarget& target = *owned;
-    session.window.SetPrintTarget(std::move(owned));
+    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
     QByteArray old;
     if (oldFile) {
         QVERIFY(session.print());
@@ -217,7 +218,9 @@ void PrintSystemTest::failedSaveKeepsTheOldPdf() {
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         old = saved.readAll();
-        session.window.items().Label7.Caption.clear();
+        ui::MainWindowTestAccess::ChangeLogic(session.window, [](lesson::LessonWindow& logic) {
+            logic.items().Label7.Caption.clear();
+        });
         session.scribble(610);
     }
 

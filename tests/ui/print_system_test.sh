@@ -3,7 +3,8 @@
 # it or hold it, and runs the print system test against them. As root it also
 # gives the test a small tmpfs of its own, in a mount namespace of its own, to
 # fill up: the machine's mounts never change. Where the scheduler cannot
-# start, the test says so and exits with skip_code.
+# start, the test fails as root; elsewhere it says so and exits with
+# skip_code.
 set -euo pipefail
 source "$(dirname "$0")/private_print_server.sh"
 
@@ -23,11 +24,7 @@ for tool in cupsd lpadmin lpstat cupsreject cupsdisable pdfinfo; do
     command -v "$tool" >/dev/null ||
         { echo "FAIL: $tool is missing; tools/install-packages installs it" >&2; exit 1; }
 done
-if ! start_private_print_server "$work"; then
-    cat "$work/log/cupsd_output" "$work/log/error_log" 2>/dev/null >&2 || true
-    echo "SKIPPED: cupsd could not start here (see its messages above)" >&2
-    exit "$skip_code"
-fi
+start_print_server_for_test "$work" "$skip_code"
 
 # Raw queues that write into nothing: no driver or backend takes part.
 for queue in accepting rejecting stopped; do

@@ -83,28 +83,29 @@ class PrintSession : public WindowSession {
     PdfPageTarget& printInto(const QString& path) {
         auto owned = std::make_unique<PdfPageTarget>(path);
         target = owned.get();
-        window.SetPrintTarget(std::move(owned));
+        ui::MainWindowTestAccess::SetPrintTarget(window, std::move(owned));
         return *target;
     }
 
     // Clicks the print button and gives this answer at the prompt.
     void print(const QString& answer) {
-        window.SetNamePrompt([this, answer](QWidget*, const QString& title, const QString& text) {
-            ++prompted;
-            promptTitle = title;
-            promptMessage = text;
-            return answer;
-        });
+        ui::MainWindowTestAccess::SetNamePrompt(
+            window, [this, answer](QWidget*, const QString& title, const QString& text) {
+                ++prompted;
+                promptTitle = title;
+                promptMessage = text;
+                return answer;
+            });
         click(panel().Command6);
     }
 
     // A red memo stroke along a row below the circle.
     void memoStroke(float y) {
-        window.Command3Click();
-        window.gamenMouseDown({lesson::kLeftButton, 0, 20, y});
-        window.gamenMouseMove({lesson::kLeftButton, 0, 120, y});
-        window.gamenMouseUp({lesson::kLeftButton, 0, 120, y});
-        window.Command3Click();
+        window.panel().Command3->click();
+        ui::MainWindowTestAccess::gamenMouseDown(window, {lesson::kLeftButton, 0, 20, y});
+        ui::MainWindowTestAccess::gamenMouseMove(window, {lesson::kLeftButton, 0, 120, y});
+        ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 120, y});
+        window.panel().Command3->click();
     }
 
     std::vector<canvas::Rgb> pixels() { return Copy(window.raster().pixels()); }
@@ -249,13 +250,13 @@ void PrintingTest::longNameLeavesTheDrawingUnderItInSight() {
     PrintSession session;
     constexpr float kUnderTheName = 16;
     constexpr float kClearOfIt = 600;
-    session.window.Command3Click();
+    session.window.panel().Command3->click();
     for (const float y : {kUnderTheName, kClearOfIt}) {
-        session.window.gamenMouseDown({lesson::kLeftButton, 0, 20, y});
-        session.window.gamenMouseMove({lesson::kLeftButton, 0, 850, y});
-        session.window.gamenMouseUp({lesson::kLeftButton, 0, 850, y});
+        ui::MainWindowTestAccess::gamenMouseDown(session.window, {lesson::kLeftButton, 0, 20, y});
+        ui::MainWindowTestAccess::gamenMouseMove(session.window, {lesson::kLeftButton, 0, 850, y});
+        ui::MainWindowTestAccess::gamenMouseUp(session.window, {lesson::kLeftButton, 0, 850, y});
     }
-    session.window.Command3Click();
+    session.window.panel().Command3->click();
     session.print(QString(1000, u'W'));
     QVERIFY(session.nameBox().contains(QPointF(18 + 400, 58 + kUnderTheName)));
 
@@ -342,11 +343,12 @@ void PrintingTest::everyClearBringsBackThePrintedRaster() {
     session.memoStroke(610);
     QCOMPARE(session.pixel(70, 610), kRedPixel);
     if (reset) {
-        session.window.Command1Click();
+        session.window.panel().Command1->click();
         QCOMPARE(session.state().angleP, 110.0);
     } else {
-        session.window.gamenMouseDown({lesson::kRightButton, 0, 300, 300});
-        session.window.gamenMouseUp({lesson::kRightButton, 0, 300, 300});
+        ui::MainWindowTestAccess::gamenMouseDown(session.window,
+                                                 {lesson::kRightButton, 0, 300, 300});
+        ui::MainWindowTestAccess::gamenMouseUp(session.window, {lesson::kRightButton, 0, 300, 300});
     }
 
     QCOMPARE(session.pixel(70, 600), kRedPixel);    // drawn before the print
@@ -376,7 +378,7 @@ void PrintingTest::secondPrintTakesANewSnapshot() {
     QCOMPARE(QString::fromStdString(session.caption()), kPrefix + QStringLiteral("Hanako"));
     QVERIFY(session.background() == session.pixels());
 
-    session.window.gamenMouseDown({lesson::kRightButton, 0, 300, 300});
+    ui::MainWindowTestAccess::gamenMouseDown(session.window, {lesson::kRightButton, 0, 300, 300});
     QCOMPARE(session.pixel(70, 600), kRedPixel);
     QCOMPARE(session.pixel(70, 610), kRedPixel);
     QCOMPARE(PrintedPage(session.dir.filePath(QStringLiteral("second.pdf"))).pages(), 1);
@@ -435,7 +437,8 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
     QFETCH(bool, saveAsPdf);
     QFETCH(bool, chooseFile);
     PrintSession session;
-    session.window.SetPrintTarget(std::make_unique<ui::SystemPrintTarget>());
+    ui::MainWindowTestAccess::SetPrintTarget(session.window,
+                                             std::make_unique<ui::SystemPrintTarget>());
     const QString pdf = session.dir.filePath(QString::fromUtf8("名前.pdf"));
     QString offer;
     AnswerModal<QMessageBox>([&](QMessageBox* box) {
@@ -484,9 +487,10 @@ void PrintingTest::focusMarksStayOffThePaper() {
     if (byKeyboard) {
         session.surface()->setFocus();
         QTest::keyClick(session.surface(), Qt::Key_P);
-        session.window.SetNamePrompt(
+        ui::MainWindowTestAccess::SetNamePrompt(
+            session.window,
             [](QWidget*, const QString&, const QString&) { return QStringLiteral("x"); });
-        session.window.Command6Click();
+        session.window.panel().Command6->click();
     } else {
         session.print(QStringLiteral("x"));
         QCOMPARE(QApplication::focusWidget(), session.panel().Command6);

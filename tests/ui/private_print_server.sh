@@ -1,5 +1,5 @@
 # Shared by the scripts that print through a CUPS scheduler of their own:
-# source it, then call start_private_print_server. The scheduler has its own
+# source it, then call start_private_print_server or start_print_server_for_test. The scheduler has its own
 # configuration, spool and socket under a working folder and no network
 # port, so the machine's printers and its default printer are never touched.
 
@@ -58,4 +58,19 @@ CONF
     # lpstat -r succeeds whether or not the scheduler answers; its words tell.
     for _ in $(seq 100); do [[ $(lpstat -r 2>/dev/null) == "scheduler is running" ]] && return 0; sleep 0.1; done
     return 1
+}
+
+# Starts the scheduler under $1 for a test, or ends the test with the
+# scheduler's messages. Without root the scheduler may lack the rights it
+# needs, and the test exits with $2, which ctest counts as skipped; as root
+# nothing excuses it, and the test fails.
+start_print_server_for_test() {
+    start_private_print_server "$1" && return 0
+    cat "$1/log/cupsd_output" "$1/log/error_log" >&2 2>/dev/null || true
+    if [[ $(id -u) -eq 0 ]]; then
+        echo "FAIL: cupsd did not start, although the test runs as root (see its messages above)" >&2
+        exit 1
+    fi
+    echo "SKIPPED: cupsd could not start here without root (see its messages above)" >&2
+    exit "$2"
 }

@@ -145,12 +145,16 @@ class Classroom {
         (void)QTest::qWaitForWindowActive(&window());
         auto printer = std::make_unique<ScriptedPrinter>(pages_.path());
         printer_ = printer.get();
-        window().SetPrintTarget(std::move(printer));
-        window().SetNamePrompt(
+        ui::MainWindowTestAccess::SetPrintTarget(window(), std::move(printer));
+        ui::MainWindowTestAccess::SetNamePrompt(
+            window(),
             [](QWidget*, const QString&, const QString&) { return QString::fromUtf8("鍵盤"); });
         window().gamen()->SetPointerHandlers(
             {.down = [this](const ui::PointerEvent& e) { Down(e); },
-             .move = [this](const ui::PointerEvent& e) { window().gamenMouseMove(e); },
+             .move =
+                 [this](const ui::PointerEvent& e) {
+                     ui::MainWindowTestAccess::gamenMouseMove(window(), e);
+                 },
              .up = [this](const ui::PointerEvent& e) { Up(e); }});
         leftHeld_ = false;
         seenCalls_ = 0;
@@ -160,11 +164,11 @@ class Classroom {
 
     void Down(const ui::PointerEvent& event) {
         if (event.button == 1) leftHeld_ = true;
-        window().gamenMouseDown(event);
+        ui::MainWindowTestAccess::gamenMouseDown(window(), event);
     }
     void Up(const ui::PointerEvent& event) {
         leftHeld_ = false;
-        window().gamenMouseUp(event);
+        ui::MainWindowTestAccess::gamenMouseUp(window(), event);
     }
 
     void Fault(const std::string& what) {
@@ -352,7 +356,7 @@ class Classroom {
                                      static_cast<float>(at.x()), static_cast<float>(at.y())};
         ui::MainWindow& w = window();
         if (action == Action::kPress) Down(event);
-        if (action == Action::kMove) w.gamenMouseMove(event);
+        if (action == Action::kMove) ui::MainWindowTestAccess::gamenMouseMove(w, event);
         if (action == Action::kRelease) Up(event);
         // As the surface does after every event it delivers.
         session_->surface()->update();
@@ -364,7 +368,7 @@ class Classroom {
     };
 
     std::vector<Control> Controls() {
-        ui::Panel& panel = session_->panel();
+        const ui::Panel& panel = session_->panel();
         return {{"Command1", panel.Command1},       {"Command3", panel.Command3},
                 {"Command4", panel.Command4},       {"Command5", panel.Command5},
                 {"Command7(0)", panel.Command7[0]}, {"Command7(1)", panel.Command7[1]},
@@ -389,7 +393,7 @@ class Classroom {
     // A user's click on a control; Qt itself refuses clicks on disabled ones.
     void Click() {
         ++events_;
-        ui::Panel& panel = session_->panel();
+        const ui::Panel& panel = session_->panel();
         // Quit and print are rare, or the lesson would be a string of fresh
         // windows and of pages.
         if (Below(400) == 0) {
@@ -430,16 +434,16 @@ class Classroom {
         if (Below(2) == 0) {
             *answer = RandomName();
             *answered = true;
-            window().SetNamePrompt(
-                [answer](QWidget*, const QString&, const QString&) { return *answer; });
+            ui::MainWindowTestAccess::SetNamePrompt(
+                window(), [answer](QWidget*, const QString&, const QString&) { return *answer; });
             lastEvent_ = "click of Command6, answer \"" + answer->toStdString() + "\"";
         } else {
-            window().SetNamePrompt(ui::PromptModally);
+            ui::MainWindowTestAccess::SetNamePrompt(window(), ui::PromptModally);
             lastEvent_ = "click of Command6, keys in the prompt";
             AnswerByKeyboard(answer, answered);
         }
         QTest::mouseClick(session_->panel().Command6, Qt::LeftButton);
-        window().SetNamePrompt(KeyboardPrompt);
+        ui::MainWindowTestAccess::SetNamePrompt(window(), KeyboardPrompt);
 
         if (!*answered) Fault("the name prompt did not come up");
         const bool sent = printer_->calls != callsBefore;
@@ -560,7 +564,7 @@ class Classroom {
     // initial-screen button that has the focus, or the handler called as a
     // click calls it.
     void SwitchToolMidDrag() {
-        ui::Panel& panel = session_->panel();
+        const ui::Panel& panel = session_->panel();
         QPushButton* const buttons[] = {panel.Command3, panel.Command5, panel.Command1};
         QPushButton* button = buttons[Below(std::size(buttons))];
         if (Below(2) == 0) {
@@ -569,9 +573,9 @@ class Classroom {
         } else {
             ++events_;
             lastEvent_ = "handler of a tool button during a drag";
-            if (button == panel.Command3) window().Command3Click();
-            if (button == panel.Command5) window().Command5Click();
-            if (button == panel.Command1) window().Command1Click();
+            if (button == panel.Command3) window().panel().Command3->click();
+            if (button == panel.Command5) window().panel().Command5->click();
+            if (button == panel.Command1) window().panel().Command1->click();
         }
         Check();
     }

@@ -4,6 +4,7 @@
 # none under the drawing area, with its degree sign beside it.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/private_display.sh"
+source "$(dirname "$0")/screen_checks.sh"
 
 start_program_on_private_display "$1" readout_screen_failure.png
 
@@ -35,14 +36,12 @@ drag_b_from() {
     for angle in "$@"; do
         read -r x y < <(canvas_to_screen $(pointer_at "$angle"))
         xdotool mousemove "$x" "$y"
-        sleep 0.05
+        sleep 0.05 # a hand's pace: each move arrives on its own
     done
     xdotool mouseup 1
 }
 
 click_panel() { xdotool mousemove $((left + $1)) $((top + $2)) click 1; }
-
-shoot() { sleep 0.5; import -window root "$work/shot.png"; }
 
 # Columns of the window from x0 to x1 (inclusive) over rows y0..y1, as a
 # string with "#" where a column holds dark ink and "." where it holds none.
@@ -54,34 +53,44 @@ ink_columns() {
             END { for (i = 0; i < n; ++i) printf "%s", (i in ink) ? "#" : "."; print "" }'
 }
 
-# The drawing area ends at x 893 (its frame); the panel starts at 894.
-expect_readout() {
+# What is wrong with a readout in the last shot, or nothing. The drawing
+# area ends at x 893 (its frame); the panel starts at 894.
+readout_fault() {
     local name=$1 text=$2 top_y=$3
-    local columns runs
+    local columns runs frame sign
     columns=$(ink_columns 894 983 "$top_y" $((top_y + 36)))
     runs=$(grep -o '#\+' <<<"$columns" | wc -l)
-    [[ $runs == "${#text}" ]] ||
-        fail "$name shows $runs characters for '$text' (ink columns $columns)"
-    [[ ${columns:0:1} == . ]] || fail "$name reaches the drawing area's edge (ink columns $columns)"
     frame=$(ink_columns 880 893 "$top_y" $((top_y + 36)))
-    [[ $frame != *"#"* ]] || fail "$name text lies over the drawing area ($frame)"
     sign=$(ink_columns 984 1001 "$top_y" $((top_y + 16)))
-    [[ $sign == *"#"* ]] || fail "$name has no degree sign"
+    if [[ $runs != "${#text}" ]]; then
+        echo "$name shows $runs characters for '$text' (ink columns $columns)"
+    elif [[ ${columns:0:1} != . ]]; then
+        echo "$name reaches the drawing area's edge (ink columns $columns)"
+    elif [[ $frame == *"#"* ]]; then
+        echo "$name text lies over the drawing area ($frame)"
+    elif [[ $sign != *"#"* ]]; then
+        echo "$name has no degree sign"
+    fi
 }
+
+# The central readout shows $1 and the inscribed one $2, once the program has
+# painted them.
+readouts_right() {
+    shoot
+    faults=$(readout_fault "central readout" "$1" 216)$(readout_fault "inscribed readout" "$2" 144)
+    [[ -z $faults ]]
+}
+expect_readouts() { wait_until 100 readouts_right "$1" "$2" || fail "$faults"; }
 
 # B just below A (220): the central angle 359 and its half 179.5. P is not on
 # the far arc, so ticking the boxes shows both readouts until the next paint.
 drag_b_from "616 486" 300 280 260 240 219
 click_panel $((920 + 10)) $((120 + 12))
 click_panel $((920 + 10)) $((192 + 12))
-shoot
-expect_readout "central readout" 359 216
-expect_readout "inscribed readout" 179.5 144
+expect_readouts 359 179.5
 
 # B on to 61: 201 and 100.5, and P on the far arc keeps the inscribed one shown.
 read -r bx by < <(pointer_at 219)
 drag_b_from "$bx $by" 180 140 100 61
-shoot
-expect_readout "central readout" 201 216
-expect_readout "inscribed readout" 100.5 144
+expect_readouts 201 100.5
 echo "readout screen test passed"

@@ -3,13 +3,9 @@
 # what appears on the screen: the caption, the client size, the start-up
 # figure, a drag of P with the real pointer, and the quit button.
 set -euo pipefail
-source "$(dirname "$0")/../../tools/private_display.sh"
 source "$(dirname "$0")/scaled_window.sh"
 
-program=$1
-work=$(mktemp -d)
-trap cleanup_scaled_window EXIT
-scale=1
+begin_scaled_window_test "$1"
 
 start_scaled_session 1280x800 none
 launch_program
@@ -28,14 +24,17 @@ expect_pixel 425 75 000000 "black circle at its top"
 expect_pixel 678 78 0000FF "blue radius handle"
 
 drag_p_to_30_degrees
-shoot
 expect_p_near_30_degrees
 
 # The keyboard switches the memo pen off while the left button is down and on
 # again after its release: the pointer then moves with no button, and no ink
-# may follow it. The memo button keeps the focus from its click.
+# may follow it. The memo button keeps the focus from its click. The memo pen
+# is on once its colour and width options, disabled until then, show enabled.
+pen_options=(640 8 240 34)
+pen_options_before=$(client_box "${pen_options[@]}")
 xdotool mousemove $((left + 544 + 28)) $((top + 8 + 16)) click 1
-sleep 0.2
+wait_until 100 box_differs "${pen_options[@]}" "$pen_options_before" ||
+    fail "the memo button did not enable the pen options"
 xdotool mousemove "$(screen_x 700)" "$(screen_y 450)" mousedown 1
 xdotool key space
 xdotool mouseup 1
@@ -43,10 +42,12 @@ xdotool key space
 for point in "730 475" "760 500" "790 520" "820 540"; do
     read -r x y <<<"$point"
     xdotool mousemove "$(screen_x "$x")" "$(screen_y "$y")"
-    sleep 0.05
+    sleep 0.05 # a hand's pace: each move arrives on its own
 done
-sleep 0.3
-shoot
+# A stroke with the button held comes after those moves: once its ink shows,
+# the program has handled them all.
+xdotool mousedown 1 mousemove "$(screen_x 860)" "$(screen_y 540)" mouseup 1
+wait_for_pixel 840 540 FF0000 "the memo pen draws again after the key sequence"
 for point in "730 475" "760 500" "790 520"; do
     read -r x y <<<"$point"
     expect_pixel "$x" "$y" FFFFFF "no ink without a button after the memo key sequence"
@@ -54,10 +55,5 @@ done
 
 # Quit ends the program with exit code 0.
 xdotool mousemove $((left + 912 + 40)) $((top + 640 + 16)) click 1
-for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after 終了"
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-[[ $status == 0 ]] || fail "the program ended with exit code $status"
+expect_program_ends 終了
 echo "real window test passed"

@@ -79,7 +79,8 @@ void ScreenPixelsTest::everyDevicePixelShowsItsRasterPixel() {
     QFETCH(bool, dragged);
     QFETCH(bool, arcBand);
     WindowSession session;
-    HideEveryItem(session.window.items());
+    ui::MainWindowTestAccess::ChangeLogic(
+        session.window, [](lesson::LessonWindow& logic) { HideEveryItem(logic.items()); });
     session.window.gamen()->surface()->repaint();
     if (arcBand) session.panel().Check5->SetValue(1);
     if (dragged) DragP(session, {105, 95, 80, 62, 47, 33});

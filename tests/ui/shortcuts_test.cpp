@@ -59,10 +59,11 @@ void ShortcutsTest::shortcutRunsItsButtonOnce() {
     WindowSession session;
     // The print prompt is answered with nothing: no page, no dialog.
     int prompts = 0;
-    session.window.SetNamePrompt([&](QWidget*, const QString&, const QString&) {
-        ++prompts;
-        return QString();
-    });
+    ui::MainWindowTestAccess::SetNamePrompt(session.window,
+                                            [&](QWidget*, const QString&, const QString&) {
+                                                ++prompts;
+                                                return QString();
+                                            });
     session.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&session.window));
     QWidget* focus = focusOnDrawingArea ? session.surface() : session.panel().Command4;

@@ -5,6 +5,7 @@
 
 #include "canvas/raster_layer.h"
 #include "tests/canvas/raster_inspection.h"
+#include "tests/ui/main_window_access.h"
 #include "ui/main_window.h"
 
 // The real window, shown offscreen, driven with Qt Test's mouse events on its
@@ -18,8 +19,8 @@ class WindowSession {
     }
 
     QWidget* surface() const { return window.gamen()->surface(); }
-    model::FigureState& state() { return window.figure(); }
-    ui::Panel& panel() { return window.panel(); }
+    const model::FigureState& state() const { return window.figure(); }
+    const ui::Panel& panel() const { return window.panel(); }
 
     void press(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mousePress(surface(), button, {}, at.toPoint());
@@ -36,6 +37,13 @@ class WindowSession {
         return {point.x, point.y};
     }
     QPointF p() const { return {window.figure().pX, window.figure().pY}; }
+
+    // Ink on the raster where no tool would lay it so exactly.
+    void stroke(int x1, int y1, int x2, int y2, model::PaletteIndex colour) {
+        ui::MainWindowTestAccess::ChangeLogic(window, [=](lesson::LessonWindow& logic) {
+            logic.raster().StrokeLine(x1, y1, x2, y2, colour);
+        });
+    }
 
     canvas::Rgb pixel(int x, int y) { return window.raster().pixel(x, y); }
     int countPixels(model::PaletteIndex colour) {

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/ui/main_window_access.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -200,26 +201,29 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     QApplication application(argc, argv);
     ui::MainWindow window;
-    window.SetPrintTarget(std::make_unique<TakingPrintTarget>());
+    using Access = ui::MainWindowTestAccess;
+    Access::SetPrintTarget(window, std::make_unique<TakingPrintTarget>());
     Prompt prompt;
     for (int i = 2; i < argc;) {
         const std::string kind = argv[i];
         if ((kind == "down" || kind == "move" || kind == "up") && i + 2 < argc) {
             const ui::PointerEvent event{lesson::kLeftButton, 0, std::strtof(argv[i + 1], nullptr),
                                          std::strtof(argv[i + 2], nullptr)};
-            if (kind == "down") window.gamenMouseDown(event);
-            if (kind == "move") window.gamenMouseMove(event);
-            if (kind == "up") window.gamenMouseUp(event);
+            // Positions between pixels reach the handlers as they are.
+            if (kind == "down") Access::gamenMouseDown(window, event);
+            if (kind == "move") Access::gamenMouseMove(window, event);
+            if (kind == "up") Access::gamenMouseUp(window, event);
             i += 3;
         } else if (kind == "click" && i + 1 < argc && Control(window.panel(), argv[i + 1])) {
             Control(window.panel(), argv[i + 1])->click();
             i += 2;
         } else if (kind == "print" && i + 1 < argc) {
-            window.SetNamePrompt([&prompt, name = QString::fromUtf8(argv[i + 1])](
-                                     QWidget*, const QString& title, const QString& message) {
-                prompt = {title, message};
-                return name;
-            });
+            Access::SetNamePrompt(window,
+                                  [&prompt, name = QString::fromUtf8(argv[i + 1])](
+                                      QWidget*, const QString& title, const QString& message) {
+                                      prompt = {title, message};
+                                      return name;
+                                  });
             window.panel().Command6->click();
             i += 2;
         } else {

@@ -1,4 +1,4 @@
-#include "platform_check.h"
+#include "windowing_platform.h"
 
 #include <wayland-client.h>
 #include <xcb/xcb.h>

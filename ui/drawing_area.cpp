@@ -1,4 +1,4 @@
-#include "gamen_widget.h"
+#include "drawing_area.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -36,6 +36,8 @@ std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
 
 // The drawing surface itself: its pixel (0, 0) is the raster's pixel (0, 0).
 class DrawingSurface : public QWidget {
+    Q_OBJECT
+
   public:
     DrawingSurface(canvas::RasterLayer& raster, const canvas::OverlayItems& items, QWidget* parent)
         : QWidget(parent),
@@ -173,7 +175,7 @@ class DrawingSurface : public QWidget {
     canvas::OverlayItems shownItems_;
 };
 
-GamenWidget::GamenWidget(canvas::RasterLayer& raster, const canvas::OverlayItems& items,
+DrawingArea::DrawingArea(canvas::RasterLayer& raster, const canvas::OverlayItems& items,
                          QWidget* parent)
     : QFrame(parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -181,16 +183,18 @@ GamenWidget::GamenWidget(canvas::RasterLayer& raster, const canvas::OverlayItems
     surface_ = new DrawingSurface(raster, items, this);
 }
 
-QWidget* GamenWidget::surface() const {
+QWidget* DrawingArea::surface() const {
     return surface_;
 }
 
-void GamenWidget::Refresh() {
+void DrawingArea::Refresh() {
     surface_->Refresh();
 }
 
-void GamenWidget::SetPointerHandlers(PointerHandlers handlers) {
+void DrawingArea::SetPointerHandlers(PointerHandlers handlers) {
     surface_->handlers = std::move(handlers);
 }
 
 }  // namespace ui
+
+#include "drawing_area.moc"

@@ -22,9 +22,11 @@ class DrawingSurface;
 
 // The drawing area: a sunken 2-pixel frame around the 874 x 626 surface that
 // shows the raster with the overlay items above it.
-class GamenWidget : public QFrame {
+class DrawingArea : public QFrame {
+    Q_OBJECT
+
   public:
-    GamenWidget(canvas::RasterLayer& raster, const canvas::OverlayItems& items, QWidget* parent);
+    DrawingArea(canvas::RasterLayer& raster, const canvas::OverlayItems& items, QWidget* parent);
 
     void SetPointerHandlers(PointerHandlers handlers);
     // Puts on the screen what changed on the raster and among the items.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/main_window.h"
+
+namespace ui {
+
+// The tests' one way into the window past its widgets: their own prompt and
+// page output in place of the dialogs and the system's printer, the drawing
+// area's handlers, for pointer positions between pixels, and the logic
+// itself, for what no control reaches (ink laid on the raster, a state set
+// directly). Each call shows its result as a handler's does.
+struct MainWindowTestAccess {
+    static void SetNamePrompt(MainWindow& window, NamePrompt prompt) {
+        window.namePrompt_ = std::move(prompt);
+    }
+    static void SetPrintTarget(MainWindow& window, std::unique_ptr<PrintTarget> target) {
+        window.printTarget_ = std::move(target);
+    }
+
+    static void gamenMouseDown(MainWindow& window, const PointerEvent& event) {
+        window.gamenMouseDown(event);
+    }
+    static void gamenMouseMove(MainWindow& window, const PointerEvent& event) {
+        window.gamenMouseMove(event);
+    }
+    static void gamenMouseUp(MainWindow& window, const PointerEvent& event) {
+        window.gamenMouseUp(event);
+    }
+
+    template <class Change>
+    static void ChangeLogic(MainWindow& window, Change change) {
+        window.Run([&window, &change] { change(window.logic_); });
+        window.gamen_->Refresh();
+    }
+};
+
+}  // namespace ui
