@@ -95,8 +95,6 @@ class DrawingSurface : public QWidget {
         const QPointF at = SurfacePixel(event->position());
         handler({button, ShiftCode(event->modifiers()), static_cast<float>(at.x()),
                  static_cast<float>(at.y())});
-        // Whatever the handler changed is on the screen once it returns.
-        Refresh();
     }
 
     // The surface pixel shown under the pointer's device pixel; at scale 1

@@ -121,7 +121,6 @@ model::DragTarget KeyboardFigureControl::selection() const {
 }
 
 void KeyboardFigureControl::Changed() {
-    window_.gamen()->surface()->update();
     marker_->update();
     DrawingAreaChanged(window_.gamen()->surface());
 }

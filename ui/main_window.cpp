@@ -55,13 +55,7 @@ void MainWindow::Quit() {
 }
 
 void MainWindow::ConnectHandlers() {
-    // Every handler runs to its end before the surface shows the result.
-    const auto behaviour = [this](auto call) {
-        return [this, call] {
-            Run(call);
-            gamen_->Refresh();
-        };
-    };
+    const auto behaviour = [this](auto call) { return [this, call] { Run(call); }; };
     const auto clicked = [this, behaviour](QPushButton* button, auto call) {
         connect(button, &QPushButton::clicked, this, behaviour(call));
     };

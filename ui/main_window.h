@@ -63,11 +63,13 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     void ToggleFullScreen();
     void LeaveFullScreen();
 
-    // Runs a call of the logic, then shows the panel data as it left it.
+    // Runs a call of the logic, then shows the panel data and the surface as
+    // it left them.
     template <class Call>
     void Run(Call call) {
         call();
         ShowPanel(logic_.panel(), panel_, *this);
+        gamen_->Refresh();
     }
     void ConnectHandlers();
     void ConnectFullScreenKeys();

@@ -30,7 +30,6 @@ struct MainWindowTestAccess {
     template <class Change>
     static void ChangeLogic(MainWindow& window, Change change) {
         window.Run([&window, &change] { change(window.logic_); });
-        window.gamen_->Refresh();
     }
 };
 
