@@ -63,10 +63,16 @@ class SelectionMarker : public QFocusFrame {
         show();
     }
 
+    // Paints the ring away from where it was and onto where it now belongs.
+    void Follow() {
+        const QRect ring = Ring();
+        update(QRegion(shown_) + ring);
+        shown_ = ring;
+    }
+
   protected:
     void paintEvent(QPaintEvent*) override {
-        if (!parentWidget()->hasFocus() || !lesson::InFigureState(state_)) return;
-        const std::optional<QPointF> place = MarkedPlace(state_, selection_);
+        const std::optional<QPointF> place = Place();
         if (!place) return;
         QPainter painter(this);
         painter.setPen(QPen(kFocusColour, kFocusLineWidth));
@@ -74,6 +80,21 @@ class SelectionMarker : public QFocusFrame {
     }
 
   private:
+    std::optional<QPointF> Place() const {
+        if (!parentWidget()->hasFocus() || !lesson::InFigureState(state_)) return std::nullopt;
+        return MarkedPlace(state_, selection_);
+    }
+
+    // The pixels the ring covers; at a fractional scale one more on each
+    // side holds the device pixels Qt rounds its edges to.
+    QRect Ring() const {
+        const std::optional<QPointF> place = Place();
+        if (!place) return {};
+        constexpr int reach = kMarkerRadius + kFocusLineWidth + 1;
+        return QRectF(*place - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect();
+    }
+
+    QRect shown_;
     const model::FigureState& state_;
     const model::DragTarget& selection_;
 };
@@ -88,7 +109,7 @@ KeyboardFigureControl::KeyboardFigureControl(MainWindow& window)
 }
 
 bool KeyboardFigureControl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) marker_->update();
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) marker_->Follow();
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     return KeyPressed(key->key(), key->modifiers());
@@ -120,8 +141,13 @@ model::DragTarget KeyboardFigureControl::selection() const {
     return window_.logic_.keySelection();
 }
 
+void KeyboardFigureControl::ShowSelection() {
+    marker_->Follow();
+}
+
 void KeyboardFigureControl::Changed() {
-    marker_->update();
+    // A step has moved the ring in Run already; a selection calls no Run.
+    marker_->Follow();
     DrawingAreaChanged(window_.gamen()->surface());
 }
 

@@ -26,6 +26,8 @@ class KeyboardFigureControl : public QObject {
 
     // 0 none, else the drag target the arrows move (P, A, B, handle).
     model::DragTarget selection() const;
+    // Moves the selection's ring to where the last call of the logic left it.
+    void ShowSelection();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

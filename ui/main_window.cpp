@@ -22,7 +22,7 @@ MainWindow::MainWindow()
     ConnectHandlers();
     NameControls(panel_);
     AddShortcuts(this, panel_);
-    new KeyboardFigureControl(*this);
+    keyboard_ = new KeyboardFigureControl(*this);
     new FocusRing(this, {{gamen_->surface(), gamen_}});
     ConnectFullScreenKeys();
     ShowPanel(logic_.panel(), panel_, *this);
@@ -48,6 +48,12 @@ bool MainWindow::StepKeySelection(int sign, bool large) {
     bool stepped = false;
     Run([this, sign, large, &stepped] { stepped = logic_.StepKeySelection(sign, large); });
     return stepped;
+}
+
+void MainWindow::ShowCallResult() {
+    ShowPanel(logic_.panel(), panel_, *this);
+    gamen_->Refresh();
+    keyboard_->ShowSelection();
 }
 
 void MainWindow::Quit() {

@@ -13,6 +13,8 @@
 
 namespace ui {
 
+class KeyboardFigureControl;
+
 // The one window, Form1, as Qt shows it. The window's logic, with the figure
 // state, the raster, the overlay items and the panel data, lives in the
 // lesson layer; this class shows that data in widgets and turns widget
@@ -63,14 +65,14 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     void ToggleFullScreen();
     void LeaveFullScreen();
 
-    // Runs a call of the logic, then shows the panel data and the surface as
-    // it left them.
+    // Runs a call of the logic, then shows the panel data, the surface and
+    // the keys' selection as it left them.
     template <class Call>
     void Run(Call call) {
         call();
-        ShowPanel(logic_.panel(), panel_, *this);
-        gamen_->Refresh();
+        ShowCallResult();
     }
+    void ShowCallResult();
     void ConnectHandlers();
     void ConnectFullScreenKeys();
 
@@ -83,6 +85,7 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     OptionGroup options_;
     Panel panel_;
     DrawingArea* gamen_;
+    KeyboardFigureControl* keyboard_;
     QPoint clientOffset_;
     QShortcut* leaveFullScreen_ = nullptr;
     NamePrompt namePrompt_ = PromptModally;

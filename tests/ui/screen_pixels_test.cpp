@@ -17,6 +17,7 @@ class ScreenPixelsTest : public QObject {
     void everyDevicePixelShowsItsRasterPixel();
     void partialRepaintsLeaveTheFullPicture_data();
     void partialRepaintsLeaveTheFullPicture();
+    void selectionRingLeavesNoTraceOfADrag();
     void pointerLandsOnThePixelItShows_data();
     void pointerLandsOnThePixelItShows();
 };
@@ -170,6 +171,32 @@ void ScreenPixelsTest::partialRepaintsLeaveTheFullPicture() {
             }
         }
     }
+}
+
+// Device pixels of the keys' selection ring's colour within the ring's reach
+// of a surface point.
+int RingPixelsAround(const QImage& screen, WindowSession& session, QPointF at) {
+    const double scale = Scale(session.window);
+    const QPointF centre = SurfaceOrigin(session) + at * scale;
+    const int reach = static_cast<int>(std::ceil(18 * scale));
+    const QRgb ring = QColor(0xFF, 0x66, 0x00).rgb();
+    int found = 0;
+    for (int y = static_cast<int>(centre.y()) - reach; y <= centre.y() + reach; ++y)
+        for (int x = static_cast<int>(centre.x()) - reach; x <= centre.x() + reach; ++x)
+            if (screen.pixel(x, y) == ring) ++found;
+    return found;
+}
+
+void ScreenPixelsTest::selectionRingLeavesNoTraceOfADrag() {
+    WindowSession session;
+    session.surface()->setFocus();
+    QTest::keyClick(session.surface(), Qt::Key_P);
+    const QPointF start = session.p();
+    QVERIFY(RingPixelsAround(ScreenOf(session.window), session, start) > 20);
+    DragP(session, {100, 85, 64, 40});
+    const QImage screen = ScreenOf(session.window);
+    QCOMPARE(RingPixelsAround(screen, session, start), 0);
+    QVERIFY(RingPixelsAround(screen, session, session.p()) > 20);
 }
 
 void ScreenPixelsTest::pointerLandsOnThePixelItShows_data() {
