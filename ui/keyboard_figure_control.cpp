@@ -105,7 +105,9 @@ KeyboardFigureControl::KeyboardFigureControl(MainWindow& window)
     surface->setFocusPolicy(Qt::StrongFocus);
     surface->installEventFilter(this);
     marker_ = new SelectionMarker(surface, window.figure(), window.logic_.keySelection());
-    NameDrawingArea(surface, [this] { return DescribeFigure(window_.figure(), selection()); });
+    NameDrawingArea(surface, [this] {
+        return DescribeFigure(window_.figure(), window_.logic_.keySelection());
+    });
 }
 
 bool KeyboardFigureControl::eventFilter(QObject* watched, QEvent* event) {
@@ -133,12 +135,8 @@ bool KeyboardFigureControl::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
     }
     const model::DragTarget selection = SelectionFor(key);
     if (selection == model::DragTarget::kNone) return false;
-    if (window_.SelectForKeys(selection)) Changed();
+    if (window_.logic_.SelectForKeys(selection)) Changed();
     return true;
-}
-
-model::DragTarget KeyboardFigureControl::selection() const {
-    return window_.logic_.keySelection();
 }
 
 void KeyboardFigureControl::ShowSelection() {

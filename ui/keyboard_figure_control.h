@@ -24,8 +24,6 @@ class KeyboardFigureControl : public QObject {
   public:
     explicit KeyboardFigureControl(MainWindow& window);
 
-    // 0 none, else the drag target the arrows move (P, A, B, handle).
-    model::DragTarget selection() const;
     // Moves the selection's ring to where the last call of the logic left it.
     void ShowSelection();
 

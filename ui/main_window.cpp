@@ -40,10 +40,6 @@ void MainWindow::gamenMouseUp(const PointerEvent& event) {
     Run([this, &event] { logic_.gamenMouseUp(event); });
 }
 
-bool MainWindow::SelectForKeys(model::DragTarget target) {
-    return logic_.SelectForKeys(target);
-}
-
 bool MainWindow::StepKeySelection(int sign, bool large) {
     bool stepped = false;
     Run([this, sign, large, &stepped] { stepped = logic_.StepKeySelection(sign, large); });

@@ -55,8 +55,7 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     void gamenMouseMove(const PointerEvent& event);
     void gamenMouseUp(const PointerEvent& event);
 
-    // The keyboard's figure steps; true when something changed.
-    bool SelectForKeys(model::DragTarget target);
+    // A keyboard step of the selection; true when something moved.
     bool StepKeySelection(int sign, bool large);
 
     // Full screen for a projection (full_screen.cpp): F11 switches it on and
