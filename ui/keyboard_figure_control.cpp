@@ -13,8 +13,6 @@ namespace ui {
 
 namespace {
 
-// The handle square's side; the marker rings its middle.
-constexpr float kHandleSide = 8;
 constexpr int kMarkerRadius = 14;
 
 model::DragTarget SelectionFor(int key) {
@@ -33,7 +31,8 @@ model::DragTarget SelectionFor(int key) {
 }
 
 // Where the marker rings the selection: the point, or the middle of the handle.
-std::optional<QPointF> MarkedPlace(const model::FigureState& state, model::DragTarget selection) {
+std::optional<QPointF> MarkedPlace(const model::FigureState& state,
+                                   const canvas::OverlayItems& items, model::DragTarget selection) {
     switch (selection) {
         case model::DragTarget::kP:
             return QPointF(state.pX, state.pY);
@@ -42,7 +41,8 @@ std::optional<QPointF> MarkedPlace(const model::FigureState& state, model::DragT
         case model::DragTarget::kB:
             return QPointF(state.bX, state.bY);
         case model::DragTarget::kHandle:
-            return QPointF(state.handleX + kHandleSide / 2, state.handleY + kHandleSide / 2);
+            return QPointF(items.Shape3.Left + items.Shape3.Width / 2,
+                           items.Shape3.Top + items.Shape3.Height / 2);
         default:
             return std::nullopt;
     }
@@ -57,8 +57,8 @@ class SelectionMarker : public QFocusFrame {
 
   public:
     SelectionMarker(QWidget* surface, const model::FigureState& state,
-                    const model::DragTarget& selection)
-        : QFocusFrame(surface), state_(state), selection_(selection) {
+                    const canvas::OverlayItems& items, const model::DragTarget& selection)
+        : QFocusFrame(surface), state_(state), items_(items), selection_(selection) {
         setGeometry(surface->rect());
         show();
     }
@@ -82,7 +82,7 @@ class SelectionMarker : public QFocusFrame {
   private:
     std::optional<QPointF> Place() const {
         if (!parentWidget()->hasFocus() || !lesson::InFigureState(state_)) return std::nullopt;
-        return MarkedPlace(state_, selection_);
+        return MarkedPlace(state_, items_, selection_);
     }
 
     // The pixels the ring covers; at a fractional scale one more on each
@@ -96,6 +96,7 @@ class SelectionMarker : public QFocusFrame {
 
     QRect shown_;
     const model::FigureState& state_;
+    const canvas::OverlayItems& items_;
     const model::DragTarget& selection_;
 };
 
@@ -104,7 +105,8 @@ KeyboardFigureControl::KeyboardFigureControl(MainWindow& window)
     QWidget* surface = window.gamen()->surface();
     surface->setFocusPolicy(Qt::StrongFocus);
     surface->installEventFilter(this);
-    marker_ = new SelectionMarker(surface, window.figure(), window.logic_.keySelection());
+    marker_ =
+        new SelectionMarker(surface, window.figure(), window.items(), window.logic_.keySelection());
     NameDrawingArea(surface, [this] {
         return DescribeFigure(window_.figure(), window_.logic_.keySelection());
     });
