@@ -7,7 +7,6 @@
 #include <map>
 
 #include "model/angle_readouts.h"
-#include "model/pointer_drag.h"
 
 namespace ui {
 

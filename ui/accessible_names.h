@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
 
 #include "model/figure_state.h"

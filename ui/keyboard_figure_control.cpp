@@ -7,7 +7,6 @@
 #include "accessible_names.h"
 #include "focus_colour.h"
 #include "main_window.h"
-#include "model/pointer_drag.h"
 
 namespace ui {
 

@@ -2,6 +2,7 @@
 
 #include <QShortcut>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "controls.h"
