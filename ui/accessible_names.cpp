@@ -2,9 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "model/angle_readouts.h"
 
@@ -69,45 +69,21 @@ QString SelectionName(model::DragTarget selection) {
     }
 }
 
-// A tool button's bold caption tells the eye that its tool is on; its name
-// tells the ear, 「メモ オン」, and changes with every change of the font.
-class ToolStateName : public QObject {
-    Q_OBJECT
-
-  public:
-    ToolStateName(QPushButton* button, const char* name)
-        : QObject(button), button_(button), name_(Text(name)) {
-        button->installEventFilter(this);
-        Update();
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FontChange) Update();
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    void Update() {
-        const QString name = button_->font().bold() ? name_ + Text(" オン") : name_;
-        if (button_->accessibleName() != name) button_->setAccessibleName(name);
-    }
-
-    QPushButton* button_;
-    QString name_;
-};
+// Sets a name that changes with what the control shows; assistive
+// technology hears of the change only when there is one.
+void Rename(QWidget* control, const QString& name) {
+    if (control->accessibleName() != name) control->setAccessibleName(name);
+}
 
 }  // namespace
 
 void NameControls(Panel& panel) {
     Name(panel.Label1, "題名 円周角");
-    new ToolStateName(panel.Command5, "直線");
     const char* lineColours[4] = {"直線の色 赤", "直線の色 緑", "直線の色 青", "直線の色 白"};
     for (int i = 0; i < 4; ++i)
         Name(panel.Option2[i], lineColours[i]);
     for (int k = 0; k < 5; ++k)
         panel.Check1[k]->setAccessibleName(Text("直線 %1").arg(k + 1));
-    new ToolStateName(panel.Command3, "メモ");
     Name(panel.Label4[0], "メモ 太字");
     Name(panel.Label4[1], "メモ 細字");
     const char* pens[8] = {"メモ 細字 赤", "メモ 細字 緑", "メモ 細字 青", "メモ 細字 消しゴム",
@@ -115,7 +91,6 @@ void NameControls(Panel& panel) {
     for (int i = 0; i < 8; ++i)
         Name(panel.Option1[i], pens[i]);
     Name(panel.Command1, "初期画面");
-    new ToolStateName(panel.Command4, "方眼");
     Name(panel.Check2[0], "中心角を表示");
     Name(panel.Check2[1], "円周角を表示");
     Name(panel.Label6[0], "中心角の単位 度");
@@ -136,9 +111,17 @@ void NameControls(Panel& panel) {
 void NameReadouts(const Panel& panel) {
     for (int i = 0; i < 2; ++i) {
         QLabel* readout = panel.Label5[i];
-        const QString name = Text("%1 %2°").arg(Text(kReadoutMeanings[i]), readout->text());
-        if (readout->accessibleName() != name) readout->setAccessibleName(name);
+        Rename(readout, Text("%1 %2°").arg(Text(kReadoutMeanings[i]), readout->text()));
     }
+}
+
+void NameToolStates(const lesson::Panel& data, const Panel& panel) {
+    const std::tuple<QPushButton*, const lesson::Button&, const char*> tools[] = {
+        {panel.Command3, data.Command3, "メモ"},
+        {panel.Command4, data.Command4, "方眼"},
+        {panel.Command5, data.Command5, "直線"}};
+    for (const auto& [button, tool, name] : tools)
+        Rename(button, tool.bold ? Text(name) + Text(" オン") : Text(name));
 }
 
 void NameDrawingArea(QWidget* surface, std::function<QString()> describe) {
@@ -173,5 +156,3 @@ QString DescribeFigure(const model::FigureState& state, model::DragTarget keySel
 }
 
 }  // namespace ui
-
-#include "accessible_names.moc"

@@ -75,6 +75,7 @@ void ShowPanel(const lesson::Panel& data, Panel& widgets, QWidget& form) {
         ShowFlags(data.Label5[i], widgets.Label5[i]);
     }
     if (readoutsChanged) NameReadouts(widgets);
+    NameToolStates(data, widgets);
 }
 
 }  // namespace ui
