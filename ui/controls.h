@@ -8,9 +8,8 @@
 
 namespace ui {
 
-// A check box whose click behaviour runs whenever its value changes: on a
-// user's click, and at once, nested, when code sets a different value.
-// Setting the value it already has runs nothing.
+// The widget of a lesson::CheckBox: its click behaviour runs on Qt's
+// toggled, which fires exactly when the lesson's box runs its own.
 class CheckBox : public QCheckBox {
     Q_OBJECT
 
@@ -25,10 +24,9 @@ class CheckBox : public QCheckBox {
     std::function<void()> click_;
 };
 
-// All option buttons of the window as one exclusive group. A button's click
-// behaviour runs whenever it becomes the selected one, by the user or by code,
-// even while it is disabled; the button that loses its selection runs nothing,
-// and selecting the selected button runs nothing.
+// The widgets of lesson::OptionGroup, in one exclusive QButtonGroup: a
+// button's click behaviour runs on its toggled(true), which fires exactly
+// when the lesson's group runs it.
 class OptionGroup {
   public:
     explicit OptionGroup(QObject* owner);
@@ -42,7 +40,7 @@ class OptionGroup {
     QButtonGroup* group_;
 };
 
-// Tool buttons show with a bold caption while their tool is on.
+// The caption weight that shows lesson::Button::bold.
 void SetFontBold(QPushButton* button, bool bold);
 bool FontBold(const QPushButton* button);
 

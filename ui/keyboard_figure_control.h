@@ -9,15 +9,11 @@ namespace ui {
 class MainWindow;
 class SelectionMarker;
 
-// Moving the figure without a pointer. With the drawing surface focused, P,
-// A and B select a point and R the radius handle; the arrow keys then move
-// the point by 1 degree (Shift: 10) around the circle, Up and Right
-// counter-clockwise, or the handle by 1 pixel (Shift: 10), Up and Right
-// outwards, up to the radius limits. Each key step is a drag step of the
-// pointer to where the new angle or radius lies, through the window logic's
-// own move handler, so counters, readouts, marks, nonClear and traces follow
-// exactly as for a drag. In memo and straight-line mode, as during a pointer
-// drag, the keys do nothing.
+// The keys of the window logic's figure steps. With the drawing surface
+// focused, P, A, B and R select P, A, B or the radius handle; Up and Right
+// step the selection by +1, Down and Left by -1, with Shift the large step.
+// What a step moves, how far, and when it is refused is the logic's. A ring
+// above the surface marks the selection while the surface has the focus.
 class KeyboardFigureControl : public QObject {
     Q_OBJECT
 
