@@ -64,7 +64,6 @@ QRadioButton* Option(QWidget* form, OptionGroup& options, const lesson::OptionBu
                      int left, int top, int width) {
     auto* option =
         Place(new QRadioButton(Caption(data), form), left, top, width, 17, DefaultDialogFont());
-    option->setEnabled(data.enabled);
     options.Add(option);
     return FitCaption(option);
 }
