@@ -3,10 +3,7 @@
 # what a test started, and fail, are the private display's own.
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_display.sh"
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-trap end_program_on_private_display EXIT
+begin_on_private_display
 
 # Starts the program on a private X server and checks that its window is
 # the one the desktop entry promises: its window class is the entry's
