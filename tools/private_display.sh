@@ -7,8 +7,7 @@
 start_private_display() {
     Xvfb -displayfd 3 -screen 0 "${3:-1280x800x24}" -nolisten tcp 3>"$1/display" 2>"$2" &
     xvfb_pid=$!
-    for _ in $(seq 100); do [[ -s $1/display ]] && break; sleep 0.1; done
-    [[ -s $1/display ]] || return 1
+    wait_until 100 test -s "$1/display" || return 1
     export DISPLAY=":$(cat "$1/display")"
     unset QT_QPA_PLATFORM
 }
