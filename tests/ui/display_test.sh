@@ -22,11 +22,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 start_private_display "$work" "$work/xvfb.log" || fail "Xvfb did not start"
 live=${DISPLAY#:}
 # A server that dies by SIGKILL leaves its socket and lock file behind. It
