@@ -296,8 +296,7 @@ void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer()
     const model::FigureState& state = session.state();
     const double angleP = state.angleP;
     const canvas::Rgb* pixels = session.window.raster().pixels();
-    const std::vector<canvas::Rgb> before(pixels,
-                                          pixels + canvas::kRasterWidth * canvas::kRasterHeight);
+    const std::vector<canvas::Rgb> before = canvas_test::Pixels(pixels);
 
     const QPointF start = toolOn ? QPointF(700, 450) : session.p();
     session.press(start);

@@ -49,10 +49,7 @@ class KeyboardSession : public WindowSession {
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(surface(), key, modifiers);
     }
-    std::vector<canvas::Rgb> raster() {
-        const auto* pixels = window.raster().pixels();
-        return {pixels, pixels + canvas::kRasterWidth * canvas::kRasterHeight};
-    }
+    std::vector<canvas::Rgb> raster() { return canvas_test::Pixels(window.raster()); }
 };
 
 }  // namespace

@@ -51,10 +51,6 @@ class PdfFileTarget : public ui::PrintTarget {
     QString path_;
 };
 
-std::vector<canvas::Rgb> Copy(const canvas::Rgb* pixels) {
-    return {pixels, pixels + canvas::kRasterWidth * canvas::kRasterHeight};
-}
-
 // The window with a memo stroke, so that the raster differs from its
 // background until a print takes the snapshot.
 class PrintingWindow : public WindowSession {
@@ -77,11 +73,12 @@ class PrintingWindow : public WindowSession {
     // Clicks the print button; returns whether the name and the snapshot
     // were taken, failing the test where only one of them was.
     bool print() {
-        const std::vector<canvas::Rgb> raster = Copy(window.raster().pixels());
-        const std::vector<canvas::Rgb> background = Copy(window.raster().background());
+        const std::vector<canvas::Rgb> raster = canvas_test::Pixels(window.raster());
+        const std::vector<canvas::Rgb> background =
+            canvas_test::Pixels(window.raster().background());
         click(panel().Command6);
         const bool named = window.items().Label7.Caption == (kPrefix + "Taro").toStdString();
-        const std::vector<canvas::Rgb> now = Copy(window.raster().background());
+        const std::vector<canvas::Rgb> now = canvas_test::Pixels(window.raster().background());
         const bool snapshot = now == raster;
         if (named != snapshot || (!snapshot && now != background)) {
             QTest::qFail("the name label and the background disagree", __FILE__, __LINE__);

@@ -108,8 +108,10 @@ class PrintSession : public WindowSession {
         window.panel().Command3->click();
     }
 
-    std::vector<canvas::Rgb> pixels() { return Copy(window.raster().pixels()); }
-    std::vector<canvas::Rgb> background() { return Copy(window.raster().background()); }
+    std::vector<canvas::Rgb> pixels() { return canvas_test::Pixels(window.raster()); }
+    std::vector<canvas::Rgb> background() {
+        return canvas_test::Pixels(window.raster().background());
+    }
     const std::string& caption() { return window.items().Label7.Caption; }
 
     // Label7's box in client-area coordinates.
@@ -123,11 +125,6 @@ class PrintSession : public WindowSession {
     int prompted = 0;
     QString promptTitle;
     QString promptMessage;
-
-  private:
-    static std::vector<canvas::Rgb> Copy(const canvas::Rgb* first) {
-        return {first, first + canvas::kRasterWidth * canvas::kRasterHeight};
-    }
 };
 
 bool Near(int value, int expected, int tolerance) {

@@ -46,11 +46,6 @@ enum class Action { kPress, kMove, kRelease, kDoubleClick };
 // wait for a click.
 enum class PageOutcome { kAccepted, kRejected, kWaiting, kWriteFails, kNowhereToPrint };
 
-std::vector<canvas::Rgb> Pixels(const canvas::Rgb* pixels) {
-    return {pixels,
-            pixels + static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight};
-}
-
 // The lesson's printer: gives the outcome it is told to give next, and keeps
 // what the window looked like when the page was sent.
 class ScriptedPrinter : public ui::PrintTarget {
@@ -61,7 +56,7 @@ class ScriptedPrinter : public ui::PrintTarget {
         auto& form = dynamic_cast<ui::MainWindow&>(*window);
         ++calls;
         captionAtPrint = form.items().Label7.Caption;
-        rasterAtPrint = Pixels(form.raster().pixels());
+        rasterAtPrint = canvas_test::Pixels(form.raster());
         const ui::PrintOutcome outcome = Outcome(page);
         lastAccepted = outcome.accepted();
         return outcome;
@@ -159,7 +154,7 @@ class Classroom {
         leftHeld_ = false;
         seenCalls_ = 0;
         knownCaption_ = window().items().Label7.Caption;
-        knownBackground_ = Pixels(window().raster().background());
+        knownBackground_ = canvas_test::Pixels(window().raster().background());
     }
 
     void Down(const ui::PointerEvent& event) {
