@@ -117,9 +117,7 @@ void AccessibilityTest::readoutsTellTheirMeaningAndValueAfterADrag() {
     WindowSession session;
     QCOMPARE(NameOf(session.panel().Label5[0]), QStringLiteral("中心角 100°"));
     QCOMPARE(NameOf(session.panel().Label5[1]), QStringLiteral("円周角 50°"));
-    session.press({session.state().aX, session.state().aY});
-    session.move(session.onCircle(200));
-    session.release(session.onCircle(200));
+    session.drag({session.state().aX, session.state().aY}, session.onCircle(200));
     const QString central = session.panel().Label5[0]->text();
     QVERIFY(central != QStringLiteral("100"));
     QCOMPARE(NameOf(session.panel().Label5[0]), QStringLiteral("中心角 %1°").arg(central));
@@ -145,9 +143,7 @@ void AccessibilityTest::drawingAreaDescribesTheFigure() {
         QVERIFY2(stepped.contains(QString::fromUtf8(part)), qPrintable(stepped));
 
     // P between A and B: no inscribed mark, and the words say so.
-    session.press(session.p());
-    session.move(session.onCircle(270));
-    session.release(session.onCircle(270));
+    session.drag(session.p(), session.onCircle(270));
     const QString near = DescriptionOf(surface);
     QVERIFY2(near.contains(QString::fromUtf8("円周角の印はない")), qPrintable(near));
     QVERIFY2(!near.contains(QString::fromUtf8("円周角 45°")), qPrintable(near));

@@ -109,9 +109,7 @@ char Grabbed(const model::FigureState& s, char point) {
 // One pointer move from a press on the point.
 void DragStep(WindowSession& session, const Step& step) {
     QVERIFY(Grabbed(session.state(), step.point) == step.point);
-    session.press(PointAt(session.state(), step.point));
-    session.move(session.onCircle(step.angle));
-    session.release(session.onCircle(step.angle));
+    session.drag(PointAt(session.state(), step.point), session.onCircle(step.angle));
 }
 
 // P moved off the pixels that Disagreement reads, where a press can grab it.

@@ -162,9 +162,7 @@ void KeyboardFigureTest::handleStepsStayWithinTheRadiusLimits() {
     QFETCH(bool, shift);
     QFETCH(float, radius);
     KeyboardSession session;
-    session.press(QPointF(678, 78));
-    session.move(QPointF(425 + start, 60));
-    session.release(QPointF(425 + start, 60));
+    session.drag(QPointF(678, 78), QPointF(425 + start, 60));
     QCOMPARE(session.state().radius, start);
 
     session.key(Qt::Key_R);

@@ -329,9 +329,7 @@ void PrintingTest::everyClearBringsBackThePrintedRaster() {
     QFETCH(bool, reset);
     PrintSession session;
     const std::vector<canvas::Rgb> startUp = session.pixels();
-    session.press(session.p());
-    session.move(session.onCircle(30));
-    session.release(session.onCircle(30));
+    session.drag(session.p(), session.onCircle(30));
     session.memoStroke(600);
     const std::vector<canvas::Rgb> printed = session.pixels();
     session.print(QStringLiteral("Taro"));

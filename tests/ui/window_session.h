@@ -29,6 +29,12 @@ class WindowSession {
     void release(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseRelease(surface(), button, {}, at.toPoint());
     }
+    // A left-button drag in one step.
+    void drag(QPointF from, QPointF to) {
+        press(from);
+        move(to);
+        release(to);
+    }
     void click(QAbstractButton* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
     // The pointer position on the circle at an angle, as 3.14 places it.
