@@ -151,14 +151,8 @@ void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     const ui::Panel& panel = window.panel();
     const model::FigureState& state = window.figure();
     // Drag the handle and P, switch the memo pen to thick green, show things.
-    ui::MainWindowTestAccess::gamenMouseDown(window, {lesson::kLeftButton, 0, 675, 75});
-    ui::MainWindowTestAccess::gamenMouseMove(window, {lesson::kLeftButton, 0, 600, 75});
-    ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 600, 75});
-    ui::MainWindowTestAccess::gamenMouseDown(
-        window,
-        {lesson::kLeftButton, 0, static_cast<float>(state.pX), static_cast<float>(state.pY)});
-    ui::MainWindowTestAccess::gamenMouseMove(window, {lesson::kLeftButton, 0, 700, 300});
-    ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 700, 300});
+    ui::MainWindowTestAccess::Drag(window, {675, 75}, {600, 75});
+    ui::MainWindowTestAccess::Drag(window, {state.pX, state.pY}, {700, 300});
     window.panel().Command3->click();
     panel.Option1[5]->setChecked(true);
     panel.Check2[0]->SetValue(1);

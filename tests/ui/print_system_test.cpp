@@ -64,9 +64,7 @@ class PrintingWindow : public WindowSession {
 
     void scribble(float y) {
         window.panel().Command3->click();
-        ui::MainWindowTestAccess::gamenMouseDown(window, {lesson::kLeftButton, 0, 20, y});
-        ui::MainWindowTestAccess::gamenMouseMove(window, {lesson::kLeftButton, 0, 300, y});
-        ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 300, y});
+        ui::MainWindowTestAccess::Drag(window, {20, y}, {300, y});
         window.panel().Command3->click();
     }
 

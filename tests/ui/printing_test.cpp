@@ -102,9 +102,7 @@ class PrintSession : public WindowSession {
     // A red memo stroke along a row below the circle.
     void memoStroke(float y) {
         window.panel().Command3->click();
-        ui::MainWindowTestAccess::gamenMouseDown(window, {lesson::kLeftButton, 0, 20, y});
-        ui::MainWindowTestAccess::gamenMouseMove(window, {lesson::kLeftButton, 0, 120, y});
-        ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 120, y});
+        ui::MainWindowTestAccess::Drag(window, {20, y}, {120, y});
         window.panel().Command3->click();
     }
 
@@ -249,9 +247,7 @@ void PrintingTest::longNameLeavesTheDrawingUnderItInSight() {
     constexpr float kClearOfIt = 600;
     session.window.panel().Command3->click();
     for (const float y : {kUnderTheName, kClearOfIt}) {
-        ui::MainWindowTestAccess::gamenMouseDown(session.window, {lesson::kLeftButton, 0, 20, y});
-        ui::MainWindowTestAccess::gamenMouseMove(session.window, {lesson::kLeftButton, 0, 850, y});
-        ui::MainWindowTestAccess::gamenMouseUp(session.window, {lesson::kLeftButton, 0, 850, y});
+        ui::MainWindowTestAccess::Drag(session.window, {20, y}, {850, y});
     }
     session.window.panel().Command3->click();
     session.print(QString(1000, u'W'));
