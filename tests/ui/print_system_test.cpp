@@ -6,13 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 #include <vector>
 
+#include "tests/ui/pdf_file_target.h"
+#include "tests/ui/printed_page.h"
 #include "tests/ui/window_session.h"
-#include "ui/pdf_file.h"
-#include "ui/pdf_page.h"
 #include "ui/print_target.h"
 
 class PrintSystemTest : public QObject {
@@ -35,20 +34,6 @@ class RecordingSystemTarget : public ui::SystemPrintTarget {
   public:
     void Tell(QWidget*, const ui::PrintOutcome& outcome) override { told << outcome.message; }
     QStringList told;
-};
-
-// Saves into one file, as the system's target does once the user chose it.
-class PdfFileTarget : public ui::PrintTarget {
-  public:
-    explicit PdfFileTarget(QString path) : path_(std::move(path)) {}
-    ui::PrintOutcome Print(QWidget*, const QImage& page) override {
-        return ui::SavePdfFile(path_, ui::PdfPage(page, QPageSize(QPageSize::A4)));
-    }
-    void Tell(QWidget*, const ui::PrintOutcome& outcome) override { told << outcome.message; }
-    QStringList told;
-
-  private:
-    QString path_;
 };
 
 // The window with a memo stroke, so that the raster differs from its
@@ -96,16 +81,6 @@ std::vector<int> JobsOn(const QString& queue) {
     cupsFreeJobs(count, jobs);
     std::sort(ids.begin(), ids.end());
     return ids;
-}
-
-int PdfPages(const QString& path) {
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    info.waitForFinished();
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
-    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
 // Writes into the folder until its file system has no room left.
@@ -183,7 +158,7 @@ void PrintSystemTest::printCountsOnlyWhatThePrintSystemTook() {
         const QString document = QStringLiteral("%1/d%2-001")
                                      .arg(qEnvironmentVariable("PRINT_SYSTEM_SPOOL"))
                                      .arg(after.back(), 5, 10, QLatin1Char('0'));
-        QCOMPARE(PdfPages(document), 1);
+        QCOMPARE(PrintedPage::CountPages(document), 1);
     }
 }
 
@@ -209,7 +184,7 @@ void PrintSystemTest::failedSaveKeepsTheOldPdf() {
     QByteArray old;
     if (oldFile) {
         QVERIFY(session.print());
-        QCOMPARE(PdfPages(path), 1);
+        QCOMPARE(PrintedPage::CountPages(path), 1);
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         old = saved.readAll();

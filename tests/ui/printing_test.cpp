@@ -12,11 +12,11 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/ui/pdf_file_target.h"
 #include "tests/ui/printed_page.h"
 #include "tests/ui/window_session.h"
 #include "ui/name_prompt.h"
 #include "ui/overlay_view.h"
-#include "ui/pdf_file.h"
 #include "ui/pdf_page.h"
 #include "ui/print_target.h"
 
@@ -53,26 +53,6 @@ namespace {
 
 const QString kPrefix = QString::fromUtf8("名前：");
 
-// Prints into a PDF file, or has nowhere to print when given no path, and
-// keeps what the window told the user.
-class PdfPageTarget : public ui::PrintTarget {
-  public:
-    explicit PdfPageTarget(QString path) : path_(std::move(path)) {}
-
-    ui::PrintOutcome Print(QWidget*, const QImage& page) override {
-        ++opened;
-        if (path_.isEmpty()) return {ui::PrintOutcome::kNotSent, {}};
-        return ui::SavePdfFile(path_, ui::PdfPage(page, QPageSize(QPageSize::A4)));
-    }
-    void Tell(QWidget*, const ui::PrintOutcome& outcome) override { failures << outcome.message; }
-
-    int opened = 0;
-    QStringList failures;
-
-  private:
-    QString path_;
-};
-
 // The window with a scripted prompt and a PDF file in place of the printer.
 class PrintSession : public WindowSession {
   public:
@@ -80,8 +60,8 @@ class PrintSession : public WindowSession {
 
     QString pagePath() const { return dir.filePath(QStringLiteral("page.pdf")); }
 
-    PdfPageTarget& printInto(const QString& path) {
-        auto owned = std::make_unique<PdfPageTarget>(path);
+    PdfFileTarget& printInto(const QString& path) {
+        auto owned = std::make_unique<PdfFileTarget>(path);
         target = owned.get();
         ui::MainWindowTestAccess::SetPrintTarget(window, std::move(owned));
         return *target;
@@ -119,7 +99,7 @@ class PrintSession : public WindowSession {
     }
 
     QTemporaryDir dir;
-    PdfPageTarget* target = nullptr;
+    PdfFileTarget* target = nullptr;
     int prompted = 0;
     QString promptTitle;
     QString promptMessage;
@@ -178,7 +158,7 @@ void PrintingTest::pageShowsTheWindowInLandscapeWithTheName() {
     QCOMPARE(session.promptMessage,
              QString::fromUtf8("名前を入力してください。\r\r名前を入力しないと印刷できません。"));
     QCOMPARE(QString::fromStdString(session.caption()), kPrefix + name);
-    QVERIFY(session.target->failures.isEmpty());
+    QVERIFY(session.target->told.isEmpty());
 
     const PrintedPage page(session.pagePath());
     QCOMPARE(page.pages(), 1);
@@ -303,12 +283,12 @@ void PrintingTest::nothingChangesWithoutAPrintedPage() {
     QVERIFY(background != pixels);
 
     const QString pdf = pdfName.isEmpty() ? QString() : session.dir.filePath(pdfName);
-    PdfPageTarget& target = session.printInto(pdf);
+    PdfFileTarget& target = session.printInto(pdf);
     session.print(answer);
 
     QCOMPARE(session.prompted, 2);
     QCOMPARE(target.opened, opened);
-    QCOMPARE(target.failures.size(), failures);
+    QCOMPARE(target.told.size(), failures);
     QCOMPARE(session.caption(), caption);
     QVERIFY(session.background() == background);
     QVERIFY(session.pixels() == pixels);
