@@ -90,6 +90,12 @@ class ScriptedPrinter : public ui::PrintTarget {
     const QString folder_;
 };
 
+// A key and its name in a report.
+struct Key {
+    Qt::Key key;
+    const char* name;
+};
+
 class Classroom {
   public:
     explicit Classroom(std::uint64_t seed) : seed_(seed), random_(seed) {
@@ -141,9 +147,7 @@ class Classroom {
         auto printer = std::make_unique<ScriptedPrinter>(pages_.path());
         printer_ = printer.get();
         ui::MainWindowTestAccess::SetPrintTarget(window(), std::move(printer));
-        ui::MainWindowTestAccess::SetNamePrompt(
-            window(),
-            [](QWidget*, const QString&, const QString&) { return QString::fromUtf8("鍵盤"); });
+        ui::MainWindowTestAccess::SetNamePrompt(window(), KeyboardPrompt);
         window().gamen()->SetPointerHandlers(
             {.down = [this](const ui::PointerEvent& e) { Down(e); },
              .move =
@@ -470,10 +474,6 @@ class Classroom {
                 *answered = true;
             });
             if (Below(3) != 0) TypeInto(dialog->findChild<QLineEdit*>(), RandomName());
-            struct Key {
-                Qt::Key key;
-                const char* name;
-            };
             static constexpr Key kMoves[] = {
                 {Qt::Key_Tab, "Tab"},   {Qt::Key_Backtab, "Shift+Tab"},
                 {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"},
@@ -535,10 +535,6 @@ class Classroom {
     // option buttons, Escape and Return do nothing there. Now and then the
     // focus has moved to another control first.
     void PanelKey() {
-        struct Key {
-            Qt::Key key;
-            const char* name;
-        };
         static constexpr Key kKeys[] = {{Qt::Key_Tab, "Tab"},       {Qt::Key_Backtab, "Shift+Tab"},
                                         {Qt::Key_Space, "Space"},   {Qt::Key_Space, "Space"},
                                         {Qt::Key_Left, "Left"},     {Qt::Key_Right, "Right"},
@@ -568,9 +564,7 @@ class Classroom {
         } else {
             ++events_;
             lastEvent_ = "handler of a tool button during a drag";
-            if (button == panel.Command3) window().panel().Command3->click();
-            if (button == panel.Command5) window().panel().Command5->click();
-            if (button == panel.Command1) window().panel().Command1->click();
+            button->click();
         }
         Check();
     }
