@@ -31,6 +31,9 @@ QString DescriptionOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
 }
 
+// The rows of options in namesTellTheRowsApart.
+enum OptionRow { kLineColour, kPen, kSlot };
+
 }  // namespace
 
 // What a screen reader finds in the window.
@@ -72,7 +75,6 @@ void AccessibilityTest::namesTellTheRowsApart_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
-    enum { kLineColour, kPen, kSlot };
     QTest::newRow("line colour red") << int(kLineColour) << 0 << "直線の色 赤";
     QTest::newRow("line colour white") << int(kLineColour) << 3 << "直線の色 白";
     QTest::newRow("thin red pen") << int(kPen) << 0 << "メモ 細字 赤";
@@ -89,9 +91,9 @@ void AccessibilityTest::namesTellTheRowsApart() {
     QFETCH(QString, name);
     WindowSession session;
     const ui::Panel& panel = session.panel();
-    QObject* control = row == 0   ? static_cast<QObject*>(panel.Option2[index])
-                       : row == 1 ? static_cast<QObject*>(panel.Option1[index])
-                                  : static_cast<QObject*>(panel.Check1[index]);
+    QObject* control = row == kLineColour ? static_cast<QObject*>(panel.Option2[index])
+                       : row == kPen      ? static_cast<QObject*>(panel.Option1[index])
+                                          : static_cast<QObject*>(panel.Check1[index]);
     QCOMPARE(NameOf(control), name);
 }
 
