@@ -7,8 +7,7 @@
 start_private_display() {
     Xvfb -displayfd 3 -screen 0 "${3:-1280x800x24}" -nolisten tcp 3>"$1/display" 2>"$2" &
     xvfb_pid=$!
-    for _ in $(seq 100); do [[ -s $1/display ]] && break; sleep 0.1; done
-    [[ -s $1/display ]] || return 1
+    wait_until 100 test -s "$1/display" || return 1
     export DISPLAY=":$(cat "$1/display")"
     unset QT_QPA_PLATFORM
 }
@@ -46,26 +45,50 @@ read_window_corner() {
         awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}')
 }
 
-# For a test script that checks the program on the screen: makes a working
-# folder, starts Xvfb and the program, sets work, window, left and top, and
-# defines fail, which keeps the last shot ($work/shot.png) under the name $2
-# in $TMPDIR. Everything started is ended when the script exits.
-# $1: the program.
-start_program_on_private_display() {
+# For a script that runs the program on a private display: makes a working
+# folder ($work) that goes, with everything started, when the script exits.
+# $1, for a script that takes shots ($work/shot.png): the name under which
+# fail keeps the last one in $TMPDIR.
+begin_on_private_display() {
     work=$(mktemp -d)
-    failure_shot="${TMPDIR:-/tmp}/$2"
+    failure_shot=${1:+${TMPDIR:-/tmp}/$1}
     xvfb_pid=
+    manager_pid=
     program_pid=
     trap 'end_program_on_private_display' EXIT
-    start_private_display "$work" "$work/xvfb.log" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    "$1" 2>"$work/program.log" &
+}
+
+# Starts openbox, logging to $1, and sets manager_pid; fails when it has not
+# set up the work area within 10 s.
+start_window_manager() {
+    openbox --sm-disable >"$1" 2>&1 &
+    manager_pid=$!
+    # The work area is among the last things it sets up.
+    wait_until 100 work_area_set
+}
+work_area_set() { xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; }
+
+# Starts the program $1 with the arguments that follow; sets program_pid and
+# window once its window has painted.
+launch_program() {
+    "$@" 2>"$work/program.log" &
     program_pid=$!
     window=$(program_window) || fail "no window appeared: $(cat "$work/program.log")"
     wait_until 100 window_painted "$window" "$work/window.png" || fail "the window never painted"
+}
+
+# For a test script that checks the program on the screen: starts Xvfb and
+# the program, and sets work, window, left and top. $1: the program, $2: the
+# name of the failure's shot.
+start_program_on_private_display() {
+    begin_on_private_display "$2"
+    start_private_display "$work" "$work/xvfb.log" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    launch_program "$1"
     read_window_corner "$window"
 }
 
 end_program_on_private_display() {
+    [[ -n $manager_pid ]] && kill "$manager_pid" 2>/dev/null || true
     [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"

@@ -18,10 +18,16 @@ inline canvas::Rgb Rgb(model::PaletteIndex index) {
     return canvas::PaletteRgb(index);
 }
 
-inline std::vector<canvas::Rgb> Pixels(const canvas::RasterLayer& raster) {
+// A copy of the whole raster whose first pixel is given: the drawing or its
+// background.
+inline std::vector<canvas::Rgb> Pixels(const canvas::Rgb* pixels) {
     const std::size_t count =
         static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight;
-    return {raster.pixels(), raster.pixels() + count};
+    return {pixels, pixels + count};
+}
+
+inline std::vector<canvas::Rgb> Pixels(const canvas::RasterLayer& raster) {
+    return Pixels(raster.pixels());
 }
 
 // Whether any of the boxes holds the pixel.

@@ -3,10 +3,7 @@
 # what a test started, and fail, are the private display's own.
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_display.sh"
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-trap end_program_on_private_display EXIT
+begin_on_private_display
 
 # Starts the program on a private X server and checks that its window is
 # the one the desktop entry promises: its window class is the entry's
@@ -25,10 +22,6 @@ check_program_identity() {
     [[ $wm_class == "WM_CLASS(STRING) = \"$expected_class\", \"$expected_class\"" ]] ||
         { echo "the window's class is '$wm_class', the entry expects '$expected_class'"; return 1; }
     # The icon may reach the server a moment after the window first shows.
-    for _ in $(seq 50); do
-        xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' && return 0
-        sleep 0.1
-    done
-    echo "the window has no icon"
-    return 1
+    wait_until 50 has_icon "$window" || { echo "the window has no icon"; return 1; }
 }
+has_icon() { xprop -id "$1" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = '; }

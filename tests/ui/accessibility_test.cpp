@@ -31,6 +31,9 @@ QString DescriptionOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
 }
 
+// The rows of options in namesTellTheRowsApart.
+enum OptionRow { kLineColour, kPen, kSlot };
+
 }  // namespace
 
 // What a screen reader finds in the window.
@@ -72,7 +75,6 @@ void AccessibilityTest::namesTellTheRowsApart_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
-    enum { kLineColour, kPen, kSlot };
     QTest::newRow("line colour red") << int(kLineColour) << 0 << "直線の色 赤";
     QTest::newRow("line colour white") << int(kLineColour) << 3 << "直線の色 白";
     QTest::newRow("thin red pen") << int(kPen) << 0 << "メモ 細字 赤";
@@ -89,9 +91,9 @@ void AccessibilityTest::namesTellTheRowsApart() {
     QFETCH(QString, name);
     WindowSession session;
     const ui::Panel& panel = session.panel();
-    QObject* control = row == 0   ? static_cast<QObject*>(panel.Option2[index])
-                       : row == 1 ? static_cast<QObject*>(panel.Option1[index])
-                                  : static_cast<QObject*>(panel.Check1[index]);
+    QObject* control = row == kLineColour ? static_cast<QObject*>(panel.Option2[index])
+                       : row == kPen      ? static_cast<QObject*>(panel.Option1[index])
+                                          : static_cast<QObject*>(panel.Check1[index]);
     QCOMPARE(NameOf(control), name);
 }
 
@@ -117,9 +119,7 @@ void AccessibilityTest::readoutsTellTheirMeaningAndValueAfterADrag() {
     WindowSession session;
     QCOMPARE(NameOf(session.panel().Label5[0]), QStringLiteral("中心角 100°"));
     QCOMPARE(NameOf(session.panel().Label5[1]), QStringLiteral("円周角 50°"));
-    session.press({session.state().aX, session.state().aY});
-    session.move(session.onCircle(200));
-    session.release(session.onCircle(200));
+    session.drag({session.state().aX, session.state().aY}, session.onCircle(200));
     const QString central = session.panel().Label5[0]->text();
     QVERIFY(central != QStringLiteral("100"));
     QCOMPARE(NameOf(session.panel().Label5[0]), QStringLiteral("中心角 %1°").arg(central));
@@ -145,9 +145,7 @@ void AccessibilityTest::drawingAreaDescribesTheFigure() {
         QVERIFY2(stepped.contains(QString::fromUtf8(part)), qPrintable(stepped));
 
     // P between A and B: no inscribed mark, and the words say so.
-    session.press(session.p());
-    session.move(session.onCircle(270));
-    session.release(session.onCircle(270));
+    session.drag(session.p(), session.onCircle(270));
     const QString near = DescriptionOf(surface);
     QVERIFY2(near.contains(QString::fromUtf8("円周角の印はない")), qPrintable(near));
     QVERIFY2(!near.contains(QString::fromUtf8("円周角 45°")), qPrintable(near));

@@ -23,7 +23,7 @@ class ArcMarkTest : public QObject {
 namespace {
 
 struct Step {
-    char point;  // 'A', 'B' or 'P'
+    model::DragTarget point;  // P, A or B
     double angle;
 };
 
@@ -92,38 +92,31 @@ bool Readable(const model::FigureState& s) {
     return true;
 }
 
-QPointF PointAt(const model::FigureState& s, char point) {
-    if (point == 'A') return {s.aX, s.aY};
-    if (point == 'B') return {s.bX, s.bY};
-    return {s.pX, s.pY};
-}
-
 // What a press on the point grabs: where boxes overlap another point may win.
-char Grabbed(const model::FigureState& s, char point) {
+model::DragTarget Grabbed(const model::FigureState& s, model::DragTarget point) {
     model::FigureState copy = s;
-    const QPointF at = PointAt(s, point);
+    const QPointF at = PointOf(s, point);
     model::PickDragTarget(copy, static_cast<float>(at.x()), static_cast<float>(at.y()));
-    return "0PABH"[static_cast<int>(copy.dragTarget)];
+    return copy.dragTarget;
 }
 
 // One pointer move from a press on the point.
 void DragStep(WindowSession& session, const Step& step) {
     QVERIFY(Grabbed(session.state(), step.point) == step.point);
-    session.press(PointAt(session.state(), step.point));
-    session.move(session.onCircle(step.angle));
-    session.release(session.onCircle(step.angle));
+    session.drag(PointOf(session.state(), step.point), session.onCircle(step.angle));
 }
 
 // P moved off the pixels that Disagreement reads, where a press can grab it.
 void KeepPClear(WindowSession& session) {
     const model::FigureState& s = session.state();
-    if (Readable(s) || Grabbed(s, 'P') != 'P') return;
+    using enum model::DragTarget;
+    if (Readable(s) || Grabbed(s, kP) != kP) return;
     const double measured = MeasuredMiddle(s);
     for (double offset : {90.0, 270.0, 45.0, 135.0, 225.0, 315.0}) {
         model::FigureState there = s;
         there.angleP = Reduced(measured + offset);
         if (Readable(there)) {
-            DragStep(session, {'P', there.angleP});
+            DragStep(session, {kP, there.angleP});
             return;
         }
     }
@@ -135,17 +128,18 @@ void ArcMarkTest::marksCoverTheMeasuredArcAfterEveryStep_data() {
     QTest::addColumn<std::vector<Step>>("steps");
     QTest::addColumn<int>("turnsA");  // after the last step
     QTest::addColumn<int>("turnsB");
+    using enum model::DragTarget;
     // Steps of A and B stay below 45 degrees where a crossing of 0 is meant.
     QTest::newRow("A clockwise across 0, then B counter-clockwise past A")
-        << std::vector<Step>{{'B', 290}, {'B', 260}, {'A', 190}, {'A', 150}, {'A', 110}, {'A', 70},
-                             {'A', 30},  {'A', 350}, {'A', 330}, {'A', 300}, {'B', 280}, {'B', 325}}
+        << std::vector<Step>{{kB, 290}, {kB, 260}, {kA, 190}, {kA, 150}, {kA, 110}, {kA, 70},
+                             {kA, 30},  {kA, 350}, {kA, 330}, {kA, 300}, {kB, 280}, {kB, 325}}
         << -1 << 0;
     QTest::newRow("B counter-clockwise across 0 above A, then A below B")
-        << std::vector<Step>{{'A', 250}, {'A', 280}, {'B', 350}, {'B', 20}, {'B', 50}, {'A', 240},
-                             {'A', 200}, {'A', 160}, {'A', 120}, {'A', 80}, {'A', 25}}
+        << std::vector<Step>{{kA, 250}, {kA, 280}, {kB, 350}, {kB, 20}, {kB, 50}, {kA, 240},
+                             {kA, 200}, {kA, 160}, {kA, 120}, {kA, 80}, {kA, 25}}
         << 0 << 1;
     QTest::newRow("start-up figure, B behind A")
-        << std::vector<Step>{{'B', 280}, {'B', 240}, {'B', 200}, {'B', 160}} << 0 << 0;
+        << std::vector<Step>{{kB, 280}, {kB, 240}, {kB, 200}, {kB, 160}} << 0 << 0;
 }
 
 void ArcMarkTest::marksCoverTheMeasuredArcAfterEveryStep() {
@@ -154,7 +148,7 @@ void ArcMarkTest::marksCoverTheMeasuredArcAfterEveryStep() {
     QFETCH(int, turnsB);
     WindowSession session;
     session.panel().Check5->SetValue(1);
-    DragStep(session, {'P', 180});  // off the marks of every row
+    DragStep(session, {model::DragTarget::kP, 180});  // off the marks of every row
     for (std::size_t i = 0; i < steps.size(); ++i) {
         DragStep(session, steps[i]);
         KeepPClear(session);
@@ -171,6 +165,7 @@ void ArcMarkTest::marksCoverTheMeasuredArcAfterEveryStep() {
 // Many steps of A and B both ways around, small ones that the counters see as
 // crossings of 0 and larger ones that they do not.
 void ArcMarkTest::marksCoverTheMeasuredArcThroughARandomWalk() {
+    using enum model::DragTarget;
     WindowSession session;
     session.panel().Check5->SetValue(1);
     std::mt19937 random(12);
@@ -187,12 +182,12 @@ void ArcMarkTest::marksCoverTheMeasuredArcThroughARandomWalk() {
         // Counter-clockwise, back past the start and as far clockwise, back.
         const int quarter = i / 375;
         const double drift = quarter == 0 || quarter == 3 ? 14 : -14;
-        const char pressed = movesA(random) ? 'A' : 'B';
-        const char point = Grabbed(s, pressed);
-        if (point == 'P') continue;
+        const model::DragTarget pressed = movesA(random) ? kA : kB;
+        const model::DragTarget point = Grabbed(s, pressed);
+        if (point == kP) continue;
         const double delta = jumps(random) ? large(random) : small(random) + drift;
-        DragStep(session, {point, (point == 'A' ? s.angleA : s.angleB) + delta});
-        if (point == 'A') turnedA += delta;
+        DragStep(session, {point, (point == kA ? s.angleA : s.angleB) + delta});
+        if (point == kA) turnedA += delta;
         leastA = std::min(leastA, turnedA);
         mostA = std::max(mostA, turnedA);
         KeepPClear(session);

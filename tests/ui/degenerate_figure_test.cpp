@@ -20,18 +20,6 @@ QPointF Towards(double degrees, double distance = 200) {
     return {425 + distance * std::cos(r), 325 - distance * std::sin(r)};
 }
 
-// A left-button drag straight into the handlers, at positions Qt could not
-// deliver exactly (fractions, or far beyond the window).
-void Drag(ui::MainWindow& window, QPointF from, QPointF to) {
-    const auto at = [](QPointF p) {
-        return ui::PointerEvent{lesson::kLeftButton, 0, static_cast<float>(p.x()),
-                                static_cast<float>(p.y())};
-    };
-    ui::MainWindowTestAccess::gamenMouseDown(window, at(from));
-    ui::MainWindowTestAccess::gamenMouseMove(window, at(to));
-    ui::MainWindowTestAccess::gamenMouseUp(window, at(to));
-}
-
 QPointF PointP(const model::FigureState& s) {
     return {s.pX, s.pY};
 }
@@ -102,14 +90,14 @@ void DegenerateFigureTest::allThreePointsOnOnePointerPosition() {
     FigureInvariants invariants;
     session.panel().Check2[1]->SetValue(1);
 
-    Drag(window, PointP(s), spot);
-    Drag(window, PointA(s), spot);
+    ui::MainWindowTestAccess::Drag(window, PointP(s), spot);
+    ui::MainWindowTestAccess::Drag(window, PointA(s), spot);
     QCOMPARE(s.angleP, s.angleA);
     QVERIFY(!session.panel().Label5[1]->isVisible());
     QVERIFY(session.panel().Label6[1]->isVisible());
     QCOMPARE(CountWhere(raster, kRedPixel, [](int, int) { return true; }), 0);
 
-    Drag(window, PointB(s), spot);
+    ui::MainWindowTestAccess::Drag(window, PointB(s), spot);
     QCOMPARE(s.angleB, s.angleA);
     QCOMPARE(s.aX, s.bX);
     QCOMPARE(s.pY, s.bY);
@@ -148,9 +136,9 @@ void DegenerateFigureTest::radiiADegreeApartFillTheSliverOrNothing() {
     int seedsOnTheRadii = 0;
     for (int a = 0; a < 360; ++a) {
         // B out of the way first: a press near both grabs B.
-        Drag(window, PointB(s), Towards(a + 180));
-        Drag(window, PointA(s), Towards(a));
-        Drag(window, PointB(s), Towards(a + 1));
+        ui::MainWindowTestAccess::Drag(window, PointB(s), Towards(a + 180));
+        ui::MainWindowTestAccess::Drag(window, PointA(s), Towards(a));
+        ui::MainWindowTestAccess::Drag(window, PointB(s), Towards(a + 1));
         const QByteArray where =
             "A at " + QByteArray::number(s.angleA) + ", B at " + QByteArray::number(s.angleB);
         QVERIFY2(invariants.FirstViolation(window).empty(), where);
@@ -204,11 +192,12 @@ void DegenerateFigureTest::smallestAndLargestCircleWithPAtTheBottom() {
     session.panel().Check2[1]->SetValue(1);
     session.panel().Check5->SetValue(band ? 1 : 0);
 
-    Drag(window, QPointF(s.handleX + 3, s.handleY + 3), QPointF(handleX, 0));
+    ui::MainWindowTestAccess::Drag(window, QPointF(s.handleX + 3, s.handleY + 3),
+                                   QPointF(handleX, 0));
     QCOMPARE(s.radius, handleX - 425);
-    Drag(window, PointP(s), QPointF(425, 600));
-    Drag(window, PointA(s), Towards(20, 1000));
-    Drag(window, PointB(s), Towards(160, 1000));
+    ui::MainWindowTestAccess::Drag(window, PointP(s), QPointF(425, 600));
+    ui::MainWindowTestAccess::Drag(window, PointA(s), Towards(20, 1000));
+    ui::MainWindowTestAccess::Drag(window, PointB(s), Towards(160, 1000));
     QCOMPARE(s.angleP, 270.0);
     QVERIFY(model::PLiesOnFarArc(s));
 

@@ -20,15 +20,7 @@ class DisplayOptionsTest : public QObject {
     void auxiliaryLineShowsAtTheCurrentP();
 };
 
-namespace {
-
-void DragP(WindowSession& session, double toAngle) {
-    session.press(session.p());
-    session.move(session.onCircle(toAngle));
-    session.release(session.onCircle(toAngle));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void DisplayOptionsTest::inscribedReadoutFollowsPAcrossTheArcs() {
     WindowSession session;
@@ -36,10 +28,10 @@ void DisplayOptionsTest::inscribedReadoutFollowsPAcrossTheArcs() {
     session.click(panel.Check2[1]);
     QVERIFY(Shown(panel.Label5[1]));
     QVERIFY(Shown(panel.Label6[1]));
-    DragP(session, 270);  // onto the measured arc between A and B
+    session.drag(session.p(), session.onCircle(270));  // onto the measured arc between A and B
     QVERIFY(!Shown(panel.Label5[1]));
     QVERIFY(Shown(panel.Label6[1]));  // the degree sign is left to the check box
-    DragP(session, 110);
+    session.drag(session.p(), session.onCircle(110));
     QVERIFY(Shown(panel.Label5[1]));
     QVERIFY(Shown(panel.Label6[1]));
     QCOMPARE(panel.Label5[1]->text(), QStringLiteral("50"));
@@ -53,7 +45,7 @@ void DisplayOptionsTest::inscribedReadoutFollowsPAcrossTheArcs() {
 void DisplayOptionsTest::tickingTheReadoutShowsItUntilTheNextPaint() {
     WindowSession session;
     const ui::Panel& panel = session.panel();
-    DragP(session, 270);
+    session.drag(session.p(), session.onCircle(270));
     session.click(panel.Check2[1]);
     QVERIFY(Shown(panel.Label5[1]));
     QVERIFY(Shown(panel.Label6[1]));
@@ -66,10 +58,10 @@ void DisplayOptionsTest::tickingTheReadoutShowsItUntilTheNextPaint() {
 void DisplayOptionsTest::nonClearKeepsTheMarksOfEarlierPositions() {
     WindowSession session;
     session.click(session.panel().Check3);
-    DragP(session, 60);
+    session.drag(session.p(), session.onCircle(60));
     QCOMPARE(session.pixel(343, 110), kRedPixel);  // the start-up mark stays
     session.click(session.panel().Check3);
-    DragP(session, 50);
+    session.drag(session.p(), session.onCircle(50));
     QCOMPARE(session.pixel(343, 110), kWhitePixel);
 }
 
@@ -78,12 +70,10 @@ void DisplayOptionsTest::tracesFollowARadiusStepAndStillCount() {
     const ui::Panel& panel = session.panel();
     const canvas::OverlayItems& items = session.window.items();
     session.click(panel.Command7[0]);
-    DragP(session, 30);
+    session.drag(session.p(), session.onCircle(30));
     const double secondP = session.state().angleP;
     session.click(panel.Command7[0]);
-    session.press(QPointF(678, 78));
-    session.move(QPointF(600, 78));
-    session.release(QPointF(600, 78));
+    session.drag(QPointF(678, 78), QPointF(600, 78));
     const model::FigureState& state = session.state();
     QCOMPARE(state.radius, 175.0F);
     QCOMPARE(state.traceCount, 2);
@@ -155,7 +145,7 @@ void DisplayOptionsTest::traceStaysWhenPMoves() {
     const canvas::OverlayItems& items = session.window.items();
     const canvas::LineItem trace = items.Line5[canvas::TraceChordPA(0)];
     const float letterLeft = items.Label3[canvas::TraceLetter(0)].Left;
-    DragP(session, 30);
+    session.drag(session.p(), session.onCircle(30));
     QCOMPARE(items.Line5[canvas::TraceChordPA(0)].X1, trace.X1);
     QCOMPARE(items.Line5[canvas::TraceChordPA(0)].Y1, trace.Y1);
     QCOMPARE(items.Label3[canvas::TraceLetter(0)].Left, letterLeft);
@@ -195,7 +185,7 @@ void DisplayOptionsTest::arcBandClearsMemosAndPaintsTheBand() {
 
 void DisplayOptionsTest::auxiliaryLineShowsAtTheCurrentP() {
     WindowSession session;
-    DragP(session, 30);
+    session.drag(session.p(), session.onCircle(30));
     session.click(session.panel().Check4);
     const canvas::OverlayItems& items = session.window.items();
     QVERIFY(items.Line1[canvas::kDiameterPC].Visible && items.Label2[canvas::kLetterC].Visible);

@@ -22,11 +22,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 start_private_display "$work" "$work/xvfb.log" || fail "Xvfb did not start"
 live=${DISPLAY#:}
 # A server that dies by SIGKILL leaves its socket and lock file behind. It
@@ -37,8 +32,7 @@ for number in $(seq 600 699); do
     [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
     Xvfb ":$number" -nolisten tcp 2>/dev/null &
     dead_pid=$!
-    for _ in $(seq 100); do [[ -S /tmp/.X11-unix/X$number ]] && break; sleep 0.1; done
-    if [[ -S /tmp/.X11-unix/X$number ]]; then
+    if wait_until 100 test -S "/tmp/.X11-unix/X$number"; then
         crashed=$number
         break
     fi
@@ -86,13 +80,14 @@ mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR="$work/runtime" setsid weston --backend=headless-backend.so \
     --socket=classroom --idle-time=0 >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do [[ -S $work/runtime/classroom ]] && break; sleep 0.1; done
-[[ -S $work/runtime/classroom ]] || fail "weston did not start: $(tail -n 5 "$work/weston.log")"
+wait_until 100 test -S "$work/runtime/classroom" ||
+    fail "weston did not start: $(tail -n 5 "$work/weston.log")"
 XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=classroom XDG_SESSION_TYPE=wayland \
     WAYLAND_DEBUG=client "$program" >/dev/null 2>"$work/wayland.log" &
 wayland_pid=$!
 caption='円周角の定理　　 by r.Tammis'
-for _ in $(seq 100); do grep -aqF "set_title(\"$caption\")" "$work/wayland.log" && break; sleep 0.1; done
+# The checks below tell a program that ended from one that never titled its window.
+wait_until 100 grep -aqF "set_title(\"$caption\")" "$work/wayland.log" || true
 kill -0 "$wayland_pid" 2>/dev/null || fail "the program ended on Wayland: $(grep -av '^\[' "$work/wayland.log" | tail -n 3)"
 grep -aqF "set_title(\"$caption\")" "$work/wayland.log" || fail "no window titled on Wayland"
 kill "$wayland_pid"

@@ -30,12 +30,6 @@ class DrawingToolsTest : public QObject {
 
 namespace {
 
-void DrawLine(WindowSession& session, QPointF from, QPointF to) {
-    session.press(from);
-    session.move(to);
-    session.release(to);
-}
-
 // Width of the run of the given colour through (x, y), across the x axis.
 int RunWidth(WindowSession& session, int x, int y, canvas::Rgb colour) {
     int left = x;
@@ -67,7 +61,7 @@ void DrawingToolsTest::fifthCommitLeavesLineMode() {
     const ui::Panel& panel = session.panel();
     session.click(panel.Command5);
     for (int k = 0; k < 5; ++k)
-        DrawLine(session, QPointF(50, 100 + 40 * k), QPointF(300, 120 + 40 * k));
+        session.drag(QPointF(50, 100 + 40 * k), QPointF(300, 120 + 40 * k));
     QCOMPARE(session.state().lineMode, false);
     QCOMPARE(session.state().lineSlot, 0);
     QVERIFY(!ui::FontBold(panel.Command5));
@@ -85,13 +79,13 @@ void DrawingToolsTest::untickedSlotTakesTheNextLine() {
     const ui::Panel& panel = session.panel();
     session.click(panel.Command5);
     for (int k = 0; k < 5; ++k)
-        DrawLine(session, QPointF(50, 100 + 40 * k), QPointF(300, 120 + 40 * k));
+        session.drag(QPointF(50, 100 + 40 * k), QPointF(300, 120 + 40 * k));
     session.click(panel.Check1[2]);
     QCOMPARE(session.window.items().Line4[2].X1, canvas::kStraightLinePark);
     QCOMPARE(session.window.items().Line4[2].X2, canvas::kStraightLinePark);
     session.click(panel.Command5);
     QCOMPARE(session.state().lineSlot, 3);
-    DrawLine(session, QPointF(600, 500), QPointF(700, 550));
+    session.drag(QPointF(600, 500), QPointF(700, 550));
     QCOMPARE(session.window.items().Line4[2].X2, 700.0F);
     QCOMPARE(panel.Check1[2]->Value(), 1);
     QCOMPARE(session.state().lineMode, false);
@@ -103,10 +97,10 @@ void DrawingToolsTest::lineKeepsTheColourOfItsPress() {
     session.click(panel.Command5);
     session.click(panel.Option2[2]);
     QCOMPARE(session.state().lineColor, model::kBlue);
-    DrawLine(session, QPointF(100, 100), QPointF(200, 100));
+    session.drag(QPointF(100, 100), QPointF(200, 100));
     session.click(panel.Option2[1]);
     QCOMPARE(session.window.items().Line4[0].BorderColor, kBluePixel);
-    DrawLine(session, QPointF(100, 150), QPointF(200, 150));
+    session.drag(QPointF(100, 150), QPointF(200, 150));
     QCOMPARE(session.window.items().Line4[1].BorderColor, kGreenPixel);
     // Leaving and entering the mode brings back red lines.
     session.click(panel.Command5);
@@ -195,13 +189,13 @@ void DrawingToolsTest::memoStrokeWidthIsTheSelectedPens() {
     } else if (repaint == "band box") {
         session.click(panel.Check5);
     } else if (repaint == "drag P") {
-        DrawLine(session, session.p(), session.onCircle(100));
+        session.drag(session.p(), session.onCircle(100));
     }
     QCOMPARE(session.window.raster().drawWidth(), repaint.isEmpty() ? 3 : 1);
     if (leaveForTheRepaint) session.click(panel.Command3);
     if (penAfter >= 0) session.click(panel.Option1[penAfter]);
     // A vertical stroke well away from the figure's marks.
-    DrawLine(session, QPointF(800, 300), QPointF(800, 500));
+    session.drag(QPointF(800, 300), QPointF(800, 500));
     QCOMPARE(RunWidth(session, 800, 400, kRedPixel), pixelsAcross);
 }
 
@@ -218,7 +212,7 @@ void DrawingToolsTest::thickEraserWipes20PixelsWithA15PixelCursor() {
     const canvas::ShapeItem& cursor = session.window.items().Shape1;
     QVERIFY(cursor.Visible);
     QCOMPARE(std::min(cursor.Width, cursor.Height), 15.0F);
-    DrawLine(session, QPointF(700, 320), QPointF(700, 480));
+    session.drag(QPointF(700, 320), QPointF(700, 480));
     QCOMPARE(cursor.Left + cursor.Width / 2, 700.0F);
     QCOMPARE(RunWidth(session, 700, 400, kWhitePixel), 21);  // 10 px either side
 }
@@ -236,14 +230,12 @@ void DrawingToolsTest::straightLinesStayThroughARadiusStep() {
     WindowSession session;
     const ui::Panel& panel = session.panel();
     session.click(panel.Command5);
-    DrawLine(session, QPointF(100, 100), QPointF(200, 150));
-    DrawLine(session, QPointF(300, 500), QPointF(350, 600));
+    session.drag(QPointF(100, 100), QPointF(200, 150));
+    session.drag(QPointF(300, 500), QPointF(350, 600));
     session.click(panel.Command5);
     panel.Check1[3]->SetValue(1);  // ticked by hand: counts, with no line to show
     const std::vector<canvas::LineItem> drawn = session.window.items().Line4;
-    session.press(QPointF(678, 78));
-    session.move(QPointF(640, 78));
-    session.release(QPointF(640, 78));
+    session.drag(QPointF(678, 78), QPointF(640, 78));
     QCOMPARE(session.state().radius, 215.0F);
 
     const std::vector<canvas::LineItem>& lines = session.window.items().Line4;
@@ -296,8 +288,7 @@ void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer()
     const model::FigureState& state = session.state();
     const double angleP = state.angleP;
     const canvas::Rgb* pixels = session.window.raster().pixels();
-    const std::vector<canvas::Rgb> before(pixels,
-                                          pixels + canvas::kRasterWidth * canvas::kRasterHeight);
+    const std::vector<canvas::Rgb> before = canvas_test::Pixels(pixels);
 
     const QPointF start = toolOn ? QPointF(700, 450) : session.p();
     session.press(start);

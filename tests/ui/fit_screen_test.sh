@@ -7,12 +7,12 @@
 set -euo pipefail
 source "$(dirname "$0")/scaled_window.sh"
 
-begin_scaled_window_test "$1"
 screen=$2
 manager=$3
+begin_scaled_window_test "$1" "fit_screen_${screen}_${manager}_failure.png"
 
 start_scaled_session "$screen" "$manager"
-launch_program --fit-screen
+launch_program "$program" --fit-screen
 measure_window "$window"
 
 # The frame box, client plus what the window manager draws, lies in the

@@ -7,10 +7,10 @@
 set -euo pipefail
 source "$(dirname "$0")/scaled_window.sh"
 
-begin_scaled_window_test "$1"
+begin_scaled_window_test "$1" full_screen_failure.png
 
 start_scaled_session 1920x1080 openbox
-launch_program
+launch_program "$program"
 
 window_is() {
     measure_window "$window"

@@ -7,39 +7,27 @@
 namespace {
 
 struct PointerDrag {
-    int target;  // 1 P, 2 A, 3 B
+    model::DragTarget target;  // P, A or B
     double angle;
 };
 
 using DragPath = std::vector<PointerDrag>;
-
-QPointF PointOf(const model::FigureState& state, int target) {
-    if (target == 2) return {state.aX, state.aY};
-    if (target == 3) return {state.bX, state.bY};
-    return {state.pX, state.pY};
-}
-
-double AngleOf(const model::FigureState& state, int target) {
-    if (target == 2) return state.angleA;
-    if (target == 3) return state.angleB;
-    return state.angleP;
-}
 
 // Drags one point to each angle in turn with the mouse, a press, one move and
 // a release per entry, as a teacher does.
 void DragAlong(WindowSession& session, const DragPath& path) {
     for (const PointerDrag& drag : path) {
         session.press(PointOf(session.state(), drag.target));
-        QCOMPARE(session.state().dragTarget, static_cast<model::DragTarget>(drag.target));
+        QCOMPARE(session.state().dragTarget, drag.target);
         const QPointF to = session.onCircle(drag.angle);
         session.move(to);
         session.release(to);
     }
 }
 
-Qt::Key SelectionKey(int target) {
-    if (target == 2) return Qt::Key_A;
-    if (target == 3) return Qt::Key_B;
+Qt::Key SelectionKey(model::DragTarget target) {
+    if (target == model::DragTarget::kA) return Qt::Key_A;
+    if (target == model::DragTarget::kB) return Qt::Key_B;
     return Qt::Key_P;
 }
 
@@ -49,15 +37,13 @@ class KeyboardSession : public WindowSession {
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(surface(), key, modifiers);
     }
-    std::vector<canvas::Rgb> raster() {
-        const auto* pixels = window.raster().pixels();
-        return {pixels, pixels + canvas::kRasterWidth * canvas::kRasterHeight};
-    }
+    std::vector<canvas::Rgb> raster() { return canvas_test::Pixels(window.raster()); }
 };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(DragPath)
+Q_DECLARE_METATYPE(model::DragTarget)
 
 // Moving P, A, B and the radius handle from the keyboard.
 class KeyboardFigureTest : public QObject {
@@ -77,33 +63,34 @@ class KeyboardFigureTest : public QObject {
 
 void KeyboardFigureTest::keyStepMovesAsAPointerDragDoes_data() {
     QTest::addColumn<DragPath>("before");
-    QTest::addColumn<int>("target");
+    QTest::addColumn<model::DragTarget>("target");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("shift");
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("central");
+    using enum model::DragTarget;
     const DragPath none;
-    const DragPath aNearZero{{2, 100}, {2, 30}, {2, 5}};
-    const DragPath aBelowZero{{2, 100}, {2, 30}, {2, 5}, {2, 355}};
-    const DragPath bNearZero{{3, 340}, {3, 355}};
-    const DragPath bAboveZero{{3, 340}, {3, 355}, {3, 5}};
-    const DragPath pNearZero{{1, 60}, {1, 20}, {1, 5}};
-    QTest::newRow("P +1") << none << 1 << int(Qt::Key_Right) << false << 1 << "100";
-    QTest::newRow("P -1") << none << 1 << int(Qt::Key_Left) << false << -1 << "100";
-    QTest::newRow("P +10 up") << none << 1 << int(Qt::Key_Up) << true << 10 << "100";
-    QTest::newRow("P -10 down") << none << 1 << int(Qt::Key_Down) << true << -10 << "100";
-    QTest::newRow("P -10 across 0") << pNearZero << 1 << int(Qt::Key_Left) << true << -10 << "100";
-    QTest::newRow("A -1") << none << 2 << int(Qt::Key_Left) << false << -1 << "101";
-    QTest::newRow("A +10") << none << 2 << int(Qt::Key_Right) << true << 10 << "90";
+    const DragPath aNearZero{{kA, 100}, {kA, 30}, {kA, 5}};
+    const DragPath aBelowZero{{kA, 100}, {kA, 30}, {kA, 5}, {kA, 355}};
+    const DragPath bNearZero{{kB, 340}, {kB, 355}};
+    const DragPath bAboveZero{{kB, 340}, {kB, 355}, {kB, 5}};
+    const DragPath pNearZero{{kP, 60}, {kP, 20}, {kP, 5}};
+    QTest::newRow("P +1") << none << kP << int(Qt::Key_Right) << false << 1 << "100";
+    QTest::newRow("P -1") << none << kP << int(Qt::Key_Left) << false << -1 << "100";
+    QTest::newRow("P +10 up") << none << kP << int(Qt::Key_Up) << true << 10 << "100";
+    QTest::newRow("P -10 down") << none << kP << int(Qt::Key_Down) << true << -10 << "100";
+    QTest::newRow("P -10 across 0") << pNearZero << kP << int(Qt::Key_Left) << true << -10 << "100";
+    QTest::newRow("A -1") << none << kA << int(Qt::Key_Left) << false << -1 << "101";
+    QTest::newRow("A +10") << none << kA << int(Qt::Key_Right) << true << 10 << "90";
     QTest::newRow("A -10 clockwise across 0")
-        << aNearZero << 2 << int(Qt::Key_Left) << true << -10 << "325";
+        << aNearZero << kA << int(Qt::Key_Left) << true << -10 << "325";
     QTest::newRow("A +10 back across 0")
-        << aBelowZero << 2 << int(Qt::Key_Right) << true << 10 << "316";
-    QTest::newRow("B +1") << none << 3 << int(Qt::Key_Right) << false << 1 << "101";
+        << aBelowZero << kA << int(Qt::Key_Right) << true << 10 << "316";
+    QTest::newRow("B +1") << none << kB << int(Qt::Key_Right) << false << 1 << "101";
     QTest::newRow("B +10 counter-clockwise across 0")
-        << bNearZero << 3 << int(Qt::Key_Right) << true << 10 << "144";
+        << bNearZero << kB << int(Qt::Key_Right) << true << 10 << "144";
     QTest::newRow("B -10 back across 0")
-        << bAboveZero << 3 << int(Qt::Key_Left) << true << -10 << "135";
+        << bAboveZero << kB << int(Qt::Key_Left) << true << -10 << "135";
 }
 
 // A key step turns the point by its step from wherever the pointer left it,
@@ -111,7 +98,7 @@ void KeyboardFigureTest::keyStepMovesAsAPointerDragDoes_data() {
 // the same point to that angle leaves them.
 void KeyboardFigureTest::keyStepMovesAsAPointerDragDoes() {
     QFETCH(DragPath, before);
-    QFETCH(int, target);
+    QFETCH(model::DragTarget, target);
     QFETCH(int, key);
     QFETCH(bool, shift);
     QFETCH(int, step);
@@ -141,7 +128,7 @@ void KeyboardFigureTest::keyStepMovesAsAPointerDragDoes() {
     const QPointF at = keys.onCircle(expected);
     const QPointF point = PointOf(keys.state(), target);
     QVERIFY(qAbs(point.x() - at.x()) < 1e-3 && qAbs(point.y() - at.y()) < 1e-3);
-    if (target == 1)
+    if (target == model::DragTarget::kP)
         QCOMPARE(keys.window.items().Line1[canvas::kChordPA].X1, static_cast<float>(point.x()));
 }
 
@@ -165,9 +152,7 @@ void KeyboardFigureTest::handleStepsStayWithinTheRadiusLimits() {
     QFETCH(bool, shift);
     QFETCH(float, radius);
     KeyboardSession session;
-    session.press(QPointF(678, 78));
-    session.move(QPointF(425 + start, 60));
-    session.release(QPointF(425 + start, 60));
+    session.drag(QPointF(678, 78), QPointF(425 + start, 60));
     QCOMPARE(session.state().radius, start);
 
     session.key(Qt::Key_R);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+
 #include "ui/main_window.h"
 
 namespace ui {
@@ -15,6 +17,18 @@ struct MainWindowTestAccess {
     }
     static void SetPrintTarget(MainWindow& window, std::unique_ptr<PrintTarget> target) {
         window.printTarget_ = std::move(target);
+    }
+
+    // A left-button drag straight into the handlers, at positions Qt could
+    // not deliver exactly (fractions, or far beyond the window).
+    static void Drag(MainWindow& window, QPointF from, QPointF to) {
+        const auto at = [](QPointF p) {
+            return PointerEvent{lesson::kLeftButton, 0, static_cast<float>(p.x()),
+                                static_cast<float>(p.y())};
+        };
+        window.gamenMouseDown(at(from));
+        window.gamenMouseMove(at(to));
+        window.gamenMouseUp(at(to));
     }
 
     static void gamenMouseDown(MainWindow& window, const PointerEvent& event) {

@@ -6,7 +6,6 @@
 #include "canvas/raster_layer.h"
 #include "model/angle_readouts.h"
 #include "tests/support/lesson_window_access.h"
-#include "tests/ui/main_window_access.h"
 #include "tests/ui/window_session.h"
 
 namespace {
@@ -151,20 +150,14 @@ void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     const ui::Panel& panel = window.panel();
     const model::FigureState& state = window.figure();
     // Drag the handle and P, switch the memo pen to thick green, show things.
-    ui::MainWindowTestAccess::gamenMouseDown(window, {lesson::kLeftButton, 0, 675, 75});
-    ui::MainWindowTestAccess::gamenMouseMove(window, {lesson::kLeftButton, 0, 600, 75});
-    ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 600, 75});
-    ui::MainWindowTestAccess::gamenMouseDown(
-        window,
-        {lesson::kLeftButton, 0, static_cast<float>(state.pX), static_cast<float>(state.pY)});
-    ui::MainWindowTestAccess::gamenMouseMove(window, {lesson::kLeftButton, 0, 700, 300});
-    ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 700, 300});
-    window.panel().Command3->click();
+    ui::MainWindowTestAccess::Drag(window, {675, 75}, {600, 75});
+    ui::MainWindowTestAccess::Drag(window, {state.pX, state.pY}, {700, 300});
+    panel.Command3->click();
     panel.Option1[5]->setChecked(true);
     panel.Check2[0]->SetValue(1);
     panel.Check2[1]->SetValue(1);
     panel.Check4->SetValue(1);
-    window.panel().Command4->click();
+    panel.Command4->click();
     QVERIFY(state.radius != 250);
 
     QTest::mouseClick(panel.Command1, Qt::LeftButton);
@@ -195,15 +188,15 @@ void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
 void MainWindowTest::resetUntickesSlotsAndParksLinesAndTraces() {
     ui::MainWindow window;
     const ui::Panel& panel = window.panel();
-    window.panel().Command5->click();
+    panel.Command5->click();
     ui::MainWindowTestAccess::gamenMouseDown(window, {lesson::kLeftButton, 0, 100, 100});
     ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 200, 150});
-    window.panel().Command7[0]->click();
-    window.panel().Command7[0]->click();
+    panel.Command7[0]->click();
+    panel.Command7[0]->click();
     QCOMPARE(panel.Check1[0]->Value(), 1);
     QCOMPARE(window.items().Line4[0].X2, 200.0F);
 
-    window.panel().Command1->click();
+    panel.Command1->click();
 
     for (const ui::CheckBox* slot : panel.Check1)
         QCOMPARE(slot->Value(), 0);

@@ -6,13 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 #include <vector>
 
+#include "tests/ui/pdf_file_target.h"
+#include "tests/ui/printed_page.h"
 #include "tests/ui/window_session.h"
-#include "ui/pdf_file.h"
-#include "ui/pdf_page.h"
 #include "ui/print_target.h"
 
 class PrintSystemTest : public QObject {
@@ -37,24 +36,6 @@ class RecordingSystemTarget : public ui::SystemPrintTarget {
     QStringList told;
 };
 
-// Saves into one file, as the system's target does once the user chose it.
-class PdfFileTarget : public ui::PrintTarget {
-  public:
-    explicit PdfFileTarget(QString path) : path_(std::move(path)) {}
-    ui::PrintOutcome Print(QWidget*, const QImage& page) override {
-        return ui::SavePdfFile(path_, ui::PdfPage(page, QPageSize(QPageSize::A4)));
-    }
-    void Tell(QWidget*, const ui::PrintOutcome& outcome) override { told << outcome.message; }
-    QStringList told;
-
-  private:
-    QString path_;
-};
-
-std::vector<canvas::Rgb> Copy(const canvas::Rgb* pixels) {
-    return {pixels, pixels + canvas::kRasterWidth * canvas::kRasterHeight};
-}
-
 // The window with a memo stroke, so that the raster differs from its
 // background until a print takes the snapshot.
 class PrintingWindow : public WindowSession {
@@ -68,20 +49,19 @@ class PrintingWindow : public WindowSession {
 
     void scribble(float y) {
         window.panel().Command3->click();
-        ui::MainWindowTestAccess::gamenMouseDown(window, {lesson::kLeftButton, 0, 20, y});
-        ui::MainWindowTestAccess::gamenMouseMove(window, {lesson::kLeftButton, 0, 300, y});
-        ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 300, y});
+        ui::MainWindowTestAccess::Drag(window, {20, y}, {300, y});
         window.panel().Command3->click();
     }
 
     // Clicks the print button; returns whether the name and the snapshot
     // were taken, failing the test where only one of them was.
     bool print() {
-        const std::vector<canvas::Rgb> raster = Copy(window.raster().pixels());
-        const std::vector<canvas::Rgb> background = Copy(window.raster().background());
+        const std::vector<canvas::Rgb> raster = canvas_test::Pixels(window.raster());
+        const std::vector<canvas::Rgb> background =
+            canvas_test::Pixels(window.raster().background());
         click(panel().Command6);
         const bool named = window.items().Label7.Caption == (kPrefix + "Taro").toStdString();
-        const std::vector<canvas::Rgb> now = Copy(window.raster().background());
+        const std::vector<canvas::Rgb> now = canvas_test::Pixels(window.raster().background());
         const bool snapshot = now == raster;
         if (named != snapshot || (!snapshot && now != background)) {
             QTest::qFail("the name label and the background disagree", __FILE__, __LINE__);
@@ -101,16 +81,6 @@ std::vector<int> JobsOn(const QString& queue) {
     cupsFreeJobs(count, jobs);
     std::sort(ids.begin(), ids.end());
     return ids;
-}
-
-int PdfPages(const QString& path) {
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
-    info.waitForFinished();
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
-    const QRegularExpressionMatch pages =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(out);
-    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
 // Writes into the folder until its file system has no room left.
@@ -188,7 +158,7 @@ void PrintSystemTest::printCountsOnlyWhatThePrintSystemTook() {
         const QString document = QStringLiteral("%1/d%2-001")
                                      .arg(qEnvironmentVariable("PRINT_SYSTEM_SPOOL"))
                                      .arg(after.back(), 5, 10, QLatin1Char('0'));
-        QCOMPARE(PdfPages(document), 1);
+        QCOMPARE(PrintedPage::CountPages(document), 1);
     }
 }
 
@@ -214,7 +184,7 @@ void PrintSystemTest::failedSaveKeepsTheOldPdf() {
     QByteArray old;
     if (oldFile) {
         QVERIFY(session.print());
-        QCOMPARE(PdfPages(path), 1);
+        QCOMPARE(PrintedPage::CountPages(path), 1);
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         old = saved.readAll();

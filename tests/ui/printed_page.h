@@ -58,7 +58,6 @@ class PrintedPage {
         return -1;
     }
 
-  private:
     static int CountPages(const QString& pdf) {
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});
@@ -69,6 +68,7 @@ class PrintedPage {
         return pages.hasMatch() ? pages.captured(1).toInt() : 0;
     }
 
+  private:
     static QRect InkBox(const QImage& image) {
         QRect box;
         for (int y = 0; y < image.height(); ++y) {

@@ -12,11 +12,11 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/ui/pdf_file_target.h"
 #include "tests/ui/printed_page.h"
 #include "tests/ui/window_session.h"
 #include "ui/name_prompt.h"
 #include "ui/overlay_view.h"
-#include "ui/pdf_file.h"
 #include "ui/pdf_page.h"
 #include "ui/print_target.h"
 
@@ -53,26 +53,6 @@ namespace {
 
 const QString kPrefix = QString::fromUtf8("名前：");
 
-// Prints into a PDF file, or has nowhere to print when given no path, and
-// keeps what the window told the user.
-class PdfPageTarget : public ui::PrintTarget {
-  public:
-    explicit PdfPageTarget(QString path) : path_(std::move(path)) {}
-
-    ui::PrintOutcome Print(QWidget*, const QImage& page) override {
-        ++opened;
-        if (path_.isEmpty()) return {ui::PrintOutcome::kNotSent, {}};
-        return ui::SavePdfFile(path_, ui::PdfPage(page, QPageSize(QPageSize::A4)));
-    }
-    void Tell(QWidget*, const ui::PrintOutcome& outcome) override { failures << outcome.message; }
-
-    int opened = 0;
-    QStringList failures;
-
-  private:
-    QString path_;
-};
-
 // The window with a scripted prompt and a PDF file in place of the printer.
 class PrintSession : public WindowSession {
   public:
@@ -80,8 +60,8 @@ class PrintSession : public WindowSession {
 
     QString pagePath() const { return dir.filePath(QStringLiteral("page.pdf")); }
 
-    PdfPageTarget& printInto(const QString& path) {
-        auto owned = std::make_unique<PdfPageTarget>(path);
+    PdfFileTarget& printInto(const QString& path) {
+        auto owned = std::make_unique<PdfFileTarget>(path);
         target = owned.get();
         ui::MainWindowTestAccess::SetPrintTarget(window, std::move(owned));
         return *target;
@@ -102,14 +82,14 @@ class PrintSession : public WindowSession {
     // A red memo stroke along a row below the circle.
     void memoStroke(float y) {
         window.panel().Command3->click();
-        ui::MainWindowTestAccess::gamenMouseDown(window, {lesson::kLeftButton, 0, 20, y});
-        ui::MainWindowTestAccess::gamenMouseMove(window, {lesson::kLeftButton, 0, 120, y});
-        ui::MainWindowTestAccess::gamenMouseUp(window, {lesson::kLeftButton, 0, 120, y});
+        ui::MainWindowTestAccess::Drag(window, {20, y}, {120, y});
         window.panel().Command3->click();
     }
 
-    std::vector<canvas::Rgb> pixels() { return Copy(window.raster().pixels()); }
-    std::vector<canvas::Rgb> background() { return Copy(window.raster().background()); }
+    std::vector<canvas::Rgb> pixels() { return canvas_test::Pixels(window.raster()); }
+    std::vector<canvas::Rgb> background() {
+        return canvas_test::Pixels(window.raster().background());
+    }
     const std::string& caption() { return window.items().Label7.Caption; }
 
     // Label7's box in client-area coordinates.
@@ -119,15 +99,10 @@ class PrintSession : public WindowSession {
     }
 
     QTemporaryDir dir;
-    PdfPageTarget* target = nullptr;
+    PdfFileTarget* target = nullptr;
     int prompted = 0;
     QString promptTitle;
     QString promptMessage;
-
-  private:
-    static std::vector<canvas::Rgb> Copy(const canvas::Rgb* first) {
-        return {first, first + canvas::kRasterWidth * canvas::kRasterHeight};
-    }
 };
 
 bool Near(int value, int expected, int tolerance) {
@@ -183,7 +158,7 @@ void PrintingTest::pageShowsTheWindowInLandscapeWithTheName() {
     QCOMPARE(session.promptMessage,
              QString::fromUtf8("名前を入力してください。\r\r名前を入力しないと印刷できません。"));
     QCOMPARE(QString::fromStdString(session.caption()), kPrefix + name);
-    QVERIFY(session.target->failures.isEmpty());
+    QVERIFY(session.target->told.isEmpty());
 
     const PrintedPage page(session.pagePath());
     QCOMPARE(page.pages(), 1);
@@ -252,9 +227,7 @@ void PrintingTest::longNameLeavesTheDrawingUnderItInSight() {
     constexpr float kClearOfIt = 600;
     session.window.panel().Command3->click();
     for (const float y : {kUnderTheName, kClearOfIt}) {
-        ui::MainWindowTestAccess::gamenMouseDown(session.window, {lesson::kLeftButton, 0, 20, y});
-        ui::MainWindowTestAccess::gamenMouseMove(session.window, {lesson::kLeftButton, 0, 850, y});
-        ui::MainWindowTestAccess::gamenMouseUp(session.window, {lesson::kLeftButton, 0, 850, y});
+        ui::MainWindowTestAccess::Drag(session.window, {20, y}, {850, y});
     }
     session.window.panel().Command3->click();
     session.print(QString(1000, u'W'));
@@ -310,12 +283,12 @@ void PrintingTest::nothingChangesWithoutAPrintedPage() {
     QVERIFY(background != pixels);
 
     const QString pdf = pdfName.isEmpty() ? QString() : session.dir.filePath(pdfName);
-    PdfPageTarget& target = session.printInto(pdf);
+    PdfFileTarget& target = session.printInto(pdf);
     session.print(answer);
 
     QCOMPARE(session.prompted, 2);
     QCOMPARE(target.opened, opened);
-    QCOMPARE(target.failures.size(), failures);
+    QCOMPARE(target.told.size(), failures);
     QCOMPARE(session.caption(), caption);
     QVERIFY(session.background() == background);
     QVERIFY(session.pixels() == pixels);
@@ -332,9 +305,7 @@ void PrintingTest::everyClearBringsBackThePrintedRaster() {
     QFETCH(bool, reset);
     PrintSession session;
     const std::vector<canvas::Rgb> startUp = session.pixels();
-    session.press(session.p());
-    session.move(session.onCircle(30));
-    session.release(session.onCircle(30));
+    session.drag(session.p(), session.onCircle(30));
     session.memoStroke(600);
     const std::vector<canvas::Rgb> printed = session.pixels();
     session.print(QStringLiteral("Taro"));

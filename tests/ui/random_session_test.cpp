@@ -46,11 +46,6 @@ enum class Action { kPress, kMove, kRelease, kDoubleClick };
 // wait for a click.
 enum class PageOutcome { kAccepted, kRejected, kWaiting, kWriteFails, kNowhereToPrint };
 
-std::vector<canvas::Rgb> Pixels(const canvas::Rgb* pixels) {
-    return {pixels,
-            pixels + static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight};
-}
-
 // The lesson's printer: gives the outcome it is told to give next, and keeps
 // what the window looked like when the page was sent.
 class ScriptedPrinter : public ui::PrintTarget {
@@ -61,7 +56,7 @@ class ScriptedPrinter : public ui::PrintTarget {
         auto& form = dynamic_cast<ui::MainWindow&>(*window);
         ++calls;
         captionAtPrint = form.items().Label7.Caption;
-        rasterAtPrint = Pixels(form.raster().pixels());
+        rasterAtPrint = canvas_test::Pixels(form.raster());
         const ui::PrintOutcome outcome = Outcome(page);
         lastAccepted = outcome.accepted();
         return outcome;
@@ -93,6 +88,12 @@ class ScriptedPrinter : public ui::PrintTarget {
     }
 
     const QString folder_;
+};
+
+// A key and its name in a report.
+struct Key {
+    Qt::Key key;
+    const char* name;
 };
 
 class Classroom {
@@ -146,9 +147,7 @@ class Classroom {
         auto printer = std::make_unique<ScriptedPrinter>(pages_.path());
         printer_ = printer.get();
         ui::MainWindowTestAccess::SetPrintTarget(window(), std::move(printer));
-        ui::MainWindowTestAccess::SetNamePrompt(
-            window(),
-            [](QWidget*, const QString&, const QString&) { return QString::fromUtf8("鍵盤"); });
+        ui::MainWindowTestAccess::SetNamePrompt(window(), KeyboardPrompt);
         window().gamen()->SetPointerHandlers(
             {.down = [this](const ui::PointerEvent& e) { Down(e); },
              .move =
@@ -159,7 +158,7 @@ class Classroom {
         leftHeld_ = false;
         seenCalls_ = 0;
         knownCaption_ = window().items().Label7.Caption;
-        knownBackground_ = Pixels(window().raster().background());
+        knownBackground_ = canvas_test::Pixels(window().raster().background());
     }
 
     void Down(const ui::PointerEvent& event) {
@@ -475,10 +474,6 @@ class Classroom {
                 *answered = true;
             });
             if (Below(3) != 0) TypeInto(dialog->findChild<QLineEdit*>(), RandomName());
-            struct Key {
-                Qt::Key key;
-                const char* name;
-            };
             static constexpr Key kMoves[] = {
                 {Qt::Key_Tab, "Tab"},   {Qt::Key_Backtab, "Shift+Tab"},
                 {Qt::Key_Left, "Left"}, {Qt::Key_Right, "Right"},
@@ -540,10 +535,6 @@ class Classroom {
     // option buttons, Escape and Return do nothing there. Now and then the
     // focus has moved to another control first.
     void PanelKey() {
-        struct Key {
-            Qt::Key key;
-            const char* name;
-        };
         static constexpr Key kKeys[] = {{Qt::Key_Tab, "Tab"},       {Qt::Key_Backtab, "Shift+Tab"},
                                         {Qt::Key_Space, "Space"},   {Qt::Key_Space, "Space"},
                                         {Qt::Key_Left, "Left"},     {Qt::Key_Right, "Right"},
@@ -573,9 +564,7 @@ class Classroom {
         } else {
             ++events_;
             lastEvent_ = "handler of a tool button during a drag";
-            if (button == panel.Command3) window().panel().Command3->click();
-            if (button == panel.Command5) window().panel().Command5->click();
-            if (button == panel.Command1) window().panel().Command1->click();
+            button->click();
         }
         Check();
     }

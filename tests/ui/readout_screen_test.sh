@@ -8,9 +8,6 @@ source "$(dirname "$0")/screen_checks.sh"
 
 start_program_on_private_display "$1" readout_screen_failure.png
 
-# Canvas pixels lie at the drawing area's place (16, 56) plus its frame.
-canvas_to_screen() { echo $((left + 18 + $1)) $((top + 58 + $2)); }
-
 # A pointer pixel whose angle about O, as the program measures it (3.14 for
 # pi), floors to the given whole degree: the nearest such pixel to the circle
 # along the ray, so that a press there grabs the point.
@@ -29,13 +26,12 @@ pointer_at() {
 
 # Drags B from its start-up place clockwise through the given whole degrees.
 drag_b_from() {
-    local at=$1
+    read -r x y <<<"$1"
     shift
-    read -r x y < <(canvas_to_screen $at)
-    xdotool mousemove "$x" "$y" mousedown 1
+    xdotool mousemove "$(screen_x "$x")" "$(screen_y "$y")" mousedown 1
     for angle in "$@"; do
-        read -r x y < <(canvas_to_screen $(pointer_at "$angle"))
-        xdotool mousemove "$x" "$y"
+        read -r x y < <(pointer_at "$angle")
+        xdotool mousemove "$(screen_x "$x")" "$(screen_y "$y")"
         sleep 0.05 # a hand's pace: each move arrives on its own
     done
     xdotool mouseup 1

@@ -5,10 +5,10 @@
 set -euo pipefail
 source "$(dirname "$0")/scaled_window.sh"
 
-begin_scaled_window_test "$1"
+begin_scaled_window_test "$1" real_window_failure.png
 
 start_scaled_session 1280x800 none
-launch_program
+launch_program "$program"
 
 title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 expected_title=$'円周角の定理\u3000\u3000 by r.Tammis'

@@ -1,26 +1,15 @@
 # Shared by the tests that run the built program on a private X server of a
 # given size, scaled, with or without a window manager. Source it, then call
-# begin_scaled_window_test. A failure keeps the last shot as
-# scaled_window_failure.png in $TMPDIR.
+# begin_scaled_window_test.
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private_display.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/screen_checks.sh"
 
-xvfb_pid=
-manager_pid=
-program_pid=
-failure_shot="${TMPDIR:-/tmp}/scaled_window_failure.png"
-cleanup_scaled_window() {
-    [[ -n $manager_pid ]] && kill "$manager_pid" 2>/dev/null || true
-    end_program_on_private_display
-}
-
-# Sets up a test of the program $1: a working folder that goes, with all the
-# test started, when it exits, and scale 1 until the test measures another.
+# Sets up a test of the program $1 whose failure keeps its last shot under
+# the name $2, at scale 1 until the test measures another.
 begin_scaled_window_test() {
     program=$1
-    work=$(mktemp -d)
     scale=1
-    trap cleanup_scaled_window EXIT
+    begin_on_private_display "$2"
 }
 
 # $1: screen size WxH, $2: openbox or none. Exits 77 (skipped) when the
@@ -33,24 +22,9 @@ start_scaled_session() {
     start_private_display "$work" "$work/xvfb.log" "$1x24" ||
         fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     if [[ $2 == openbox ]]; then
-        openbox --sm-disable >"$work/openbox.log" 2>&1 &
-        manager_pid=$!
-        for _ in $(seq 100); do
-            # The work area is among the last things it sets up.
-            xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && return
-            sleep 0.1
-        done
-        fail "openbox did not start: $(cat "$work/openbox.log")"
+        start_window_manager "$work/openbox.log" ||
+            fail "openbox did not start: $(cat "$work/openbox.log")"
     fi
-}
-
-# Starts the program with the given arguments; sets program_pid and window
-# once its window shows.
-launch_program() {
-    "$program" "$@" 2>"$work/program.log" &
-    program_pid=$!
-    window=$(program_window) || fail "no window appeared: $(cat "$work/program.log")"
-    wait_until 100 window_painted "$window" "$work/window.png" || fail "the window never painted"
 }
 
 # Sets left, top, width, height of the client area, the frame's four sides and

@@ -2,6 +2,7 @@
 #include <QBackingStore>
 #include <QTest>
 #include <cmath>
+#include <vector>
 
 #include "tests/ui/window_session.h"
 
@@ -56,14 +57,21 @@ void HideEveryItem(canvas::OverlayItems& items) {
     items.Label7.Visible = false;
 }
 
-void DragP(WindowSession& session, std::initializer_list<double> angles) {
-    session.press(session.p());
-    for (double angle : angles) {
-        session.move(session.onCircle(angle));
-        // Each step is painted before the next, as on a desktop.
+// Each step is painted before the next, as on a desktop.
+void DragAlong(WindowSession& session, QPointF from, const std::vector<QPointF>& path) {
+    session.press(from);
+    for (QPointF to : path) {
+        session.move(to);
         QCoreApplication::processEvents();
     }
-    session.release(session.onCircle(*(angles.end() - 1)));
+    session.release(path.back());
+}
+
+void DragP(WindowSession& session, std::initializer_list<double> angles) {
+    std::vector<QPointF> path;
+    for (double angle : angles)
+        path.push_back(session.onCircle(angle));
+    DragAlong(session, session.p(), path);
 }
 
 }  // namespace
@@ -137,28 +145,24 @@ void ScreenPixelsTest::partialRepaintsLeaveTheFullPicture() {
     WindowSession session;
     session.panel().Check4->SetValue(1);  // the diameter and C move with P too
     QCoreApplication::processEvents();
-    const auto drag = [&session](QPointF from, std::initializer_list<QPointF> path) {
-        session.press(from);
-        for (QPointF to : path) {
-            session.move(to);
-            QCoreApplication::processEvents();
-        }
-        session.release(*(path.end() - 1));
-    };
     if (action == "P") {
         DragP(session, {100, 85, 64, 40, 200, 250});
     } else if (action == "A") {
-        drag(session.onCircle(220), {session.onCircle(230), session.onCircle(260),
-                                     session.onCircle(300), session.onCircle(180)});
+        DragAlong(session, session.onCircle(220),
+                  {session.onCircle(230), session.onCircle(260), session.onCircle(300),
+                   session.onCircle(180)});
     } else if (action == "handle") {
-        drag(QPointF(679, 79), {QPointF(660, 90), QPointF(630, 120), QPointF(690, 70)});
+        DragAlong(session, QPointF(679, 79),
+                  {QPointF(660, 90), QPointF(630, 120), QPointF(690, 70)});
     } else if (action == "memo") {
         session.click(session.panel().Command3);
         session.click(session.panel().Option1[6]);
-        drag(QPointF(100, 100), {QPointF(140, 120), QPointF(300, 400), QPointF(310, 80)});
+        DragAlong(session, QPointF(100, 100),
+                  {QPointF(140, 120), QPointF(300, 400), QPointF(310, 80)});
     } else {
         session.click(session.panel().Command5);
-        drag(QPointF(50, 600), {QPointF(200, 500), QPointF(700, 100), QPointF(800, 300)});
+        DragAlong(session, QPointF(50, 600),
+                  {QPointF(200, 500), QPointF(700, 100), QPointF(800, 300)});
     }
     const QImage afterSteps = ScreenOf(session.window);
     session.window.repaint();

@@ -4,7 +4,6 @@
 #include <QStyleHints>
 #include <QTest>
 
-#include "tests/canvas/raster_inspection.h"
 #include "tests/ui/window_session.h"
 
 namespace {
@@ -19,9 +18,14 @@ class Contact {
   public:
     Contact(QWidget& window, Device device) : window_(window), device_(device) {}
 
-    void press(QWidget* on, QPointF at) { send(on, at, true, Qt::TouchPointPressed); }
-    void move(QWidget* on, QPointF at) { send(on, at, true, Qt::TouchPointMoved); }
-    void release(QWidget* on, QPointF at) { send(on, at, false, Qt::TouchPointReleased); }
+    void press(QWidget* on, QPointF at) { send(on, at, Qt::TouchPointPressed); }
+    void move(QWidget* on, QPointF at) { send(on, at, Qt::TouchPointMoved); }
+    void release(QWidget* on, QPointF at) { send(on, at, Qt::TouchPointReleased); }
+    void drag(QWidget* on, QPointF from, QPointF to) {
+        press(on, from);
+        move(on, to);
+        release(on, to);
+    }
     void tap(QWidget* control) {
         const QPointF middle = control->rect().center();
         press(control, middle);
@@ -50,7 +54,7 @@ class Contact {
         return device;
     }
 
-    void send(QWidget* on, QPointF at, bool down, Qt::TouchPointState state) {
+    void send(QWidget* on, QPointF at, Qt::TouchPointState state) {
         const QPoint local = on->mapTo(&window_, at.toPoint());
         if (device_ == Device::kFinger) {
             auto touch = QTest::touchEvent(&window_, touchScreen());
@@ -59,6 +63,7 @@ class Contact {
             if (state == Qt::TouchPointReleased) touch.release(0, local, &window_);
             return;
         }
+        const bool down = state != Qt::TouchPointReleased;
         QWindow* handle = window_.windowHandle();
         QWindowSystemInterface::handleTabletEvent(
             handle, stylus(), QPointF(local), handle->mapToGlobal(QPointF(local)),
@@ -72,45 +77,37 @@ class Contact {
 
 using Lesson = void (*)(WindowSession&, Contact&);
 
-void DragPoint(WindowSession& session, Contact& contact, QPointF from, double to) {
-    contact.press(session.surface(), from);
-    contact.move(session.surface(), session.onCircle(to));
-    contact.release(session.surface(), session.onCircle(to));
-}
-
 void DragP(WindowSession& session, Contact& contact) {
-    DragPoint(session, contact, session.p(), 60);
+    contact.drag(session.surface(), session.p(), session.onCircle(60));
     QVERIFY(qAbs(session.state().angleP - 60) < 0.5);
     QCOMPARE(session.state().dragTarget, model::DragTarget::kNone);
 }
 
 void DragA(WindowSession& session, Contact& contact) {
-    DragPoint(session, contact, {session.state().aX, session.state().aY}, 200);
+    contact.drag(session.surface(), {session.state().aX, session.state().aY},
+                 session.onCircle(200));
     QVERIFY(qAbs(session.state().angleA - 200) < 0.5);
     QCOMPARE(session.window.items().Line1[canvas::kRadiusOA].X2,
              static_cast<float>(session.state().aX));
 }
 
 void DragB(WindowSession& session, Contact& contact) {
-    DragPoint(session, contact, {session.state().bX, session.state().bY}, 340);
+    contact.drag(session.surface(), {session.state().bX, session.state().bY},
+                 session.onCircle(340));
     QVERIFY(qAbs(session.state().angleB - 340) < 0.5);
     QCOMPARE(session.window.items().Line1[canvas::kRadiusOB].X2,
              static_cast<float>(session.state().bX));
 }
 
 void DragHandle(WindowSession& session, Contact& contact) {
-    contact.press(session.surface(), QPointF(678, 78));
-    contact.move(session.surface(), QPointF(600, 60));
-    contact.release(session.surface(), QPointF(600, 60));
+    contact.drag(session.surface(), QPointF(678, 78), QPointF(600, 60));
     QCOMPARE(session.state().radius, 175.0F);
 }
 
 void MemoStroke(WindowSession& session, Contact& contact) {
     contact.tap(session.panel().Command3);
     QCOMPARE(session.state().memoMode, true);
-    contact.press(session.surface(), QPointF(100, 600));
-    contact.move(session.surface(), QPointF(300, 600));
-    contact.release(session.surface(), QPointF(300, 600));
+    contact.drag(session.surface(), QPointF(100, 600), QPointF(300, 600));
     QCOMPARE(session.pixel(200, 600), kRedPixel);
     QCOMPARE(session.state().penDown, false);
 }
@@ -119,9 +116,7 @@ void EraseMemo(WindowSession& session, Contact& contact) {
     MemoStroke(session, contact);
     contact.tap(session.panel().Option1[3]);
     QCOMPARE(session.state().penColor, model::kWhite);
-    contact.press(session.surface(), QPointF(200, 580));
-    contact.move(session.surface(), QPointF(200, 620));
-    contact.release(session.surface(), QPointF(200, 620));
+    contact.drag(session.surface(), QPointF(200, 580), QPointF(200, 620));
     QCOMPARE(session.pixel(200, 600), kWhitePixel);
     QCOMPARE(session.pixel(150, 600), kRedPixel);
 }
@@ -129,9 +124,7 @@ void EraseMemo(WindowSession& session, Contact& contact) {
 void StraightLine(WindowSession& session, Contact& contact) {
     contact.tap(session.panel().Command5);
     QCOMPARE(session.state().lineMode, true);
-    contact.press(session.surface(), QPointF(100, 500));
-    contact.move(session.surface(), QPointF(400, 550));
-    contact.release(session.surface(), QPointF(400, 550));
+    contact.drag(session.surface(), QPointF(100, 500), QPointF(400, 550));
     const canvas::LineItem& line = session.window.items().Line4[0];
     QCOMPARE(QPointF(line.X1, line.Y1), QPointF(100, 500));
     QCOMPARE(QPointF(line.X2, line.Y2), QPointF(400, 550));
@@ -139,9 +132,7 @@ void StraightLine(WindowSession& session, Contact& contact) {
 }
 
 void TapReset(WindowSession& session, Contact& contact) {
-    session.press(session.p());
-    session.move(session.onCircle(40));
-    session.release(session.onCircle(40));
+    session.drag(session.p(), session.onCircle(40));
     contact.tap(session.panel().Command1);
     QCOMPARE(session.state().angleP, 110.0);
 }

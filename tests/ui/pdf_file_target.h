@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPageSize>
+#include <QStringList>
+#include <utility>
+
+#include "ui/pdf_file.h"
+#include "ui/pdf_page.h"
+#include "ui/print_target.h"
+
+// Saves into one PDF file, as the system's target does once the user chose
+// it, or has nowhere to print when given no path. Keeps what the window told
+// the user instead of showing it.
+class PdfFileTarget : public ui::PrintTarget {
+  public:
+    explicit PdfFileTarget(QString path) : path_(std::move(path)) {}
+
+    ui::PrintOutcome Print(QWidget*, const QImage& page) override {
+        ++opened;
+        if (path_.isEmpty()) return {ui::PrintOutcome::kNotSent, {}};
+        return ui::SavePdfFile(path_, ui::PdfPage(page, QPageSize(QPageSize::A4)));
+    }
+    void Tell(QWidget*, const ui::PrintOutcome& outcome) override { told << outcome.message; }
+
+    int opened = 0;
+    QStringList told;
+
+  private:
+    QString path_;
+};
