@@ -263,6 +263,7 @@ EMSCRIPTEN_BINDINGS(figure) {
         .field("font", &canvas::LabelItem::font)
         .field("ForeColor", &canvas::LabelItem::ForeColor)
         .field("BackColor", &canvas::LabelItem::BackColor)
+        .field("BackOpaque", &canvas::LabelItem::BackOpaque)
         .field("Left", &canvas::LabelItem::Left)
         .field("Top", &canvas::LabelItem::Top)
         .field("Visible", &canvas::LabelItem::Visible);

@@ -452,6 +452,39 @@ test("print asks for the name as the desktop does, then prints the page with it"
   });
 });
 
+// The name's letters lie over the memo ink as the desktop's do: only the
+// letters cover it, not a box around them.
+test("the printed name leaves the memo ink around its letters visible", async () => {
+  const inkUnderName = [...click("Command3"), ...drag({x: 2, y: 12}, {x: 300, y: 20}), ...click("Command3")];
+  await withPage({}, async (page) => {
+    await recordPrintAndClose(page);
+    await playSession(page, inkUnderName);
+    await answerPrompt(page, "山田 花子", "OK");
+    await page.waitForFunction(() => window.printed.length > 0, null, {timeout: 5000});
+    const box = await page.evaluate(() => {
+      const name = document.querySelector('#labels > [data-item="Label7"]').getBoundingClientRect();
+      const surface = document.getElementById("raster").getBoundingClientRect();
+      return {left: name.left - surface.left, top: name.top - surface.top,
+        right: name.right - surface.left, bottom: name.bottom - surface.top};
+    });
+    const raster = await imageBytes(page);
+    const rgb = await surfaceScreenshot(page);
+    let ink = 0;
+    let shown = 0;
+    for (let y = Math.floor(box.top); y < Math.ceil(box.bottom); ++y) {
+      for (let x = Math.floor(box.left); x < Math.ceil(box.right); ++x) {
+        const i = (y * kWidth + x) * 4;
+        const pixel = (raster[i] << 16) | (raster[i + 1] << 8) | raster[i + 2];
+        if (pixel === kWhite) continue;
+        ++ink;
+        shown += rgb(x, y) === pixel ? 1 : 0;
+      }
+    }
+    assert.ok(ink > 20, `${ink} ink pixels under the name`);
+    assert.ok(shown > ink / 2, `${shown} of ${ink} ink pixels under the name shown`);
+  });
+});
+
 // A prompt answered without a name prints nothing and changes nothing: the
 // reset after it finds no printed marks to restore.
 const kNoNames = [
