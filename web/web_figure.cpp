@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "lesson/lesson_window.h"
 
@@ -148,17 +149,31 @@ class WebFigure {
     }
 
     // The raster's pixels as the page's canvas takes them: red, green, blue,
-    // alpha bytes. A view into the module's memory, valid until the next call.
-    emscripten::val Pixels() {
-        rgba_.resize(static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight * 4);
-        const canvas::Rgb* pixels = window_.raster().pixels();
-        for (std::size_t i = 0; i < rgba_.size() / 4; ++i) {
-            rgba_[4 * i] = static_cast<std::uint8_t>(pixels[i] >> 16);
-            rgba_[4 * i + 1] = static_cast<std::uint8_t>(pixels[i] >> 8);
-            rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixels[i]);
-            rgba_[4 * i + 3] = 0xFF;
-        }
+    // alpha bytes, row by row. A view into the module's memory that holds for
+    // the figure's life, as the block keeps its place and the memory never
+    // grows; takeChangedBoxes() brings it up to date.
+    emscripten::val Pixels() const {
         return emscripten::val(emscripten::typed_memory_view(rgba_.size(), rgba_.data()));
+    }
+    // The boxes of pixels that changed since the last call, the whole raster
+    // at the first, converted for the page: a drag step changes a small part
+    // of the raster, and the page puts only these boxes on its canvas.
+    std::vector<canvas::PixelBox> TakeChangedBoxes() {
+        for (const canvas::PixelBox& box : window_.raster().TakeChangedBoxes())
+            owed_.push_back(box);
+        const canvas::Rgb* pixels = window_.raster().pixels();
+        for (const canvas::PixelBox& box : owed_) {
+            for (int y = box.top; y < box.bottom; ++y) {
+                for (int x = box.left; x < box.right; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y) * canvas::kRasterWidth + x;
+                    rgba_[4 * i] = static_cast<std::uint8_t>(pixels[i] >> 16);
+                    rgba_[4 * i + 1] = static_cast<std::uint8_t>(pixels[i] >> 8);
+                    rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixels[i]);
+                    rgba_[4 * i + 3] = 0xFF;
+                }
+            }
+        }
+        return std::exchange(owed_, {});
     }
 
     // The panel's buttons, by their number; Command7 by its index.
@@ -214,7 +229,11 @@ class WebFigure {
 
     PageFrontEnd frontEnd_;
     lesson::LessonWindow window_{frontEnd_};
-    std::vector<std::uint8_t> rgba_;
+    std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(
+        static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight * 4);
+    // The boxes whose pixels the page has not yet been given.
+    std::vector<canvas::PixelBox> owed_ = {
+        {.left = 0, .top = 0, .right = canvas::kRasterWidth, .bottom = canvas::kRasterHeight}};
 };
 
 // The page reads a shape's outline and fill by the design's codes.
@@ -267,6 +286,12 @@ EMSCRIPTEN_BINDINGS(figure) {
         .field("Left", &canvas::LabelItem::Left)
         .field("Top", &canvas::LabelItem::Top)
         .field("Visible", &canvas::LabelItem::Visible);
+    value_object<canvas::PixelBox>("PixelBox")
+        .field("left", &canvas::PixelBox::left)
+        .field("top", &canvas::PixelBox::top)
+        .field("right", &canvas::PixelBox::right)
+        .field("bottom", &canvas::PixelBox::bottom);
+    emscripten::register_vector<canvas::PixelBox>("PixelBoxes");
     emscripten::register_vector<canvas::LineItem>("LineItems");
     emscripten::register_vector<canvas::LabelItem>("LabelItems");
     value_object<canvas::OverlayItems>("OverlayItems")
@@ -287,6 +312,7 @@ EMSCRIPTEN_BINDINGS(figure) {
         .function("pointerMove", &WebFigure::PointerMove)
         .function("pointerUp", &WebFigure::PointerUp)
         .function("pixels", &WebFigure::Pixels)
+        .function("takeChangedBoxes", &WebFigure::TakeChangedBoxes)
         .function("items", &WebFigure::Items)
         .function("clickButton", &WebFigure::ClickButton)
         .function("setCheck", &WebFigure::SetCheck)
