@@ -13,7 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLibraryInfo>
 #include <QPushButton>
 #include <QTranslator>
 #include <algorithm>
@@ -26,6 +25,7 @@
 
 #include "tests/ui/main_window_access.h"
 #include "ui/main_window.h"
+#include "ui/qt_dialogs_translation.h"
 
 namespace {
 
@@ -70,10 +70,7 @@ std::vector<std::pair<std::string, QWidget*>> NamedControls(const ui::Panel& pan
 // the program translates Qt's own dialogs into Japanese.
 QStringList PromptButtons() {
     QTranslator qtDialogs;
-    if (qtDialogs.load(QStringLiteral("qtbase_ja"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&qtDialogs);
-    }
+    ui::InstallQtDialogsTranslation(qtDialogs);
     QInputDialog dialog;
     dialog.setLabelText(QStringLiteral("-"));
     dialog.adjustSize();
