@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include "command_line.h"
 #include "fonts.h"
 #include "main_window.h"
+#include "qt_dialogs_translation.h"
 #include "screen_fit.h"
 #include "windowing_platform.h"
 
@@ -41,12 +41,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setFont(ui::DefaultDialogFont());
     application.setWindowIcon(ApplicationIcon());
-    // The window speaks Japanese; so should the buttons of Qt's own dialogs.
     QTranslator qtDialogs;
-    if (qtDialogs.load(QStringLiteral("qtbase_ja"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        application.installTranslator(&qtDialogs);
-    }
+    ui::InstallQtDialogsTranslation(qtDialogs);
     ui::MainWindow window;
     // The window fills the available area, so it starts at its corner.
     if (commandLine.fitScreen) window.move(window.screen()->availableGeometry().topLeft());

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "lesson/lesson_window.h"
 
@@ -83,52 +84,68 @@ std::string Indexed(const char* group, std::size_t index) {
     return std::string(group) + "_" + std::to_string(index);
 }
 
-// The check boxes under their page element ids; Panel is const or not.
+// The panel's controls under their page element ids, the option buttons with
+// their numbers in the window's one group: visit(id, label), visit(id,
+// button), visit(id, box) and visit(id, option, number). Panel is const or not.
 template <class Panel, class Visit>
-void ForEachCheckBox(Panel& panel, Visit visit) {
-    for (std::size_t k = 0; k < 5; ++k)
-        visit(Indexed("Check1", k), panel.Check1[k]);
-    for (std::size_t i = 0; i < 2; ++i)
-        visit(Indexed("Check2", i), panel.Check2[i]);
+void ForEachControl(Panel& panel, Visit visit) {
+    const auto row = [&visit](const char* group, auto& controls) {
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            visit(Indexed(group, i), controls[i]);
+    };
+    const auto options = [&visit](const char* group, auto& buttons, int (*number)(int)) {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            visit(Indexed(group, i), buttons[i], number(static_cast<int>(i)));
+    };
+    visit("Label1", panel.Label1);
+    visit("Command1", panel.Command1);
+    visit("Command2", panel.Command2);
+    visit("Command3", panel.Command3);
+    visit("Command4", panel.Command4);
+    visit("Command5", panel.Command5);
+    visit("Command6", panel.Command6);
+    row("Command7", panel.Command7);
+    row("Label4", panel.Label4);
+    row("Label5", panel.Label5);
+    row("Label6", panel.Label6);
+    row("Check1", panel.Check1);
+    row("Check2", panel.Check2);
     visit("Check3", panel.Check3);
     visit("Check4", panel.Check4);
     visit("Check5", panel.Check5);
+    options("Option1", panel.Option1, lesson::PenOption);
+    options("Option2", panel.Option2, lesson::LineColourOption);
+    visit("Label8", panel.Label8);
+    visit("Label9", panel.Label9);
+    visit("Label10", panel.Label10);
 }
+
+// One visit for each kind of control, from lambdas.
+template <class... Visits>
+struct Overloaded : Visits... {
+    using Visits::operator()...;
+};
+template <class... Visits>
+Overloaded(Visits...) -> Overloaded<Visits...>;
 
 // The panel data under the page's element ids.
 emscripten::val PanelData(const lesson::Panel& panel) {
     emscripten::val data = emscripten::val::object();
-    const auto add = [&data](const std::string& id, emscripten::val control) {
-        data.set(id, std::move(control));
-    };
     data.set("title", panel.title);
-    add("Label1", ControlData(panel.Label1));
-    add("Command1", ButtonData(panel.Command1));
-    add("Command2", ButtonData(panel.Command2));
-    add("Command3", ButtonData(panel.Command3));
-    add("Command4", ButtonData(panel.Command4));
-    add("Command5", ButtonData(panel.Command5));
-    add("Command6", ButtonData(panel.Command6));
-    for (std::size_t i = 0; i < 2; ++i) {
-        add(Indexed("Command7", i), ButtonData(panel.Command7[i]));
-        add(Indexed("Label4", i), ControlData(panel.Label4[i]));
-        add(Indexed("Label5", i), ControlData(panel.Label5[i]));
-        add(Indexed("Label6", i), ControlData(panel.Label6[i]));
-    }
-    ForEachCheckBox(panel, [&add](const std::string& id, const lesson::CheckBox& box) {
-        add(id, CheckData(box));
-    });
-    for (std::size_t i = 0; i < 8; ++i) {
-        add(Indexed("Option1", i),
-            OptionData(panel, panel.Option1[i], lesson::PenOption(static_cast<int>(i))));
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-        add(Indexed("Option2", i),
-            OptionData(panel, panel.Option2[i], lesson::LineColourOption(static_cast<int>(i))));
-    }
-    add("Label8", ControlData(panel.Label8));
-    add("Label9", ControlData(panel.Label9));
-    add("Label10", ControlData(panel.Label10));
+    ForEachControl(
+        panel, Overloaded{[&data](const std::string& id, const lesson::Label& label) {
+                              data.set(id, ControlData(label));
+                          },
+                          [&data](const std::string& id, const lesson::Button& button) {
+                              data.set(id, ButtonData(button));
+                          },
+                          [&data](const std::string& id, const lesson::CheckBox& box) {
+                              data.set(id, CheckData(box));
+                          },
+                          [&data, &panel](const std::string& id, const lesson::OptionButton& option,
+                                          int number) {
+                              data.set(id, OptionData(panel, option, number));
+                          }});
     return data;
 }
 
@@ -148,39 +165,52 @@ class WebFigure {
     }
 
     // The raster's pixels as the page's canvas takes them: red, green, blue,
-    // alpha bytes. A view into the module's memory, valid until the next call.
-    emscripten::val Pixels() {
-        rgba_.resize(static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight * 4);
-        const canvas::Rgb* pixels = window_.raster().pixels();
-        for (std::size_t i = 0; i < rgba_.size() / 4; ++i) {
-            rgba_[4 * i] = static_cast<std::uint8_t>(pixels[i] >> 16);
-            rgba_[4 * i + 1] = static_cast<std::uint8_t>(pixels[i] >> 8);
-            rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixels[i]);
-            rgba_[4 * i + 3] = 0xFF;
-        }
+    // alpha bytes, row by row. A view into the module's memory that holds for
+    // the figure's life, as the block keeps its place and the memory never
+    // grows; takeChangedBoxes() brings it up to date.
+    emscripten::val Pixels() const {
         return emscripten::val(emscripten::typed_memory_view(rgba_.size(), rgba_.data()));
     }
+    // The boxes of pixels that changed since the last call, the whole raster
+    // at the first, converted for the page: a drag step changes a small part
+    // of the raster, and the page puts only these boxes on its canvas.
+    std::vector<canvas::PixelBox> TakeChangedBoxes() {
+        for (const canvas::PixelBox& box : window_.raster().TakeChangedBoxes())
+            owed_.push_back(box);
+        const canvas::Rgb* pixels = window_.raster().pixels();
+        for (const canvas::PixelBox& box : owed_) {
+            for (int y = box.top; y < box.bottom; ++y) {
+                for (int x = box.left; x < box.right; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y) * canvas::kRasterWidth + x;
+                    rgba_[4 * i] = static_cast<std::uint8_t>(pixels[i] >> 16);
+                    rgba_[4 * i + 1] = static_cast<std::uint8_t>(pixels[i] >> 8);
+                    rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixels[i]);
+                    rgba_[4 * i + 3] = 0xFF;
+                }
+            }
+        }
+        return std::exchange(owed_, {});
+    }
 
-    // The panel's buttons, by their number; Command7 by its index.
-    void ClickButton(int number, int index) {
+    // A click on the panel's control with this page element id, as the
+    // user's click left its input: a button runs its behaviour; a check box
+    // takes the new value (its behaviour runs when the value differs from
+    // the data's); an option button that the click selected becomes the
+    // group's selection.
+    void Click(const std::string& id, bool checked) {
         lesson::Panel& panel = window_.panel();
-        lesson::Button* const buttons[] = {&panel.Command1, &panel.Command2, &panel.Command3,
-                                           &panel.Command4, &panel.Command5, &panel.Command6};
-        if (number == 7 && (index == 0 || index == 1)) panel.Command7[index].Click();
-        if (number >= 1 && number <= 6) buttons[number - 1]->Click();
-    }
-    // A check box's new value, as the user's click left it: its behaviour
-    // runs when the value differs from the data's.
-    void SetCheck(const std::string& id, int value) {
-        ForEachCheckBox(window_.panel(),
-                        [&id, value](const std::string& boxId, lesson::CheckBox& box) {
-                            if (boxId == id) box.SetValue(value);
-                        });
-    }
-    // The one group of twelve option buttons, numbered as the logic's group.
-    void SelectOption(int option) {
-        if (option >= 0 && option < lesson::OptionGroup::kCount)
-            window_.panel().options.Select(option);
+        ForEachControl(
+            panel, Overloaded{[](const std::string&, const lesson::Label&) {},
+                              [&id](const std::string& control, const lesson::Button& button) {
+                                  if (control == id) button.Click();
+                              },
+                              [&id, checked](const std::string& control, lesson::CheckBox& box) {
+                                  if (control == id) box.SetValue(checked ? 1 : 0);
+                              },
+                              [&id, checked, &panel](const std::string& control,
+                                                     const lesson::OptionButton&, int number) {
+                                  if (control == id && checked) panel.options.Select(number);
+                              }});
     }
 
     // The print button's second run, with the name the user typed.
@@ -214,7 +244,11 @@ class WebFigure {
 
     PageFrontEnd frontEnd_;
     lesson::LessonWindow window_{frontEnd_};
-    std::vector<std::uint8_t> rgba_;
+    std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(
+        static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight * 4);
+    // The boxes whose pixels the page has not yet been given.
+    std::vector<canvas::PixelBox> owed_ = {
+        {.left = 0, .top = 0, .right = canvas::kRasterWidth, .bottom = canvas::kRasterHeight}};
 };
 
 // The page reads a shape's outline and fill by the design's codes.
@@ -263,9 +297,16 @@ EMSCRIPTEN_BINDINGS(figure) {
         .field("font", &canvas::LabelItem::font)
         .field("ForeColor", &canvas::LabelItem::ForeColor)
         .field("BackColor", &canvas::LabelItem::BackColor)
+        .field("BackOpaque", &canvas::LabelItem::BackOpaque)
         .field("Left", &canvas::LabelItem::Left)
         .field("Top", &canvas::LabelItem::Top)
         .field("Visible", &canvas::LabelItem::Visible);
+    value_object<canvas::PixelBox>("PixelBox")
+        .field("left", &canvas::PixelBox::left)
+        .field("top", &canvas::PixelBox::top)
+        .field("right", &canvas::PixelBox::right)
+        .field("bottom", &canvas::PixelBox::bottom);
+    emscripten::register_vector<canvas::PixelBox>("PixelBoxes");
     emscripten::register_vector<canvas::LineItem>("LineItems");
     emscripten::register_vector<canvas::LabelItem>("LabelItems");
     value_object<canvas::OverlayItems>("OverlayItems")
@@ -286,10 +327,9 @@ EMSCRIPTEN_BINDINGS(figure) {
         .function("pointerMove", &WebFigure::PointerMove)
         .function("pointerUp", &WebFigure::PointerUp)
         .function("pixels", &WebFigure::Pixels)
+        .function("takeChangedBoxes", &WebFigure::TakeChangedBoxes)
         .function("items", &WebFigure::Items)
-        .function("clickButton", &WebFigure::ClickButton)
-        .function("setCheck", &WebFigure::SetCheck)
-        .function("selectOption", &WebFigure::SelectOption)
+        .function("click", &WebFigure::Click)
         .function("answerPrompt", &WebFigure::AnswerPrompt)
         .function("takePrompt", &WebFigure::TakePrompt)
         .function("takePageRequest", &WebFigure::TakePageRequest)

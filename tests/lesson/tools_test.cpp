@@ -6,6 +6,7 @@
 #include "canvas/overlay_placement.h"
 #include "canvas/raster_layer.h"
 #include "model/angle_readouts.h"
+#include "tests/canvas/raster_inspection.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
 #include "tests/support/startup_figure.h"
@@ -89,9 +90,7 @@ TEST_P(Pen, DrawsWithTheSelectedOptionsColourAndWidth) {
     session.window.panel().Command3.Click();
     session.window.panel().options.Select(row.option);
     EXPECT_EQ(session.window.items().Shape1.Visible, row.eraserCursor);
-    session.window.gamenMouseDown({lesson::kLeftButton, 0, kEmptyLeft, kEmptyY});
-    session.window.gamenMouseMove({lesson::kLeftButton, 0, kEmptyRight, kEmptyY});
-    session.window.gamenMouseUp({lesson::kLeftButton, 0, kEmptyRight, kEmptyY});
+    session.Drag(kEmptyLeft, kEmptyY, kEmptyRight, kEmptyY);
     const canvas::RasterLayer& raster = session.window.raster();
     EXPECT_EQ(raster.drawWidth(), row.drawWidth);
     EXPECT_EQ(raster.pixel(800, 40), canvas::PaletteRgb(row.colour));
@@ -109,17 +108,12 @@ INSTANTIATE_TEST_SUITE_P(MemoPen, Pen,
 
 TEST(MemoPen, RightPressWipesTheMemoAndKeepsTheFigure) {
     LessonSession session;
-    const std::vector<canvas::Rgb> figureOnly(
-        session.window.raster().pixels(),
-        session.window.raster().pixels() + canvas::kRasterWidth * canvas::kRasterHeight);
+    const std::vector<canvas::Rgb> figureOnly = canvas_test::Pixels(session.window.raster());
     session.window.panel().Command3.Click();
     session.Drag(kEmptyLeft, kEmptyY, kEmptyRight, kEmptyY);
     ASSERT_NE(session.window.raster().pixel(800, 40), canvas::PaletteRgb(model::kWhite));
     session.window.gamenMouseDown({lesson::kRightButton, 0, 800, 40});
-    const std::vector<canvas::Rgb> wiped(
-        session.window.raster().pixels(),
-        session.window.raster().pixels() + canvas::kRasterWidth * canvas::kRasterHeight);
-    EXPECT_EQ(wiped, figureOnly);
+    EXPECT_EQ(canvas_test::Pixels(session.window.raster()), figureOnly);
 }
 
 TEST(StraightLine, ADragDrawsTheLineAndTicksItsSlot) {

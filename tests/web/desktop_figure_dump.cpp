@@ -10,11 +10,12 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
-#include <QLibraryInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTranslator>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -24,6 +25,7 @@
 
 #include "tests/ui/main_window_access.h"
 #include "ui/main_window.h"
+#include "ui/qt_dialogs_translation.h"
 
 namespace {
 
@@ -68,10 +70,7 @@ std::vector<std::pair<std::string, QWidget*>> NamedControls(const ui::Panel& pan
 // the program translates Qt's own dialogs into Japanese.
 QStringList PromptButtons() {
     QTranslator qtDialogs;
-    if (qtDialogs.load(QStringLiteral("qtbase_ja"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&qtDialogs);
-    }
+    ui::InstallQtDialogsTranslation(qtDialogs);
     QInputDialog dialog;
     dialog.setLabelText(QStringLiteral("-"));
     dialog.adjustSize();
@@ -102,85 +101,60 @@ void WriteRaster(const canvas::RasterLayer& raster, const char* path) {
         .write(rgba.data(), static_cast<std::streamsize>(rgba.size()));
 }
 
-std::string Quoted(const std::string& text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        if (c == '\n' || c == '\r') {
-            quoted += c == '\n' ? "\\n" : "\\r";
-        } else {
-            quoted += c;
-        }
+// The numbers are single-precision values; Qt writes each double in the
+// fewest digits that read back as the same double, so they read back exactly.
+QJsonArray LinesJson(const std::vector<canvas::LineItem>& lines) {
+    QJsonArray array;
+    for (const canvas::LineItem& line : lines) {
+        array.append(QJsonObject{{"X1", line.X1},
+                                 {"Y1", line.Y1},
+                                 {"X2", line.X2},
+                                 {"Y2", line.Y2},
+                                 {"Visible", line.Visible}});
     }
-    return quoted + "\"";
+    return array;
 }
 
-// Every number as JSON reads it back: single-precision values exactly.
-std::string Number(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    return buffer;
-}
-
-void WriteLines(std::ostream& out, const char* name, const std::vector<canvas::LineItem>& lines) {
-    out << "," << Quoted(name) << ":[";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const canvas::LineItem& line = lines[i];
-        out << (i ? "," : "") << "{\"X1\":" << Number(line.X1) << ",\"Y1\":" << Number(line.Y1)
-            << ",\"X2\":" << Number(line.X2) << ",\"Y2\":" << Number(line.Y2)
-            << ",\"Visible\":" << (line.Visible ? "true" : "false") << "}";
+QJsonArray LabelsJson(const std::vector<canvas::LabelItem>& labels) {
+    QJsonArray array;
+    for (const canvas::LabelItem& label : labels) {
+        array.append(QJsonObject{{"Caption", QString::fromStdString(label.Caption)},
+                                 {"Left", label.Left},
+                                 {"Top", label.Top},
+                                 {"Visible", label.Visible}});
     }
-    out << "]";
+    return array;
 }
 
-void WriteLabels(std::ostream& out, const char* name,
-                 const std::vector<canvas::LabelItem>& labels) {
-    out << "," << Quoted(name) << ":[";
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const canvas::LabelItem& label = labels[i];
-        out << (i ? "," : "") << "{\"Caption\":" << Quoted(label.Caption)
-            << ",\"Left\":" << Number(label.Left) << ",\"Top\":" << Number(label.Top)
-            << ",\"Visible\":" << (label.Visible ? "true" : "false") << "}";
-    }
-    out << "]";
+QJsonObject ShapeJson(const canvas::ShapeItem& shape) {
+    return {{"Left", shape.Left},
+            {"Top", shape.Top},
+            {"Width", shape.Width},
+            {"Height", shape.Height},
+            {"Visible", shape.Visible}};
 }
 
-void WriteShape(std::ostream& out, const char* name, const canvas::ShapeItem& shape) {
-    out << "," << Quoted(name) << ":{\"Left\":" << Number(shape.Left)
-        << ",\"Top\":" << Number(shape.Top) << ",\"Width\":" << Number(shape.Width)
-        << ",\"Height\":" << Number(shape.Height)
-        << ",\"Visible\":" << (shape.Visible ? "true" : "false") << "}";
-}
-
-void WriteControls(std::ostream& out, const ui::Panel& panel) {
-    out << ",\"panel\":{";
-    const char* separator = "";
+QJsonObject ControlsJson(const ui::Panel& panel) {
+    QJsonObject controls;
     for (const auto& [id, widget] : NamedControls(panel)) {
-        out << separator << Quoted(id)
-            << ":{\"enabled\":" << (widget->isEnabled() ? "true" : "false")
-            << ",\"visible\":" << (widget->isHidden() ? "false" : "true");
+        QJsonObject control{{"enabled", widget->isEnabled()}, {"visible", !widget->isHidden()}};
         if (const auto* label = qobject_cast<const QLabel*>(widget))
-            out << ",\"caption\":" << Quoted(label->text().toStdString());
+            control["caption"] = label->text();
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-            out << ",\"caption\":" << Quoted(button->text().toStdString());
-            if (button->isCheckable())
-                out << ",\"checked\":" << (button->isChecked() ? "true" : "false");
+            control["caption"] = button->text();
+            if (button->isCheckable()) control["checked"] = button->isChecked();
         }
         if (const auto* button = qobject_cast<const QPushButton*>(widget))
-            out << ",\"bold\":" << (ui::FontBold(button) ? "true" : "false");
-        out << "}";
-        separator = ",";
+            control["bold"] = ui::FontBold(button);
+        controls[QString::fromStdString(id)] = control;
     }
-    out << "}";
+    return controls;
 }
 
-void WritePrompt(std::ostream& out, const Prompt& prompt) {
-    out << ",\"prompt\":{\"title\":" << Quoted(prompt.title.toStdString())
-        << ",\"message\":" << Quoted(prompt.message.toStdString()) << ",\"buttons\":[";
-    const QStringList buttons = PromptButtons();
-    for (qsizetype i = 0; i < buttons.size(); ++i)
-        out << (i ? "," : "") << Quoted(buttons[i].toStdString());
-    out << "]}";
+QJsonObject PromptJson(const Prompt& prompt) {
+    return {{"title", prompt.title},
+            {"message", prompt.message},
+            {"buttons", QJsonArray::fromStringList(PromptButtons())}};
 }
 
 QAbstractButton* Control(const ui::Panel& panel, const std::string& id) {
@@ -233,21 +207,20 @@ int main(int argc, char** argv) {
     WriteRaster(window.raster(), argv[1]);
 
     const canvas::OverlayItems& items = window.items();
-    std::ostream& out = std::cout;
-    out << "{\"title\":" << Quoted(window.windowTitle().toStdString())
-        << ",\"name\":" << Quoted(items.Label7.Caption);
-    WriteLines(out, "Line1", items.Line1);
-    WriteLines(out, "Line2", items.Line2);
-    WriteLines(out, "Line3", items.Line3);
-    WriteLines(out, "Line4", items.Line4);
-    WriteLines(out, "Line5", items.Line5);
-    WriteShape(out, "Shape1", items.Shape1);
-    WriteShape(out, "Shape2", items.Shape2);
-    WriteShape(out, "Shape3", items.Shape3);
-    WriteLabels(out, "Label2", items.Label2);
-    WriteLabels(out, "Label3", items.Label3);
-    WriteControls(out, window.panel());
-    WritePrompt(out, prompt);
-    out << "}\n";
+    const QJsonObject figure{{"title", window.windowTitle()},
+                             {"name", QString::fromStdString(items.Label7.Caption)},
+                             {"Line1", LinesJson(items.Line1)},
+                             {"Line2", LinesJson(items.Line2)},
+                             {"Line3", LinesJson(items.Line3)},
+                             {"Line4", LinesJson(items.Line4)},
+                             {"Line5", LinesJson(items.Line5)},
+                             {"Shape1", ShapeJson(items.Shape1)},
+                             {"Shape2", ShapeJson(items.Shape2)},
+                             {"Shape3", ShapeJson(items.Shape3)},
+                             {"Label2", LabelsJson(items.Label2)},
+                             {"Label3", LabelsJson(items.Label3)},
+                             {"panel", ControlsJson(window.panel())},
+                             {"prompt", PromptJson(prompt)}};
+    std::cout << QJsonDocument(figure).toJson(QJsonDocument::Compact).toStdString() << "\n";
     return 0;
 }

@@ -20,10 +20,14 @@ const kHeight = 626;
 const scratch = mkdtempSync(join(tmpdir(), "page-test-"));
 let browser;
 let server;
+// The desktop window as it starts, which several tests compare with and
+// whose places the drags start from.
+let startup;
 
 before(async () => {
   browser = await launchChromium();
   server = await serveSite(process.env.SITE_DIR);
+  startup = desktopFigure();
 });
 after(async () => {
   await browser.close();
@@ -193,24 +197,22 @@ const kBlack = 0x000000;
 const kWhite = 0xFFFFFF;
 
 test("start-up shows the desktop's raster, panel and overlay items", async () => {
-  const desktop = desktopFigure();
-  await withPage({}, (page) => assertSameAsDesktop(page, desktop));
+  await withPage({}, (page) => assertSameAsDesktop(page, startup));
 });
 
 test("overlay items lie over the raster at the desktop's places", async () => {
-  const desktop = desktopFigure();
   await withPage({}, async (page) => {
     const rgb = await surfaceScreenshot(page);
     const along = (line, t) => [line.X1 + (line.X2 - line.X1) * t, line.Y1 + (line.Y2 - line.Y1) * t];
     const places = [
-      {name: "radius OA", at: along(desktop.Line1[0], 0.6), colour: kBlue},
-      {name: "radius OB", at: along(desktop.Line1[1], 0.6), colour: kBlue},
-      {name: "chord PA", at: along(desktop.Line1[3], 0.5), colour: kBlack},
-      {name: "chord PB", at: along(desktop.Line1[4], 0.5), colour: kBlack},
+      {name: "radius OA", at: along(startup.Line1[0], 0.6), colour: kBlue},
+      {name: "radius OB", at: along(startup.Line1[1], 0.6), colour: kBlue},
+      {name: "chord PA", at: along(startup.Line1[3], 0.5), colour: kBlack},
+      {name: "chord PB", at: along(startup.Line1[4], 0.5), colour: kBlack},
       {name: "radius handle", colour: kBlue,
-        at: [desktop.Shape3.Left + desktop.Shape3.Width / 2, desktop.Shape3.Top + desktop.Shape3.Height / 2]},
+        at: [startup.Shape3.Left + startup.Shape3.Width / 2, startup.Shape3.Top + startup.Shape3.Height / 2]},
       {name: "circle's lowest point", colour: kBlack,
-        at: [desktop.Shape2.Left + desktop.Shape2.Width / 2, desktop.Shape2.Top + desktop.Shape2.Height - 1]},
+        at: [startup.Shape2.Left + startup.Shape2.Width / 2, startup.Shape2.Top + startup.Shape2.Height - 1]},
     ];
     for (const {name, at, colour} of places) assert.equal(rgb(...at), colour, name);
     // Each shown letter darkens the box that starts at its place; the hidden C does not.
@@ -221,11 +223,11 @@ test("overlay items lie over the raster at the desktop's places", async () => {
       }
       return dark;
     };
-    for (const label of desktop.Label2) {
+    for (const label of startup.Label2) {
       const dark = darkPixels(label);
       assert.ok(label.Visible ? dark > 20 : dark === 0, `letter ${label.Caption}: ${dark} dark pixels`);
     }
-    assert.equal(rgb(desktop.Label2[4].Left + 10, desktop.Label2[4].Top + 15), kWhite);
+    assert.equal(rgb(startup.Label2[4].Left + 10, startup.Label2[4].Top + 15), kWhite);
     // Each shown letter's box starts at its place, to the layout's 1/64 pixel;
     // parked letters are shown too, beyond the surface's edge.
     const boxes = await page.evaluate(() => Object.fromEntries(
@@ -234,7 +236,7 @@ test("overlay items lie over the raster at the desktop's places", async () => {
         return [span.dataset.item, [box.left, box.top]];
       })));
     const origin = await surfaceOrigin(page);
-    const expected = ["Label2", "Label3"].flatMap((group) => desktop[group]
+    const expected = ["Label2", "Label3"].flatMap((group) => startup[group]
       .map((label, i) => [`${group}(${i})`, label]).filter(([, label]) => label.Visible));
     assert.deepEqual(Object.keys(boxes).sort(), expected.map(([name]) => name).sort());
     for (const [name, label] of expected) {
@@ -279,7 +281,7 @@ async function answerPrompt(page, name, button) {
 
 for (const {name, scale, session} of kMouseDrags) {
   test(`a mouse drag of ${name} gives the desktop's raster and readouts`, async () => {
-    const events = session(desktopFigure());
+    const events = session(startup);
     const desktop = desktopFigure(events);
     const viewport = {width: 1014 * scale, height: 700 * scale};
     await withPage({viewport}, async (page) => {
@@ -342,7 +344,7 @@ test("scaled up, every raster pixel is a solid square block of its colour", asyn
 });
 
 test("a touch drag of P gives the desktop's raster and never scrolls or zooms", async () => {
-  const session = dragOfP(desktopFigure(), [100, 70, 40, 20]);
+  const session = dragOfP(startup, [100, 70, 40, 20]);
   const desktop = desktopFigure(session);
   await withPage({hasTouch: true, isMobile: true}, async (page, context) => {
     const origin = await surfaceOrigin(page);
@@ -359,7 +361,6 @@ test("a touch drag of P gives the desktop's raster and never scrolls or zooms", 
 });
 
 test("after one visit the page starts again with its server gone", async () => {
-  const desktop = desktopFigure();
   const offline = await serveSite(process.env.SITE_DIR);
   const {context, page} = await openPage(browser, `${offline.origin}/`);
   try {
@@ -368,7 +369,7 @@ test("after one visit the page starts again with its server gone", async () => {
     await page.reload();
     await page.waitForSelector("body[data-ready=true]");
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
-    await assertSameAsDesktop(page, desktop);
+    await assertSameAsDesktop(page, startup);
     await assertFontsLoaded(page);
   } finally {
     await context.close();
@@ -376,11 +377,10 @@ test("after one visit the page starts again with its server gone", async () => {
 });
 
 test("opened from its folder, with no server, the page starts as the desktop does", async () => {
-  const desktop = desktopFigure();
   const url = pathToFileURL(join(process.env.SITE_DIR, "index.html")).href;
   const {context, page} = await openPage(browser, url);
   try {
-    await assertSameAsDesktop(page, desktop);
+    await assertSameAsDesktop(page, startup);
     await assertFontsLoaded(page);
   } finally {
     await context.close();
@@ -449,6 +449,39 @@ test("print asks for the name as the desktop does, then prints the page with it"
     await page.emulateMedia({media: "screen"});
     await playSession(page, after);
     await assertSameAsDesktop(page, desktop);
+  });
+});
+
+// The name's letters lie over the memo ink as the desktop's do: only the
+// letters cover it, not a box around them.
+test("the printed name leaves the memo ink around its letters visible", async () => {
+  const inkUnderName = [...click("Command3"), ...drag({x: 2, y: 12}, {x: 300, y: 20}), ...click("Command3")];
+  await withPage({}, async (page) => {
+    await recordPrintAndClose(page);
+    await playSession(page, inkUnderName);
+    await answerPrompt(page, "山田 花子", "OK");
+    await page.waitForFunction(() => window.printed.length > 0, null, {timeout: 5000});
+    const box = await page.evaluate(() => {
+      const name = document.querySelector('#labels > [data-item="Label7"]').getBoundingClientRect();
+      const surface = document.getElementById("raster").getBoundingClientRect();
+      return {left: name.left - surface.left, top: name.top - surface.top,
+        right: name.right - surface.left, bottom: name.bottom - surface.top};
+    });
+    const raster = await imageBytes(page);
+    const rgb = await surfaceScreenshot(page);
+    let ink = 0;
+    let shown = 0;
+    for (let y = Math.floor(box.top); y < Math.ceil(box.bottom); ++y) {
+      for (let x = Math.floor(box.left); x < Math.ceil(box.right); ++x) {
+        const i = (y * kWidth + x) * 4;
+        const pixel = (raster[i] << 16) | (raster[i + 1] << 8) | raster[i + 2];
+        if (pixel === kWhite) continue;
+        ++ink;
+        shown += rgb(x, y) === pixel ? 1 : 0;
+      }
+    }
+    assert.ok(ink > 20, `${ink} ink pixels under the name`);
+    assert.ok(shown > ink / 2, `${shown} of ${ink} ink pixels under the name shown`);
   });
 });
 

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The page's web fonts: every character of the page and of the texts the
-window's logic shows on it (the panel's captions, the name prompt) in both
-faces, names of their own (the licence forbids the original's name on a
-changed font), and the licence and the note on restoring the originals beside
-them.
+window's logic shows on it (the letters, the panel's captions, the name
+prompt) in both faces, names of their own (the licence forbids the original's
+name on a changed font), and the licence and the note on restoring the
+originals beside them.
 
 usage: web_fonts_test.py SITE_DIR [TEXT_SOURCE...]
 """

@@ -2,7 +2,7 @@
 // Draws the drawing area's retained items above the raster, in the desktop's
 // order: grid, traces, circle, figure lines, straight lines, handle, letters,
 // eraser cursor. Lines and shapes are SVG with smoothing off; letters are
-// text boxes with their background colour.
+// text boxes, with their background colour where it is opaque.
 const kSvg = "http://www.w3.org/2000/svg";
 const kCircleShape = 3;
 const kSolidFill = 0;
@@ -70,7 +70,7 @@ function labelElement(label) {
   span.style.fontSize = `${Math.round(label.font.points * 96 / 72)}px`;
   span.style.fontWeight = label.font.bold ? "bold" : "normal";
   span.style.color = cssColour(label.ForeColor);
-  span.style.background = cssColour(label.BackColor);
+  if (label.BackOpaque) span.style.background = cssColour(label.BackColor);
   return span;
 }
 

@@ -26,8 +26,9 @@ function surfacePosition(canvas, event) {
 }
 
 function showFigure(figure, context, image) {
-  image.data.set(figure.pixels());
-  context.putImageData(image, 0, 0);
+  for (const box of listOf(figure.takeChangedBoxes())) {
+    context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
+  }
   // Kept where a test or a console can read what the page shows.
   window.shownItems = plainItems(figure.items());
   drawOverlayItems(window.shownItems, document.getElementById("overlay"),
@@ -72,7 +73,10 @@ async function startPage() {
   const figure = new module.Figure();
   const canvas = document.getElementById("raster");
   const context = canvas.getContext("2d");
-  const image = context.createImageData(canvas.width, canvas.height);
+  // The image is the figure's pixels themselves, in the module's memory.
+  const pixels = figure.pixels();
+  const image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length),
+    canvas.width, canvas.height);
   const show = () => showFigure(figure, context, image);
   const run = (call) => {
     call();

@@ -43,27 +43,12 @@ function showPanel(data) {
   }
 }
 
-// The option buttons' numbers in the window's one group of twelve: the pen
-// options 0..7, then the line colours.
-function optionNumber(id) {
-  const [, row, index] = id.match(/^Option([12])_(\d)$/);
-  return (row === "1" ? 0 : 8) + Number(index);
-}
-
-// Each control's click becomes its call of the window, which `run` runs and
-// then shows. The browser has already changed a box's tick or the selection;
-// showing the data puts back what the window's rules decided.
+// Each control's click becomes the window's call for its element id, which
+// `run` runs and then shows. The browser has already changed a box's tick or
+// the selection; showing the data puts back what the window's rules decided.
 function connectPanel(figure, run) {
-  for (const button of document.querySelectorAll("#Form1 button")) {
-    const [, number, index] = button.id.match(/^Command(\d)(?:_(\d))?$/);
-    button.addEventListener("click", () => run(() => figure.clickButton(Number(number), Number(index || 0))));
-  }
-  for (const box of document.querySelectorAll("#Form1 input[type=checkbox]")) {
-    box.addEventListener("change", () => run(() => figure.setCheck(box.id, box.checked ? 1 : 0)));
-  }
-  for (const option of document.querySelectorAll("#Form1 input[type=radio]")) {
-    option.addEventListener("change", () => run(() => {
-      if (option.checked) figure.selectOption(optionNumber(option.id));
-    }));
+  for (const control of document.querySelectorAll("#Form1 button, #Form1 input")) {
+    const event = control instanceof HTMLButtonElement ? "click" : "change";
+    control.addEventListener(event, () => run(() => figure.click(control.id, control.checked === true)));
   }
 }
