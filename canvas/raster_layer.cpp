@@ -110,6 +110,15 @@ void AddBox(std::vector<PixelBox>& boxes, const PixelBox& box) {
     }
 }
 
+// Copies the rows of the box from one whole raster to another.
+void CopyRows(const std::vector<Rgb>& from, std::vector<Rgb>& to, const PixelBox& box) {
+    for (int y = box.top; y < box.bottom; ++y) {
+        const auto start =
+            static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRasterWidth + box.left);
+        std::copy_n(from.begin() + start, box.right - box.left, to.begin() + start);
+    }
+}
+
 }  // namespace
 
 Rgb PaletteRgb(model::PaletteIndex index) {
@@ -147,12 +156,7 @@ bool RasterLayer::Step::operator==(const Step& other) const {
 }
 
 void RasterLayer::ClearPainted() const {
-    for (int y = painted_.top; y < painted_.bottom; ++y) {
-        const std::size_t start = static_cast<std::size_t>(y) * kRasterWidth + painted_.left;
-        std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(start),
-                    painted_.right - painted_.left,
-                    pixels_.begin() + static_cast<std::ptrdiff_t>(start));
-    }
+    CopyRows(background_, pixels_, painted_);
     AddBox(changed_, painted_);
     painted_ = {};
     sinceBase_.clear();
@@ -189,11 +193,7 @@ void RasterLayer::ClearRaster() {
 
 void RasterLayer::RestoreFromBase() {
     for (const PixelBox& box : sinceBase_) {
-        for (int y = box.top; y < box.bottom; ++y) {
-            const auto start =
-                static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRasterWidth + box.left);
-            std::copy_n(base_.begin() + start, box.right - box.left, pixels_.begin() + start);
-        }
+        CopyRows(base_, pixels_, box);
         AddBox(changed_, box);
     }
     sinceBase_.clear();
@@ -206,11 +206,7 @@ void RasterLayer::SaveBase() {
     PixelBox stale = basePainted_;
     stale.Include(painted_);
     if (!haveBase_) stale = kWholeRaster;
-    for (int y = stale.top; y < stale.bottom; ++y) {
-        const auto start =
-            static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRasterWidth + stale.left);
-        std::copy_n(pixels_.begin() + start, stale.right - stale.left, base_.begin() + start);
-    }
+    CopyRows(pixels_, base_, stale);
     haveBase_ = true;
     baseSteps_ = steps_;
     basePainted_ = painted_;
