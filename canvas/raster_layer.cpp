@@ -160,7 +160,7 @@ void RasterLayer::ClearPainted() const {
     AddBox(changed_, painted_);
     painted_ = {};
     sinceBase_.clear();
-    if (haveBase_ && !basePainted_.empty()) sinceBase_.push_back(basePainted_);
+    if (!baseSteps_.empty() && !basePainted_.empty()) sinceBase_.push_back(basePainted_);
 }
 
 void RasterLayer::ClearRaster() {
@@ -180,12 +180,11 @@ void RasterLayer::ClearRaster() {
     stepsOverflowed_ = false;
     // The base is worth starting from when the last two redraws both began
     // with its steps.
-    const bool baseShared = haveBase_ && !baseSteps_.empty() && baseAt_ >= baseSteps_.size() &&
+    const bool baseShared = !baseSteps_.empty() && baseAt_ >= baseSteps_.size() &&
                             std::equal(baseSteps_.begin(), baseSteps_.end(), lastSteps_.begin());
     if (baseShared) {
         RestoreFromBase();
         skipping_ = true;
-        skipped_ = 0;
     } else {
         ClearPainted();
     }
@@ -205,9 +204,8 @@ void RasterLayer::SaveBase() {
     // The base and the pixels differ from the background only within these.
     PixelBox stale = basePainted_;
     stale.Include(painted_);
-    if (!haveBase_) stale = kWholeRaster;
+    if (baseSteps_.empty()) stale = kWholeRaster;
     CopyRows(pixels_, base_, stale);
-    haveBase_ = true;
     baseSteps_ = steps_;
     basePainted_ = painted_;
     sinceBase_.clear();
@@ -217,14 +215,14 @@ void RasterLayer::Settle() const {
     if (!skipping_) return;
     skipping_ = false;
     ClearPainted();
-    for (std::size_t i = 0; i < skipped_; ++i)
-        Paint(steps_[i]);
+    for (const Step& step : steps_)
+        Paint(step);
 }
 
 void RasterLayer::Submit(const Step& step) {
-    if (skipping_ && steps_.size() == skipped_ && step == baseSteps_[skipped_]) {
+    if (skipping_ && step == baseSteps_[steps_.size()]) {
         steps_.push_back(step);
-        if (++skipped_ == baseSteps_.size()) skipping_ = false;
+        if (steps_.size() == baseSteps_.size()) skipping_ = false;
         return;
     }
     Settle();
@@ -242,7 +240,7 @@ void RasterLayer::SnapshotBackground() {
     std::copy(pixels_.begin(), pixels_.end(), background_.begin());
     painted_ = {};
     // Every step remembered was painted over the old background.
-    haveBase_ = false;
+    baseSteps_.clear();
     sinceBase_.clear();
     steps_.clear();
     lastSteps_.clear();
