@@ -1,10 +1,11 @@
 #include "raster_layer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -143,13 +144,11 @@ Rgb PaletteRgb(model::PaletteIndex index) {
 RasterLayer::RasterLayer() : pixels_(kPixelCount, kWhiteRgb), background_(kPixelCount, kWhiteRgb) {}
 
 bool RasterLayer::Step::operator==(const Step& other) const {
-    const auto bits = [](float v) {
-        std::uint32_t b = 0;
-        std::memcpy(&b, &v, sizeof b);
-        return b;
-    };
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (bits(values[i]) != bits(other.values[i])) return false;
+        if (std::bit_cast<std::uint32_t>(values[i]) !=
+            std::bit_cast<std::uint32_t>(other.values[i])) {
+            return false;
+        }
     }
     return kind == other.kind && width == other.width && seedX == other.seedX &&
            seedY == other.seedY && first == other.first && second == other.second;
