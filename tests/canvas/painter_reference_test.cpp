@@ -77,17 +77,8 @@ std::string Compare(const model::FigureState& state, MarkOptions options, const 
         DrawAngleMarksStepByStep(state, stepped, options, shift);
     if (fast != plain) return "readout differs: " + Describe(state, options);
     if (painted.drawWidth() != stepped.drawWidth()) return "width differs";
-    for (int y = 0; y < canvas::kRasterHeight; ++y) {
-        for (int x = 0; x < canvas::kRasterWidth; ++x) {
-            if (painted.pixel(x, y) != stepped.pixel(x, y)) {
-                std::ostringstream text;
-                text << std::hex << "pixel (" << std::dec << x << ", " << y << ") is " << std::hex
-                     << painted.pixel(x, y) << ", the steps give " << stepped.pixel(x, y) << ": "
-                     << Describe(state, options);
-                return text.str();
-            }
-        }
-    }
+    const std::string fault = canvas_test::FirstDifference(painted, stepped, "the steps give");
+    if (!fault.empty()) return fault + ": " + Describe(state, options);
     return {};
 }
 
