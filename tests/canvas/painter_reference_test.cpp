@@ -19,6 +19,7 @@
 #include "tests/canvas/step_by_step_painter.h"
 #include "tests/support/row_name.h"
 #include "tests/support/startup_figure.h"
+#include "tests/support/turns.h"
 
 namespace {
 
@@ -37,15 +38,9 @@ struct Figure {
 };
 
 model::FigureState Place(const Figure& f) {
-    model::FigureState state;
-    model::SetStartupFigure(state);
-    state.radius = f.radius;
-    state.angleP = f.p;
-    state.angleA = f.a;
-    state.angleB = f.b;
+    model::FigureState state = test_support::FigureAt(f.p, f.a, f.b, f.radius);
     state.turnsA = f.turnsA;
     state.turnsB = f.turnsB;
-    model::PlaceAllPoints(state);
     return state;
 }
 
@@ -245,7 +240,7 @@ class RandomFigures {
         switch (Below(6)) {
             case 0:
             case 1:
-                f.b = Turn(f.a + Uniform(-4, 4));
+                f.b = test_support::Reduced(f.a + Uniform(-4, 4));
                 break;
             case 2:
                 f.b = f.a;
@@ -289,10 +284,6 @@ class RandomFigures {
     }
 
   private:
-    static double Turn(double degrees) {
-        const double turned = std::fmod(degrees, 360.0);
-        return turned < 0 ? turned + 360 : turned;
-    }
     double Uniform(double lo, double hi) {
         return std::uniform_real_distribution<double>(lo, hi)(random_);
     }
