@@ -198,12 +198,8 @@ TEST_P(ArcBandTest, MatchesItsSixOperations) {
             raster->SetDrawWidth(c.width);
         }
         together.PaintArcBand(c.cx, c.cy, c.outer, c.inner, c.seedX, c.seedY);
-        oneByOne.StrokeCircle(c.cx, c.cy, c.outer, model::kBlue);
-        oneByOne.FillToBorder(c.seedX, c.seedY, model::kBlue, model::kRed);
-        oneByOne.StrokeCircle(c.cx, c.cy, c.outer, model::kWhite);
-        oneByOne.StrokeCircle(c.cx, c.cy, c.inner, model::kBlue);
-        oneByOne.FillToBorder(c.seedX, c.seedY, model::kBlue, model::kWhite);
-        oneByOne.StrokeCircle(c.cx, c.cy, c.inner, model::kWhite);
+        canvas_test::PaintArcBandStepByStep(oneByOne, c.cx, c.cy, c.outer, c.inner, c.seedX,
+                                            c.seedY);
         EXPECT_TRUE(canvas_test::Pixels(together) == canvas_test::Pixels(oneByOne)) << before.name;
     }
 }
