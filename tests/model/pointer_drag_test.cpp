@@ -386,7 +386,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RevolutionCounter, OtherArcCaseFromDraggingBThenA) {
     // B carried counter-clockwise across 0 with A above it, then A dragged
-    // below B: the readout is the small arc but the mid angle the other one.
+    // below B: the counters leave B unwrapped more than a whole turn past A,
+    // the case in which ArcMidAngle takes the extra half turn back.
     FigureState state = StartupFigure();
     DragTo(state, DragTarget::kA, 100);
     DragTo(state, DragTarget::kB, 350);
