@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/drag_to.h"
 #include "tests/support/row_name.h"
 #include "tests/support/startup_figure.h"
 
@@ -17,15 +18,8 @@ using model::kPointReach;
 using model::kWrapHigh;
 using model::kWrapLow;
 
+using test_support::DragTo;
 using test_support::StartupFigure;
-
-// Grabs a point and moves it to the given angle in one drag step, the way the
-// pointer does: from a position on the circle at that angle.
-DragTarget DragTo(FigureState& state, DragTarget target, double angle) {
-    state.dragTarget = target;
-    const model::Point at = model::PlacePoint(state, angle);
-    return model::DragFigure(state, static_cast<float>(at.x), static_cast<float>(at.y));
-}
 
 struct PointerRow {
     const char* name;
