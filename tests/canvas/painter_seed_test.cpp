@@ -82,7 +82,8 @@ TEST_P(PainterSeedTest, FillStartsOnTheExpectedPixel) {
 }
 
 // The start-up seeds are the figure's own; the other rows' seeds are the
-// pixels of the stated steps, evaluated outside this code base.
+// pixels 10 from O along the arc's mid angle or 20 from P along the inscribed
+// mark's angle, rounded to the nearest pixel, halves to the even one.
 INSTANTIATE_TEST_SUITE_P(
     Seeds, PainterSeedTest,
     testing::Values(

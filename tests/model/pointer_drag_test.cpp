@@ -30,9 +30,9 @@ struct PointerRow {
 
 class AngleFromPointerTest : public testing::TestWithParam<PointerRow> {};
 
-// The expected angles are the doubles of the stated steps: the arctangent,
-// times 180, divided by 3.14, then the offset, evaluated outside this code
-// base. Scaling by 180 / 3.14 at once, or in single precision, misses a bit.
+// The expected angles are the doubles of the arctangent, times 180, divided
+// by 3.14, then the offset, in that order. Scaling by 180 / 3.14 at once, or
+// in single precision, misses a bit.
 TEST_P(AngleFromPointerTest, MeasuresBitForBitWithThe314Scale) {
     const PointerRow& row = GetParam();
     EXPECT_EQ(model::AngleFromPointer(StartupFigure(), row.x, row.y), row.angle);
