@@ -1,11 +1,10 @@
 #include "raster_layer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -144,11 +143,14 @@ Rgb PaletteRgb(model::PaletteIndex index) {
 RasterLayer::RasterLayer() : pixels_(kPixelCount, kWhiteRgb), background_(kPixelCount, kWhiteRgb) {}
 
 bool RasterLayer::Step::operator==(const Step& other) const {
+    // Not std::bit_cast: the web build's standard library lacks it.
+    const auto bits = [](float v) {
+        std::uint32_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (std::bit_cast<std::uint32_t>(values[i]) !=
-            std::bit_cast<std::uint32_t>(other.values[i])) {
-            return false;
-        }
+        if (bits(values[i]) != bits(other.values[i])) return false;
     }
     return kind == other.kind && width == other.width && seedX == other.seedX &&
            seedY == other.seedY && first == other.first && second == other.second;
