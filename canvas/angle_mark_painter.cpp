@@ -79,7 +79,7 @@ class MarkPainter {
 
     void PaintCentralMark() {
         raster_.StrokeCircle(oX_, oY_, 30, kBlue);
-        FillCentral(kBlue);
+        raster_.FillToBorder(centralSeed_.x, centralSeed_.y, kBlue, kBlue);
         raster_.StrokeCircle(oX_, oY_, 30, kWhite);
         StrokeRadii(kWhite);
     }
@@ -100,10 +100,6 @@ class MarkPainter {
     }
 
   private:
-    void FillCentral(model::PaletteIndex fill) {
-        raster_.FillToBorder(centralSeed_.x, centralSeed_.y, kBlue, fill);
-    }
-
     const model::FigureState& state_;
     RasterLayer& raster_;
     const float oX_;

@@ -24,7 +24,8 @@ struct LineItem {
 };
 
 // A shape item's outline: the box itself, or the largest circle that fits
-// the box, centred in it. The values are the design's shape codes.
+// the box, centred in it. The values are the codes by which the web page
+// reads and sets a shape's outline and fill.
 enum class ShapeKind : int { kRectangle = 0, kCircle = 3 };
 enum class FillStyleKind : int { kSolid = 0, kNone = 1 };
 

@@ -110,6 +110,15 @@ void AddBox(std::vector<PixelBox>& boxes, const PixelBox& box) {
     }
 }
 
+// Copies the rows of the box from one whole raster to another.
+void CopyRows(const std::vector<Rgb>& from, std::vector<Rgb>& to, const PixelBox& box) {
+    for (int y = box.top; y < box.bottom; ++y) {
+        const auto start =
+            static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRasterWidth + box.left);
+        std::copy_n(from.begin() + start, box.right - box.left, to.begin() + start);
+    }
+}
+
 }  // namespace
 
 Rgb PaletteRgb(model::PaletteIndex index) {
@@ -134,6 +143,7 @@ Rgb PaletteRgb(model::PaletteIndex index) {
 RasterLayer::RasterLayer() : pixels_(kPixelCount, kWhiteRgb), background_(kPixelCount, kWhiteRgb) {}
 
 bool RasterLayer::Step::operator==(const Step& other) const {
+    // Not std::bit_cast: the web build's standard library lacks it.
     const auto bits = [](float v) {
         std::uint32_t b = 0;
         std::memcpy(&b, &v, sizeof b);
@@ -147,16 +157,11 @@ bool RasterLayer::Step::operator==(const Step& other) const {
 }
 
 void RasterLayer::ClearPainted() const {
-    for (int y = painted_.top; y < painted_.bottom; ++y) {
-        const std::size_t start = static_cast<std::size_t>(y) * kRasterWidth + painted_.left;
-        std::copy_n(background_.begin() + static_cast<std::ptrdiff_t>(start),
-                    painted_.right - painted_.left,
-                    pixels_.begin() + static_cast<std::ptrdiff_t>(start));
-    }
+    CopyRows(background_, pixels_, painted_);
     AddBox(changed_, painted_);
     painted_ = {};
     sinceBase_.clear();
-    if (haveBase_ && !basePainted_.empty()) sinceBase_.push_back(basePainted_);
+    if (!baseSteps_.empty() && !basePainted_.empty()) sinceBase_.push_back(basePainted_);
 }
 
 void RasterLayer::ClearRaster() {
@@ -176,12 +181,11 @@ void RasterLayer::ClearRaster() {
     stepsOverflowed_ = false;
     // The base is worth starting from when the last two redraws both began
     // with its steps.
-    const bool baseShared = haveBase_ && !baseSteps_.empty() && baseAt_ >= baseSteps_.size() &&
+    const bool baseShared = !baseSteps_.empty() && baseAt_ >= baseSteps_.size() &&
                             std::equal(baseSteps_.begin(), baseSteps_.end(), lastSteps_.begin());
     if (baseShared) {
         RestoreFromBase();
         skipping_ = true;
-        skipped_ = 0;
     } else {
         ClearPainted();
     }
@@ -189,11 +193,7 @@ void RasterLayer::ClearRaster() {
 
 void RasterLayer::RestoreFromBase() {
     for (const PixelBox& box : sinceBase_) {
-        for (int y = box.top; y < box.bottom; ++y) {
-            const auto start =
-                static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRasterWidth + box.left);
-            std::copy_n(base_.begin() + start, box.right - box.left, pixels_.begin() + start);
-        }
+        CopyRows(base_, pixels_, box);
         AddBox(changed_, box);
     }
     sinceBase_.clear();
@@ -205,13 +205,8 @@ void RasterLayer::SaveBase() {
     // The base and the pixels differ from the background only within these.
     PixelBox stale = basePainted_;
     stale.Include(painted_);
-    if (!haveBase_) stale = kWholeRaster;
-    for (int y = stale.top; y < stale.bottom; ++y) {
-        const auto start =
-            static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRasterWidth + stale.left);
-        std::copy_n(pixels_.begin() + start, stale.right - stale.left, base_.begin() + start);
-    }
-    haveBase_ = true;
+    if (baseSteps_.empty()) stale = kWholeRaster;
+    CopyRows(pixels_, base_, stale);
     baseSteps_ = steps_;
     basePainted_ = painted_;
     sinceBase_.clear();
@@ -221,14 +216,14 @@ void RasterLayer::Settle() const {
     if (!skipping_) return;
     skipping_ = false;
     ClearPainted();
-    for (std::size_t i = 0; i < skipped_; ++i)
-        Paint(steps_[i]);
+    for (const Step& step : steps_)
+        Paint(step);
 }
 
 void RasterLayer::Submit(const Step& step) {
-    if (skipping_ && steps_.size() == skipped_ && step == baseSteps_[skipped_]) {
+    if (skipping_ && step == baseSteps_[steps_.size()]) {
         steps_.push_back(step);
-        if (++skipped_ == baseSteps_.size()) skipping_ = false;
+        if (steps_.size() == baseSteps_.size()) skipping_ = false;
         return;
     }
     Settle();
@@ -246,7 +241,7 @@ void RasterLayer::SnapshotBackground() {
     std::copy(pixels_.begin(), pixels_.end(), background_.begin());
     painted_ = {};
     // Every step remembered was painted over the old background.
-    haveBase_ = false;
+    baseSteps_.clear();
     sinceBase_.clear();
     steps_.clear();
     lastSteps_.clear();

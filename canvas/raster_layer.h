@@ -123,17 +123,15 @@ class RasterLayer {
 
     // The raster after the steps in baseSteps_, from a clear; where it is
     // not the background lies within basePainted_. Where the pixels may
-    // differ from it lies within sinceBase_.
-    bool haveBase_ = false;
+    // differ from it lies within sinceBase_. No steps, no base.
     std::vector<Step> baseSteps_;
     std::vector<Rgb> base_;
     PixelBox basePainted_;
     mutable std::vector<PixelBox> sinceBase_;
     // Between a clear and the last step of baseSteps_, while the redraw
-    // repeats them: the pixels are the base, and how many of its steps were
-    // asked for again.
+    // repeats them: the pixels are the base, and steps_ holds the steps of
+    // it asked for again.
     mutable bool skipping_ = false;
-    mutable std::size_t skipped_ = 0;
 };
 
 }  // namespace canvas

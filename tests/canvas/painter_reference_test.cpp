@@ -19,6 +19,7 @@
 #include "tests/canvas/step_by_step_painter.h"
 #include "tests/support/row_name.h"
 #include "tests/support/startup_figure.h"
+#include "tests/support/turns.h"
 
 namespace {
 
@@ -37,15 +38,9 @@ struct Figure {
 };
 
 model::FigureState Place(const Figure& f) {
-    model::FigureState state;
-    model::SetStartupFigure(state);
-    state.radius = f.radius;
-    state.angleP = f.p;
-    state.angleA = f.a;
-    state.angleB = f.b;
+    model::FigureState state = test_support::FigureAt(f.p, f.a, f.b, f.radius);
     state.turnsA = f.turnsA;
     state.turnsB = f.turnsB;
-    model::PlaceAllPoints(state);
     return state;
 }
 
@@ -77,17 +72,8 @@ std::string Compare(const model::FigureState& state, MarkOptions options, const 
         DrawAngleMarksStepByStep(state, stepped, options, shift);
     if (fast != plain) return "readout differs: " + Describe(state, options);
     if (painted.drawWidth() != stepped.drawWidth()) return "width differs";
-    for (int y = 0; y < canvas::kRasterHeight; ++y) {
-        for (int x = 0; x < canvas::kRasterWidth; ++x) {
-            if (painted.pixel(x, y) != stepped.pixel(x, y)) {
-                std::ostringstream text;
-                text << std::hex << "pixel (" << std::dec << x << ", " << y << ") is " << std::hex
-                     << painted.pixel(x, y) << ", the steps give " << stepped.pixel(x, y) << ": "
-                     << Describe(state, options);
-                return text.str();
-            }
-        }
-    }
+    const std::string fault = canvas_test::FirstDifference(painted, stepped, "the steps give");
+    if (!fault.empty()) return fault + ": " + Describe(state, options);
     return {};
 }
 
@@ -212,12 +198,8 @@ TEST_P(ArcBandTest, MatchesItsSixOperations) {
             raster->SetDrawWidth(c.width);
         }
         together.PaintArcBand(c.cx, c.cy, c.outer, c.inner, c.seedX, c.seedY);
-        oneByOne.StrokeCircle(c.cx, c.cy, c.outer, model::kBlue);
-        oneByOne.FillToBorder(c.seedX, c.seedY, model::kBlue, model::kRed);
-        oneByOne.StrokeCircle(c.cx, c.cy, c.outer, model::kWhite);
-        oneByOne.StrokeCircle(c.cx, c.cy, c.inner, model::kBlue);
-        oneByOne.FillToBorder(c.seedX, c.seedY, model::kBlue, model::kWhite);
-        oneByOne.StrokeCircle(c.cx, c.cy, c.inner, model::kWhite);
+        canvas_test::PaintArcBandStepByStep(oneByOne, c.cx, c.cy, c.outer, c.inner, c.seedX,
+                                            c.seedY);
         EXPECT_TRUE(canvas_test::Pixels(together) == canvas_test::Pixels(oneByOne)) << before.name;
     }
 }
@@ -254,7 +236,7 @@ class RandomFigures {
         switch (Below(6)) {
             case 0:
             case 1:
-                f.b = Turn(f.a + Uniform(-4, 4));
+                f.b = test_support::Reduced(f.a + Uniform(-4, 4));
                 break;
             case 2:
                 f.b = f.a;
@@ -298,10 +280,6 @@ class RandomFigures {
     }
 
   private:
-    static double Turn(double degrees) {
-        const double turned = std::fmod(degrees, 360.0);
-        return turned < 0 ? turned + 360 : turned;
-    }
     double Uniform(double lo, double hi) {
         return std::uniform_real_distribution<double>(lo, hi)(random_);
     }

@@ -14,11 +14,13 @@
 #include "model/angle_readouts.h"
 #include "raster_inspection.h"
 #include "tests/support/row_name.h"
+#include "tests/support/startup_figure.h"
 
 namespace {
 
 using canvas::RasterLayer;
 using canvas_test::Rgb;
+using test_support::FigureAt;
 
 enum class Mark { kCentral, kInscribed };
 
@@ -34,16 +36,6 @@ struct SeedRow {
     int seedX;
     int seedY;
 };
-
-model::FigureState Figure(double p, double a, double b) {
-    model::FigureState state;
-    model::SetStartupFigure(state);
-    state.angleP = p;
-    state.angleA = a;
-    state.angleB = b;
-    model::PlaceAllPoints(state);
-    return state;
-}
 
 void SetPixel(RasterLayer& raster, int x, int y, model::PaletteIndex colour) {
     raster.StrokeLine(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x),
@@ -66,7 +58,7 @@ class PainterSeedTest : public testing::TestWithParam<SeedRow> {};
 
 TEST_P(PainterSeedTest, FillStartsOnTheExpectedPixel) {
     const SeedRow& row = GetParam();
-    model::FigureState state = Figure(row.p, row.a, row.b);
+    model::FigureState state = FigureAt(row.p, row.a, row.b, 250);
     if (row.pX) state.pX = *row.pX;
     if (row.pY) state.pY = *row.pY;
     const bool central = row.mark == Mark::kCentral;
@@ -90,7 +82,8 @@ TEST_P(PainterSeedTest, FillStartsOnTheExpectedPixel) {
 }
 
 // The start-up seeds are the figure's own; the other rows' seeds are the
-// pixels of the stated steps, evaluated outside this code base.
+// pixels 10 from O along the arc's mid angle or 20 from P along the inscribed
+// mark's angle, rounded to the nearest pixel, halves to the even one.
 INSTANTIATE_TEST_SUITE_P(
     Seeds, PainterSeedTest,
     testing::Values(
@@ -122,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PainterGuideSegments, ReachAHundredPixelsAboveAndBelowP) {
     // P on the left at the height of O, with steep chords, so that every end
     // lies on the raster.
-    const model::FigureState state = Figure(180, 250, 110);
+    const model::FigureState state = FigureAt(180, 250, 110, 250);
     RasterLayer raster;
     raster.FillToBorder(0, 0, model::kBlue, model::kGreen);  // green wherever the cut is not
     canvas::DrawAngleMarks(state, raster, {});

@@ -208,15 +208,9 @@ std::string RunInput(std::uint64_t seed) {
             return fault("a pixel is not a palette colour");
         // The window repaints only the changed boxes: every changed pixel is
         // in one.
-        const std::vector<canvas::PixelBox> changed = raster.TakeChangedBoxes();
-        for (std::size_t i = 0; i < kPixelCount; ++i) {
-            const int x = static_cast<int>(i % kRasterWidth);
-            const int y = static_cast<int>(i / kRasterWidth);
-            if (after[i] != before[i] && !canvas_test::InAnyBox(changed, x, y)) {
-                return fault("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                             ") changed outside the changed boxes");
-            }
-        }
+        const std::string outside =
+            canvas_test::ChangeOutside(before, after, raster.TakeChangedBoxes());
+        if (!outside.empty()) return fault(outside);
     }
     return {};
 }

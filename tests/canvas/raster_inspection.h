@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstddef>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "canvas/raster_layer.h"
 
-// Reading a raster back in tests: whole-image copies, colour counts, and the
-// rule that only palette colours ever reach a pixel.
+// Reading a raster back in tests: whole-image copies, colour counts, where
+// two rasters part, and the rule that only palette colours ever reach a pixel.
 namespace canvas_test {
 
 inline double Distance(double x1, double y1, double x2, double y2) {
@@ -36,6 +38,39 @@ inline bool InAnyBox(const std::vector<canvas::PixelBox>& boxes, int x, int y) {
         if (box.contains(x, y)) return true;
     }
     return false;
+}
+
+// The first pixel, row by row, where got parts from want, as "pixel (x, y) is
+// <got's colour>, <wantGives> <want's colour>", or an empty text.
+inline std::string FirstDifference(const canvas::RasterLayer& got, const canvas::RasterLayer& want,
+                                   const std::string& wantGives) {
+    for (int y = 0; y < canvas::kRasterHeight; ++y) {
+        for (int x = 0; x < canvas::kRasterWidth; ++x) {
+            if (got.pixel(x, y) != want.pixel(x, y)) {
+                std::ostringstream text;
+                text << std::hex << "pixel (" << std::dec << x << ", " << y << ") is " << std::hex
+                     << got.pixel(x, y) << ", " << wantGives << " " << want.pixel(x, y);
+                return text.str();
+            }
+        }
+    }
+    return {};
+}
+
+// The first pixel, row by row, that differs between two copies of the
+// raster's pixels outside every one of the boxes, or an empty text.
+inline std::string ChangeOutside(const std::vector<canvas::Rgb>& before,
+                                 const std::vector<canvas::Rgb>& after,
+                                 const std::vector<canvas::PixelBox>& boxes) {
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const int x = static_cast<int>(i % canvas::kRasterWidth);
+        const int y = static_cast<int>(i / canvas::kRasterWidth);
+        if (after[i] != before[i] && !InAnyBox(boxes, x, y)) {
+            return "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                   ") changed outside the changed boxes";
+        }
+    }
+    return {};
 }
 
 // Calls visit(x, y, colour) for every pixel.

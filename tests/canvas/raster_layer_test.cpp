@@ -744,8 +744,6 @@ TEST(BorderFillTest, FillsTheSameRegionAgainAndAgain) {
     EXPECT_EQ(CountPixels(raster, kRed), 0);
 }
 
-}  // namespace
-
 // The changed boxes let the window repaint only part of the surface: they
 // must hold every changed pixel, and stay close to what was painted where the
 // raster can tell, or a partial repaint saves nothing.
@@ -829,3 +827,5 @@ INSTANTIATE_TEST_SUITE_P(
                                     {256, 256, 345, 345},
                                     [](RasterLayer& r) { CircleAndFill(r, kRed); }}),
     test_support::RowName{});
+
+}  // namespace

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,36 +174,6 @@ void Apply(const Redraw& redraw, RasterLayer& raster) {
         action(raster);
 }
 
-// Where two rasters part, or an empty text.
-std::string FirstDifference(const RasterLayer& got, const RasterLayer& want) {
-    for (int y = 0; y < canvas::kRasterHeight; ++y) {
-        for (int x = 0; x < canvas::kRasterWidth; ++x) {
-            if (got.pixel(x, y) != want.pixel(x, y)) {
-                std::ostringstream text;
-                text << std::hex << "pixel (" << std::dec << x << ", " << y << ") is " << std::hex
-                     << got.pixel(x, y) << ", a new raster gives " << want.pixel(x, y);
-                return text.str();
-            }
-        }
-    }
-    return {};
-}
-
-// A pixel that changed from one redraw to the next outside the changed boxes.
-std::string ChangeOutside(const std::vector<canvas::Rgb>& before, const RasterLayer& raster,
-                          const std::vector<canvas::PixelBox>& boxes) {
-    for (int y = 0; y < canvas::kRasterHeight; ++y) {
-        for (int x = 0; x < canvas::kRasterWidth; ++x) {
-            const auto at = static_cast<std::size_t>(y) * canvas::kRasterWidth + x;
-            if (before[at] != raster.pixel(x, y) && !canvas_test::InAnyBox(boxes, x, y)) {
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                       ") changed outside the changed boxes";
-            }
-        }
-    }
-    return {};
-}
-
 struct DragCase {
     const char* name;
     std::vector<Redraw> (*redraws)();
@@ -228,9 +197,11 @@ TEST_P(RepeatedRedrawTest, EveryRedrawMatchesANewRaster) {
             fresh.SnapshotBackground();
         }
         Apply(redraws[i], fresh);
-        const std::string fault = FirstDifference(dragged, fresh);
+        const std::string fault =
+            canvas_test::FirstDifference(dragged, fresh, "a new raster gives");
         ASSERT_TRUE(fault.empty()) << "redraw " << i << ": " << fault;
-        const std::string outside = ChangeOutside(before, dragged, dragged.TakeChangedBoxes());
+        const std::string outside = canvas_test::ChangeOutside(before, canvas_test::Pixels(dragged),
+                                                               dragged.TakeChangedBoxes());
         ASSERT_TRUE(outside.empty()) << "redraw " << i << ": " << outside;
 
         if (redraws[i].snapshotAfter) {

@@ -19,6 +19,18 @@ struct SeedShift {
     int inscribedY = 0;
 };
 
+// The arc band's six raster operations, one after another, as
+// RasterLayer::PaintArcBand stands for them.
+inline void PaintArcBandStepByStep(canvas::RasterLayer& raster, float cx, float cy, float outer,
+                                   float inner, std::int32_t seedX, std::int32_t seedY) {
+    raster.StrokeCircle(cx, cy, outer, model::kBlue);
+    raster.FillToBorder(seedX, seedY, model::kBlue, model::kRed);
+    raster.StrokeCircle(cx, cy, outer, model::kWhite);
+    raster.StrokeCircle(cx, cy, inner, model::kBlue);
+    raster.FillToBorder(seedX, seedY, model::kBlue, model::kWhite);
+    raster.StrokeCircle(cx, cy, inner, model::kWhite);
+}
+
 // The marks as the plain sequence of raster operations that defines their
 // pixels, one operation per step and nothing taken together, so that a
 // faster painter can be held against it pixel for pixel.
@@ -46,14 +58,8 @@ inline canvas::ReadoutVisibility DrawAngleMarksStepByStep(const model::FigureSta
     raster.StrokeLine(oX, oY, bX, bY, kBlue);
 
     if (options.arcBand) {
-        const float outer = s.radius - 1.0F;
-        const float inner = s.radius - 8.0F;
-        raster.StrokeCircle(oX, oY, outer, kBlue);
-        raster.FillToBorder(centralX, centralY, kBlue, kRed);
-        raster.StrokeCircle(oX, oY, outer, kWhite);
-        raster.StrokeCircle(oX, oY, inner, kBlue);
-        raster.FillToBorder(centralX, centralY, kBlue, kWhite);
-        raster.StrokeCircle(oX, oY, inner, kWhite);
+        PaintArcBandStepByStep(raster, oX, oY, s.radius - 1.0F, s.radius - 8.0F, centralX,
+                               centralY);
     }
 
     raster.StrokeCircle(oX, oY, 30, kBlue);

@@ -12,6 +12,7 @@
 
 #include "model/angle_readouts.h"
 #include "model/pointer_drag.h"
+#include "tests/support/drag_to.h"
 #include "tests/support/row_name.h"
 #include "tests/support/startup_figure.h"
 #include "tests/support/turns.h"
@@ -22,6 +23,7 @@ using model::DragTarget;
 using model::FigureState;
 
 using test_support::CircularDistance;
+using test_support::DragTo;
 using test_support::Reduced;
 
 // Degrees between the seed direction and the middle of the measured arc.
@@ -49,13 +51,6 @@ void ExpectMarkAgreesWithReadout(const FigureState& state) {
     if (d < 360 || d >= 720) {
         EXPECT_EQ(model::ArcMidAngle(state), UnmendedArcMidAngle(state));
     }
-}
-
-// One drag step of a point to an angle, through the pointer on the circle.
-void DragTo(FigureState& state, DragTarget target, double angle) {
-    state.dragTarget = target;
-    const model::Point at = model::PlacePoint(state, angle);
-    model::DragFigure(state, static_cast<float>(at.x), static_cast<float>(at.y));
 }
 
 struct Step {

@@ -49,10 +49,9 @@ struct PlacementRow {
 
 class PlacePointTest : public testing::TestWithParam<PlacementRow> {};
 
-// The expected positions are the doubles that the stated order of operations
-// gives, (3.14 * angle) / 180 and then centre +/- (radius * cos or sin),
-// evaluated outside this code base; any other order or precision misses a bit
-// in at least one row.
+// The expected positions are the doubles of (3.14 * angle) / 180 and then
+// centre +/- (radius * cos or sin), in that order; any other order or
+// precision misses a bit in at least one row.
 TEST_P(PlacePointTest, LandsBitForBitWhere314Puts) {
     const PlacementRow& row = GetParam();
     const model::Point point = model::PlacePoint(StartupFigure(), row.angle);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/drag_to.h"
 #include "tests/support/row_name.h"
 #include "tests/support/startup_figure.h"
 
@@ -17,15 +18,8 @@ using model::kPointReach;
 using model::kWrapHigh;
 using model::kWrapLow;
 
+using test_support::DragTo;
 using test_support::StartupFigure;
-
-// Grabs a point and moves it to the given angle in one drag step, the way the
-// pointer does: from a position on the circle at that angle.
-DragTarget DragTo(FigureState& state, DragTarget target, double angle) {
-    state.dragTarget = target;
-    const model::Point at = model::PlacePoint(state, angle);
-    return model::DragFigure(state, static_cast<float>(at.x), static_cast<float>(at.y));
-}
 
 struct PointerRow {
     const char* name;
@@ -36,9 +30,9 @@ struct PointerRow {
 
 class AngleFromPointerTest : public testing::TestWithParam<PointerRow> {};
 
-// The expected angles are the doubles of the stated steps: the arctangent,
-// times 180, divided by 3.14, then the offset, evaluated outside this code
-// base. Scaling by 180 / 3.14 at once, or in single precision, misses a bit.
+// The expected angles are the doubles of the arctangent, times 180, divided
+// by 3.14, then the offset, in that order. Scaling by 180 / 3.14 at once, or
+// in single precision, misses a bit.
 TEST_P(AngleFromPointerTest, MeasuresBitForBitWithThe314Scale) {
     const PointerRow& row = GetParam();
     EXPECT_EQ(model::AngleFromPointer(StartupFigure(), row.x, row.y), row.angle);
@@ -386,7 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RevolutionCounter, OtherArcCaseFromDraggingBThenA) {
     // B carried counter-clockwise across 0 with A above it, then A dragged
-    // below B: the readout is the small arc but the mid angle the other one.
+    // below B: the counters leave B unwrapped more than a whole turn past A,
+    // the case in which ArcMidAngle takes the extra half turn back.
     FigureState state = StartupFigure();
     DragTo(state, DragTarget::kA, 100);
     DragTo(state, DragTarget::kB, 350);
