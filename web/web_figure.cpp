@@ -251,7 +251,8 @@ class WebFigure {
         {.left = 0, .top = 0, .right = canvas::kRasterWidth, .bottom = canvas::kRasterHeight}};
 };
 
-// The page reads a shape's outline and fill by the design's codes.
+// The page's overlay script reads a shape's outline and fill as the numbers
+// of ShapeKind and FillStyleKind.
 int ShapeCode(const canvas::ShapeItem& shape) {
     return static_cast<int>(shape.Shape);
 }
