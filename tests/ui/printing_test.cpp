@@ -118,12 +118,12 @@ bool IsBlue(QColor colour) {
 }
 
 // Runs the step on the next modal dialog of the given type once it is up;
-// the step closes it. Gives up after half a minute, as a file dialog comes
-// slowly on a busy machine, so that a dialog that never comes cannot be
-// answered by a later test.
+// the step closes it. The wait belongs to the scope, a test's own object, so
+// a dialog that never comes cannot be answered in a later test; it gives up
+// after half a minute, as a file dialog comes slowly on a busy machine.
 template <class Dialog, class Step>
-void AnswerModal(Step step) {
-    auto* timer = new QTimer(qApp);
+void AnswerModal(QObject& scope, Step step) {
+    auto* timer = new QTimer(&scope);
     auto ticks = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, step] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -373,7 +373,8 @@ void PrintingTest::promptShowsItsMessageAsPlainLines() {
     QStringList texts;
     QList<Qt::TextFormat> formats;
     QString defaultText = QStringLiteral("unread");
-    AnswerModal<QInputDialog>([&](QInputDialog* dialog) {
+    QObject answers;
+    AnswerModal<QInputDialog>(answers, [&](QInputDialog* dialog) {
         title = dialog->windowTitle();
         for (const QLabel* label : dialog->findChildren<QLabel*>()) {
             texts << label->text();
@@ -412,24 +413,38 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
                                              std::make_unique<ui::SystemPrintTarget>());
     const QString pdf = session.dir.filePath(QString::fromUtf8("名前.pdf"));
     QString offer;
-    AnswerModal<QMessageBox>([&](QMessageBox* box) {
+    QStringList chosen;
+    QString told;
+    QObject answers;
+    AnswerModal<QMessageBox>(answers, [&](QMessageBox* box) {
         offer = box->text();
         box->button(saveAsPdf ? QMessageBox::Save : QMessageBox::Cancel)->click();
         if (!saveAsPdf) return;
-        AnswerModal<QFileDialog>([&](QFileDialog* files) {
+        AnswerModal<QFileDialog>(answers, [&](QFileDialog* files) {
+            // The dialog keeps its name field as it is while the field has
+            // the focus, so the whole path is typed there, as a user may.
             files->selectFile(pdf);
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pdf);
+            chosen = files->selectedFiles();
             // The dialog's own accept() may first wait for its folder to
             // load, and under load it stays open; ending it with the typed
             // file is what a click on 保存 comes to. QDialog's done() is
             // public where the file dialog's is not.
             QDialog* dialog = files;
             dialog->done(chooseFile ? QDialog::Accepted : QDialog::Rejected);
+            // A save that fails says so in a box of its own.
+            AnswerModal<QMessageBox>(answers, [&](QMessageBox* outcome) {
+                told = outcome->text();
+                outcome->accept();
+            });
         });
     });
 
     session.print(QStringLiteral("Taro"));
 
+    QCOMPARE(told, QString());
     QVERIFY2(offer.contains(QStringLiteral("PDF")), qPrintable(offer));
+    if (chooseFile) QCOMPARE(chosen, QStringList{pdf});
     QCOMPARE(QFileInfo::exists(pdf), chooseFile);
     QCOMPARE(QString::fromStdString(session.caption()),
              chooseFile ? kPrefix + QStringLiteral("Taro") : QString());
