@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFocusFrame>
@@ -422,8 +423,11 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
         if (!saveAsPdf) return;
         AnswerModal<QFileDialog>(answers, [&](QFileDialog* files) {
             // The dialog keeps its name field as it is while the field has
-            // the focus, so the whole path is typed there, as a user may.
+            // the focus, and a file still selected in its list would win over
+            // the field; so nothing stays selected and the whole path is
+            // typed into the field, as a user may.
             files->selectFile(pdf);
+            files->findChild<QAbstractItemView*>(QStringLiteral("listView"))->clearSelection();
             files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pdf);
             chosen = files->selectedFiles();
             // The dialog's own accept() may first wait for its folder to
