@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <cstdlib>
 
@@ -51,10 +52,10 @@ void BM_DragStepOfP(benchmark::State& bench) {
     ui::MainWindow window;
     window.show();
     QApplication::processEvents();
-    QWidget* surface = window.gamen()->surface();
+    QWidget* surface = window.drawingArea()->surface();
     PaintCounter paints;
     surface->installEventFilter(&paints);
-    window.panel().Check5->SetValue(1);
+    window.panel().widget<QCheckBox>("arcBandBox")->click();
 
     // Radius 274: the handle dragged to its last accepted position.
     SendMouse(surface, QEvent::MouseButtonPress, QPointF(675, 75), Qt::LeftButton);

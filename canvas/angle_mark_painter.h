@@ -11,8 +11,8 @@ enum class ReadoutVisibility { kHide, kShow, kUnchanged };
 
 // The two panel check boxes the painter reads.
 struct MarkOptions {
-    bool arcBand = false;           // Check5
-    bool inscribedReadout = false;  // Check2[1]
+    bool arcBand = false;           // the arc band's box
+    bool inscribedReadout = false;  // the inscribed readout's box
 };
 
 // Paints the central mark, the arc band (when asked) and the inscribed mark

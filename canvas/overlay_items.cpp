@@ -11,81 +11,89 @@ constexpr Rgb kRedRgb = 0xFFFF0000;
 constexpr Rgb kSilverRgb = 0xFFC0C0C0;
 constexpr Rgb kDarkGreenRgb = 0xFF008000;
 
+constexpr const char* kTraceDigits[kTraceSlots] = {"1", "2", "3", "4", "5"};
+
 // Items that start-up places before the window is first shown still get a
 // place inside the canvas as built, so none is ever undefined.
 LineItem Line(Rgb colour, int width) {
     return {
-        .X1 = 100, .Y1 = 100, .X2 = 200, .Y2 = 200, .BorderColor = colour, .BorderWidth = width};
+        .x1 = 100, .y1 = 100, .x2 = 200, .y2 = 200, .borderColor = colour, .borderWidth = width};
 }
 
 LabelItem Letter(const char* caption, double points) {
-    return {.Caption = caption,
+    return {.caption = caption,
             .font = {.face = kMinchoFace, .points = points, .bold = true},
-            .ForeColor = kBlackRgb,
-            .BackColor = kWhiteRgb,
-            .Left = 100,
-            .Top = 100};
+            .foreColor = kBlackRgb,
+            .backColor = kWhiteRgb,
+            .left = 100,
+            .top = 100};
 }
 
 }  // namespace
 
 OverlayItems BuildOverlayItems() {
     OverlayItems items;
-    // In the order of FigureLine and FigureLetter.
-    items.Line1 = {Line(kBlueRgb, 3), Line(kBlueRgb, 3), Line(kRedRgb, 3), Line(kBlackRgb, 4),
-                   Line(kBlackRgb, 4)};
-    items.Line2 = {Line(kSilverRgb, 1)};
-    items.Line3 = {Line(kSilverRgb, 1)};
-    items.Line4.assign(kLineSlots, Line(kRedRgb, 4));
-    items.Line5.assign(2 * kTraceSlots, Line(kDarkGreenRgb, 3));
-
-    // The eraser cursor outline takes the window-text colour of the desktop.
-    items.Shape1 = {.Shape = ShapeKind::kCircle,
-                    .Width = 57,
-                    .Height = 41,
-                    .BorderColor = kBlackRgb,
-                    .FillColor = kWhiteRgb,
-                    .FillStyle = FillStyleKind::kNone};
-    items.Shape2 = {.Shape = ShapeKind::kCircle,
-                    .Left = 175,
-                    .Top = 75,
-                    .Width = 500,
-                    .Height = 500,
-                    .BorderColor = kBlackRgb,
-                    .BorderWidth = 4,
-                    .FillColor = kWhiteRgb,
-                    .FillStyle = FillStyleKind::kNone};
-    items.Shape3 = {.Shape = ShapeKind::kRectangle,
-                    .Left = 675,
-                    .Top = 75,
-                    .Width = 8,
-                    .Height = 8,
-                    .BorderColor = kBlueRgb,
-                    .FillColor = kBlueRgb,
-                    .FillStyle = FillStyleKind::kSolid};
-
-    items.Label2 = {Letter("Ｐ", 21.75), Letter("Ａ", 21.75), Letter("Ｂ", 21.75),
-                    Letter("O", 21.75), Letter("Ｃ", 21.75)};
-    for (int k = 0; k < kTraceSlots; ++k)
-        items.Label3.push_back(Letter("Ｐ", 21.75));
-    for (const char* digit : {"1", "2", "3", "4", "5"}) {
-        items.Label3.push_back(Letter(digit, 9.75));
+    items.radiusOA = Line(kBlueRgb, 3);
+    items.radiusOB = Line(kBlueRgb, 3);
+    items.diameterPC = Line(kRedRgb, 3);
+    items.chordPA = Line(kBlackRgb, 4);
+    items.chordPB = Line(kBlackRgb, 4);
+    items.gridRows = {Line(kSilverRgb, 1)};
+    items.gridColumns = {Line(kSilverRgb, 1)};
+    items.straightLines.fill(Line(kRedRgb, 4));
+    for (int k = 0; k < kTraceSlots; ++k) {
+        TraceItems& trace = items.traces[k];
+        trace.chordPA = Line(kDarkGreenRgb, 3);
+        trace.chordPB = Line(kDarkGreenRgb, 3);
+        trace.letter = Letter("Ｐ", 21.75);
+        trace.digit = Letter(kTraceDigits[k], 9.75);
     }
 
-    items.Label7.font = {.face = kGothicFace, .points = 12, .bold = false};
-    items.Label7.ForeColor = kWhiteRgb;
-    items.Label7.BackColor = kWhiteRgb;
+    // The eraser cursor outline takes the window-text colour of the desktop.
+    items.eraserCursor = {.shape = ShapeKind::kCircle,
+                          .width = 57,
+                          .height = 41,
+                          .borderColor = kBlackRgb,
+                          .fillColor = kWhiteRgb,
+                          .fillStyle = FillStyleKind::kNone};
+    items.circle = {.shape = ShapeKind::kCircle,
+                    .left = 175,
+                    .top = 75,
+                    .width = 500,
+                    .height = 500,
+                    .borderColor = kBlackRgb,
+                    .borderWidth = 4,
+                    .fillColor = kWhiteRgb,
+                    .fillStyle = FillStyleKind::kNone};
+    items.radiusHandle = {.shape = ShapeKind::kRectangle,
+                          .left = 675,
+                          .top = 75,
+                          .width = 8,
+                          .height = 8,
+                          .borderColor = kBlueRgb,
+                          .fillColor = kBlueRgb,
+                          .fillStyle = FillStyleKind::kSolid};
+
+    items.letterP = Letter("Ｐ", 21.75);
+    items.letterA = Letter("Ａ", 21.75);
+    items.letterB = Letter("Ｂ", 21.75);
+    items.letterO = Letter("O", 21.75);
+    items.letterC = Letter("Ｃ", 21.75);
+
+    items.nameLabel.font = {.face = kGothicFace, .points = 12, .bold = false};
+    items.nameLabel.foreColor = kWhiteRgb;
+    items.nameLabel.backColor = kWhiteRgb;
     // A long name spans the whole surface: a box of its own would hide the
     // grid and the memo strokes under it, on the screen and on the page.
-    items.Label7.BackOpaque = false;
-    items.Label7.Left = 8;
-    items.Label7.Top = 8;
+    items.nameLabel.backOpaque = false;
+    items.nameLabel.left = 8;
+    items.nameLabel.top = 8;
     return items;
 }
 
 void AddLineCopy(std::vector<LineItem>& group) {
     LineItem copy = group.front();
-    copy.Visible = false;
+    copy.visible = false;
     group.push_back(copy);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -12,13 +13,13 @@ namespace canvas {
 // touches them; the window draws them at every repaint, clipped to the surface.
 
 struct LineItem {
-    float X1 = 0;
-    float Y1 = 0;
-    float X2 = 0;
-    float Y2 = 0;
-    Rgb BorderColor = 0xFF000000;
-    int BorderWidth = 1;
-    bool Visible = true;
+    float x1 = 0;
+    float y1 = 0;
+    float x2 = 0;
+    float y2 = 0;
+    Rgb borderColor = 0xFF000000;
+    int borderWidth = 1;
+    bool visible = true;
 
     bool operator==(const LineItem&) const = default;
 };
@@ -30,22 +31,22 @@ enum class ShapeKind : int { kRectangle = 0, kCircle = 3 };
 enum class FillStyleKind : int { kSolid = 0, kNone = 1 };
 
 struct ShapeItem {
-    ShapeKind Shape = ShapeKind::kRectangle;
-    float Left = 0;
-    float Top = 0;
-    float Width = 0;
-    float Height = 0;
-    Rgb BorderColor = 0xFF000000;
-    int BorderWidth = 1;
-    Rgb FillColor = 0xFFFFFFFF;
-    FillStyleKind FillStyle = FillStyleKind::kNone;
-    bool Visible = true;
+    ShapeKind shape = ShapeKind::kRectangle;
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+    Rgb borderColor = 0xFF000000;
+    int borderWidth = 1;
+    Rgb fillColor = 0xFFFFFFFF;
+    FillStyleKind fillStyle = FillStyleKind::kNone;
+    bool visible = true;
 
     bool operator==(const ShapeItem&) const = default;
 };
 
-// The two Japanese faces the figure is designed in; the window maps them to
-// installed fonts.
+// The two Japanese faces the letters and the panel are drawn in; the window
+// maps them to installed fonts.
 inline constexpr char kMinchoFace[] = "ＭＳ Ｐ明朝";
 inline constexpr char kGothicFace[] = "ＭＳ Ｐゴシック";
 
@@ -58,71 +59,104 @@ struct LabelFont {
 };
 
 struct LabelItem {
-    std::string Caption;  // UTF-8
+    std::string caption;  // UTF-8
     LabelFont font;
-    Rgb ForeColor = 0xFF000000;
-    Rgb BackColor = 0xFFFFFFFF;
-    // Whether the label paints its box in BackColor, or only its letters.
-    bool BackOpaque = true;
-    float Left = 0;
-    float Top = 0;
-    bool AutoSize = true;
-    bool Visible = true;
+    Rgb foreColor = 0xFF000000;
+    Rgb backColor = 0xFFFFFFFF;
+    // Whether the label paints its box in backColor, or only its letters.
+    bool backOpaque = true;
+    float left = 0;
+    float top = 0;
+    bool autoSize = true;
+    bool visible = true;
 
     bool operator==(const LabelItem&) const = default;
 };
-
-// The lines of the figure, Line1[kChordPA] and so on.
-enum FigureLine : std::size_t { kRadiusOA, kRadiusOB, kDiameterPC, kChordPA, kChordPB };
-
-// The letters of the figure, Label2[kLetterC] and so on.
-enum FigureLetter : std::size_t { kLetterP, kLetterA, kLetterB, kLetterO, kLetterC };
 
 // The user's straight lines and the traces of P come in five slots each.
 inline constexpr int kLineSlots = 5;
 inline constexpr int kTraceSlots = 5;
 
-// Straight-line slot 1..5 draws with Line4[SlotLine(slot)].
-constexpr std::size_t SlotLine(int slot) {
-    return static_cast<std::size_t>(slot - 1);
-}
+// A trace keeps the sides of the inscribed angle where P once stood, with
+// the letter P and, beside it, the trace's number.
+struct TraceItems {
+    LineItem chordPA;
+    LineItem chordPB;
+    LabelItem letter;
+    LabelItem digit;
 
-// Trace k (0..4) is two lines of Line5, chord PA then chord PB, and two
-// labels of Label3: the letter P and, after all five letters, its number.
-constexpr std::size_t TraceChordPA(int k) {
-    return static_cast<std::size_t>(2 * k);
-}
-constexpr std::size_t TraceChordPB(int k) {
-    return static_cast<std::size_t>(2 * k + 1);
-}
-constexpr std::size_t TraceLetter(int k) {
-    return static_cast<std::size_t>(k);
-}
-constexpr std::size_t TraceDigit(int k) {
-    return static_cast<std::size_t>(kTraceSlots + k);
-}
-
-// Every item of the drawing area, addressed by group and index as in
-// Line1[kChordPA].
-struct OverlayItems {
-    std::vector<LineItem> Line1;    // FigureLine
-    std::vector<LineItem> Line2;    // horizontal grid lines
-    std::vector<LineItem> Line3;    // vertical grid lines
-    std::vector<LineItem> Line4;    // the user's straight lines, SlotLine
-    std::vector<LineItem> Line5;    // the traces' chords, TraceChordPA / PB
-    ShapeItem Shape1;               // eraser cursor
-    ShapeItem Shape2;               // the circle
-    ShapeItem Shape3;               // radius handle
-    std::vector<LabelItem> Label2;  // FigureLetter
-    std::vector<LabelItem> Label3;  // the traces' TraceLetter and TraceDigit
-    LabelItem Label7;               // name line for printing
+    bool operator==(const TraceItems&) const = default;
 };
 
+// Every item of the drawing area.
+struct OverlayItems {
+    LineItem radiusOA;
+    LineItem radiusOB;
+    // The auxiliary line: the diameter through P, to its far end C.
+    LineItem diameterPC;
+    LineItem chordPA;
+    LineItem chordPB;
+    // Grid lines every 25 pixels, top to bottom and left to right.
+    std::vector<LineItem> gridRows;
+    std::vector<LineItem> gridColumns;
+    // Straight-line slot k + 1 draws with straightLines[k].
+    std::array<LineItem, kLineSlots> straightLines;
+    std::array<TraceItems, kTraceSlots> traces;
+    ShapeItem eraserCursor;
+    ShapeItem circle;
+    ShapeItem radiusHandle;
+    LabelItem letterP;
+    LabelItem letterA;
+    LabelItem letterB;
+    LabelItem letterO;
+    LabelItem letterC;
+    // The student's name, for printing.
+    LabelItem nameLabel;
+};
+
+// Calls visit(item) for every item, in the order the window paints them,
+// bottom first: the grid, the traces' chords (under the live figure, so a
+// trace left at P's present place does not hide its chords), the circle, the
+// figure's lines, the user's straight lines above them, the handle, the
+// letters, the traces' letters and then their digits, the name and, on top,
+// the eraser cursor. Items is OverlayItems or const OverlayItems.
+template <class Items, class Visit>
+void ForEachItem(Items& items, Visit&& visit) {
+    for (auto& line : items.gridRows)
+        visit(line);
+    for (auto& line : items.gridColumns)
+        visit(line);
+    for (auto& trace : items.traces) {
+        visit(trace.chordPA);
+        visit(trace.chordPB);
+    }
+    visit(items.circle);
+    visit(items.radiusOA);
+    visit(items.radiusOB);
+    visit(items.diameterPC);
+    visit(items.chordPA);
+    visit(items.chordPB);
+    for (auto& line : items.straightLines)
+        visit(line);
+    visit(items.radiusHandle);
+    visit(items.letterP);
+    visit(items.letterA);
+    visit(items.letterB);
+    visit(items.letterO);
+    visit(items.letterC);
+    for (auto& trace : items.traces)
+        visit(trace.letter);
+    for (auto& trace : items.traces)
+        visit(trace.digit);
+    visit(items.nameLabel);
+    visit(items.eraserCursor);
+}
+
 // The items as the drawing area is built, before start-up places them. The
-// grid groups hold only their item 0; start-up adds the rest.
+// grid holds only its first row and column; start-up adds the rest.
 OverlayItems BuildOverlayItems();
 
-// Appends a hidden copy of the group's item 0.
+// Appends a hidden copy of the group's first line.
 void AddLineCopy(std::vector<LineItem>& group);
 
 }  // namespace canvas

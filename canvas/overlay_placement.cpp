@@ -7,13 +7,13 @@ namespace canvas {
 namespace {
 
 void SetStart(LineItem& line, double x, double y) {
-    line.X1 = static_cast<float>(x);
-    line.Y1 = static_cast<float>(y);
+    line.x1 = static_cast<float>(x);
+    line.y1 = static_cast<float>(y);
 }
 
 void SetEnd(LineItem& line, double x, double y) {
-    line.X2 = static_cast<float>(x);
-    line.Y2 = static_cast<float>(y);
+    line.x2 = static_cast<float>(x);
+    line.y2 = static_cast<float>(y);
 }
 
 }  // namespace
@@ -31,53 +31,60 @@ void PlacePointLabel(const model::FigureState& state, LabelItem& label, double a
     // The offsets bring the middle of a letter box near its anchor point.
     const double reach = state.radius + d;
     const double r = model::DegreesToRadians(angle);
-    label.Left = static_cast<float>(state.centerX + reach * std::cos(r) - 12);
-    label.Top = static_cast<float>(state.centerY - reach * std::sin(r) - 15);
+    label.left = static_cast<float>(state.centerX + reach * std::cos(r) - 12);
+    label.top = static_cast<float>(state.centerY - reach * std::sin(r) - 15);
 }
 
 void PlacePointItems(const model::FigureState& state, OverlayItems& items, FigurePoint point) {
     switch (point) {
         case FigurePoint::kP: {
-            SetStart(items.Line1[kChordPA], state.pX, state.pY);
-            SetStart(items.Line1[kChordPB], state.pX, state.pY);
+            SetStart(items.chordPA, state.pX, state.pY);
+            SetStart(items.chordPB, state.pX, state.pY);
             const model::Point c = PointC(state);
-            SetLineEnds(items.Line1[kDiameterPC], state.pX, state.pY, c.x, c.y);
-            PlacePointLabel(state, items.Label2[kLetterP], state.angleP, 40);
-            PlacePointLabel(state, items.Label2[kLetterC], state.angleP + 180, 30);
+            SetLineEnds(items.diameterPC, state.pX, state.pY, c.x, c.y);
+            PlacePointLabel(state, items.letterP, state.angleP, 40);
+            PlacePointLabel(state, items.letterC, state.angleP + 180, 30);
             break;
         }
         case FigurePoint::kA:
-            SetEnd(items.Line1[kRadiusOA], state.aX, state.aY);
-            SetEnd(items.Line1[kChordPA], state.aX, state.aY);
-            PlacePointLabel(state, items.Label2[kLetterA], state.angleA, 30);
+            SetEnd(items.radiusOA, state.aX, state.aY);
+            SetEnd(items.chordPA, state.aX, state.aY);
+            PlacePointLabel(state, items.letterA, state.angleA, 30);
             break;
         case FigurePoint::kB:
-            SetEnd(items.Line1[kRadiusOB], state.bX, state.bY);
-            SetEnd(items.Line1[kChordPB], state.bX, state.bY);
-            PlacePointLabel(state, items.Label2[kLetterB], state.angleB, 30);
+            SetEnd(items.radiusOB, state.bX, state.bY);
+            SetEnd(items.chordPB, state.bX, state.bY);
+            PlacePointLabel(state, items.letterB, state.angleB, 30);
             break;
     }
 }
 
 void PlaceCircleShape(const model::FigureState& state, OverlayItems& items) {
-    items.Shape2.Top = state.centerY - state.radius;
-    items.Shape2.Left = state.centerX - state.radius;
-    items.Shape2.Width = state.radius * 2;
-    items.Shape2.Height = state.radius * 2;
+    items.circle.top = state.centerY - state.radius;
+    items.circle.left = state.centerX - state.radius;
+    items.circle.width = state.radius * 2;
+    items.circle.height = state.radius * 2;
 }
 
 void PlaceRadiusHandle(const model::FigureState& state, OverlayItems& items) {
-    items.Shape3.Left = state.handleX;
-    items.Shape3.Top = state.handleY;
+    items.radiusHandle.left = state.handleX;
+    items.radiusHandle.top = state.handleY;
 }
 
 void ParkLine(LineItem& line, float x) {
-    line.X1 = x;
-    line.X2 = x;
+    line.x1 = x;
+    line.x2 = x;
 }
 
 void ParkLabel(LabelItem& label, float left) {
-    label.Left = left;
+    label.left = left;
+}
+
+void ParkTrace(TraceItems& trace, float labelLeft) {
+    ParkLine(trace.chordPA, kTracePark);
+    ParkLine(trace.chordPB, kTracePark);
+    ParkLabel(trace.letter, labelLeft);
+    ParkLabel(trace.digit, labelLeft);
 }
 
 }  // namespace canvas

@@ -25,14 +25,16 @@ void PlaceRadiusHandle(const model::FigureState& state, OverlayItems& items);
 
 // Where items are taken out of view, beyond the right edge of the surface:
 // straight lines; trace lines, and a trace's labels when it is erased; the
-// trace labels that a full redraw parks.
+// trace labels that a reset parks.
 inline constexpr float kStraightLinePark = 1000;
 inline constexpr float kTracePark = 1100;
-inline constexpr float kRedrawnTraceLabelPark = 1200;
+inline constexpr float kResetTraceLabelPark = 1200;
 
 // Takes an item out of view beyond the right edge of the surface, keeping its
 // visible flag; only its x moves.
 void ParkLine(LineItem& line, float x);
 void ParkLabel(LabelItem& label, float left);
+// Parks a trace's two lines and, at labelLeft, its two labels.
+void ParkTrace(TraceItems& trace, float labelLeft);
 
 }  // namespace canvas

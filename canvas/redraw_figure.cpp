@@ -14,25 +14,16 @@ RedrawOutcome RedrawFigure(model::FigureState& state, RasterLayer& raster, Overl
 
     // The radii start at O, which never moves; everything else hangs on P, A
     // or B and is placed by the same rule as a drag step of that point.
-    SetLineEnds(items.Line1[kRadiusOA], state.centerX, state.centerY, state.aX, state.aY);
-    SetLineEnds(items.Line1[kRadiusOB], state.centerX, state.centerY, state.bX, state.bY);
+    SetLineEnds(items.radiusOA, state.centerX, state.centerY, state.aX, state.aY);
+    SetLineEnds(items.radiusOB, state.centerX, state.centerY, state.bX, state.bY);
     PlacePointItems(state, items, FigurePoint::kP);
     PlacePointItems(state, items, FigurePoint::kA);
     PlacePointItems(state, items, FigurePoint::kB);
-    items.Label2[kLetterO].Left = state.centerX - 50;
-    items.Label2[kLetterO].Top = state.centerY - 20;
+    items.letterO.left = state.centerX - 50;
+    items.letterO.top = state.centerY - 20;
 
     PlaceCircleShape(state, items);
     PlaceRadiusHandle(state, items);
-
-    for (LineItem& line : items.Line4)
-        ParkLine(line, kStraightLinePark);
-    for (int k = 0; k < kTraceSlots; ++k) {
-        ParkLine(items.Line5[TraceChordPA(k)], kTracePark);
-        ParkLine(items.Line5[TraceChordPB(k)], kTracePark);
-        ParkLabel(items.Label3[TraceLetter(k)], kRedrawnTraceLabelPark);
-        ParkLabel(items.Label3[TraceDigit(k)], kRedrawnTraceLabelPark);
-    }
     return outcome;
 }
 

@@ -16,8 +16,8 @@ struct RedrawOutcome {
 };
 
 // Rebuilds the whole figure from its angles and radius: clears the raster,
-// places the points, paints the marks, moves every item to its place and
-// parks all straight lines and traces.
+// places the points, paints the marks and moves every item of the figure to
+// its place. The user's straight lines and the traces are the caller's.
 RedrawOutcome RedrawFigure(model::FigureState& state, RasterLayer& raster, OverlayItems& items,
                            MarkOptions options);
 

@@ -30,6 +30,9 @@ struct Button : Control {
 
 using Label = Control;
 
+// A label that shows one of the two angles in degrees.
+struct Readout : Control {};
+
 // A check box whose click behaviour runs whenever its value changes: on a
 // user's click, and at once, nested, when code sets a different value.
 // Setting the value it already has runs nothing.

@@ -1,4 +1,4 @@
-// The memo pen and the straight-line tool: their mode buttons, the slot
+// The memo pen and the straight-line tool: their tool buttons, the slot
 // boxes, the pen options and the line-colour options.
 
 #include "canvas/overlay_placement.h"
@@ -14,8 +14,8 @@ struct Pen {
     bool eraser;
 };
 
-// Indices 0..3 are the thin row, 4..7 the thick row.
-constexpr Pen kPens[8] = {
+// In the order of PenOption: the thin row, then the thick row.
+constexpr Pen kPens[kPenCount] = {
     {.colour = model::kRed, .drawWidth = 3, .eraser = false},
     {.colour = model::kGreen, .drawWidth = 3, .eraser = false},
     {.colour = model::kBlue, .drawWidth = 3, .eraser = false},
@@ -33,9 +33,27 @@ constexpr model::PaletteIndex kLineColours[4] = {model::kRed, model::kGreen, mod
 
 }  // namespace
 
+void LessonWindow::SetTool(Tool tool) {
+    tools_.tool = tool;
+    ShowToolCaptions();
+}
+
+// A tool's button shows with a bold caption while its tool is on, and the
+// grid's while the grid shows.
+void LessonWindow::ShowToolCaptions() {
+    panel_.memoButton.bold = tools_.tool == Tool::kMemo;
+    panel_.lineButton.bold = tools_.tool == Tool::kLine;
+    panel_.gridButton.bold = tools_.gridShown;
+}
+
+void LessonWindow::SetPenOptionsEnabled(bool enabled) {
+    SetEnabled(panel_.thinPenOptions, enabled);
+    SetEnabled(panel_.thickPenOptions, enabled);
+}
+
 std::int16_t LessonWindow::FirstFreeLineSlot() const {
     for (int slot = 1; slot <= canvas::kLineSlots; ++slot) {
-        if (!panel_.Check1[canvas::SlotLine(slot)].Ticked()) return static_cast<std::int16_t>(slot);
+        if (!panel_.lineSlotBoxes[slot - 1].Ticked()) return static_cast<std::int16_t>(slot);
     }
     return 0;
 }
@@ -43,80 +61,73 @@ std::int16_t LessonWindow::FirstFreeLineSlot() const {
 // Leaving the line tool in the middle of a drag drops that line: its slot was
 // never ticked, and the line of a free slot stays off the canvas.
 void LessonWindow::DropDraggedLine() {
-    if (!state_.lineDragging) return;
-    state_.lineDragging = false;
+    if (!tools_.lineDragging) return;
+    tools_.lineDragging = false;
     canvas::ParkLine(CurrentSlotLine(), canvas::kStraightLinePark);
 }
 
-void LessonWindow::Command3Click() {
+void LessonWindow::ToggleMemoTool() {
     DropDraggedLine();
-    // Leaving memo mode with the button still held lifts the pen.
-    state_.penDown = false;
-    if (!state_.memoMode) {
-        SetEnabled(panel_.Option1, true);
-        SetEnabled(panel_.Option2, false);
-        panel_.options.Select(PenOption(0));
-        state_.memoMode = true;
-        panel_.Command3.bold = true;
-        panel_.Command5.bold = false;
+    // Leaving the memo tool with the button still held lifts the pen.
+    tools_.penDown = false;
+    if (tools_.tool != Tool::kMemo) {
+        SetPenOptionsEnabled(true);
+        SetEnabled(panel_.lineColourOptions, false);
+        panel_.options.Select(ThinPenOption(0));
+        SetTool(Tool::kMemo);
     } else {
-        SetEnabled(panel_.Option1, false);
-        state_.memoMode = false;
-        panel_.Command3.bold = false;
-        items_.Shape1.Visible = false;
+        SetPenOptionsEnabled(false);
+        SetTool(Tool::kFigure);
+        items_.eraserCursor.visible = false;
     }
-    state_.lineMode = false;
 }
 
-void LessonWindow::Command5Click() {
-    if (!state_.lineMode) {
-        state_.lineSlot = FirstFreeLineSlot();
-        if (state_.lineSlot == 0) return;
-        SetEnabled(panel_.Option2, true);
-        SetEnabled(panel_.Option1, false);
+void LessonWindow::ToggleLineTool() {
+    if (tools_.tool != Tool::kLine) {
+        tools_.lineSlot = FirstFreeLineSlot();
+        if (tools_.lineSlot == 0) return;
+        SetEnabled(panel_.lineColourOptions, true);
+        SetPenOptionsEnabled(false);
         panel_.options.Select(LineColourOption(0));
-        state_.lineMode = true;
-        panel_.Command5.bold = true;
-        panel_.Command3.bold = false;
-        items_.Shape1.Visible = false;
-        state_.memoMode = false;
-        state_.penDown = false;
+        SetTool(Tool::kLine);
+        items_.eraserCursor.visible = false;
+        tools_.penDown = false;
     } else {
         DropDraggedLine();
-        SetEnabled(panel_.Option2, false);
-        state_.lineMode = false;
-        panel_.Command5.bold = false;
+        SetEnabled(panel_.lineColourOptions, false);
+        SetTool(Tool::kFigure);
     }
 }
 
-void LessonWindow::Check1Click(int index) {
-    if (!panel_.Check1[index].Ticked())
-        canvas::ParkLine(items_.Line4[index], canvas::kStraightLinePark);
+// A slot whose box is unticked gives its line up.
+void LessonWindow::ReleaseLineSlot(int k) {
+    if (!panel_.lineSlotBoxes[k].Ticked())
+        canvas::ParkLine(items_.straightLines[k], canvas::kStraightLinePark);
 }
 
-void LessonWindow::Option1Click(int index) {
-    items_.Shape1.Visible = false;
-    const Pen& pen = kPens[index];
-    state_.penColor = pen.colour;
-    raster_.SetDrawWidth(pen.drawWidth);
-    if (pen.eraser) {
-        items_.Shape1.Visible = true;
-        items_.Shape1.Width = kEraserCursorWidth;
+void LessonWindow::ChoosePen(int pen) {
+    items_.eraserCursor.visible = false;
+    const Pen& chosen = kPens[pen];
+    tools_.penColor = chosen.colour;
+    raster_.SetDrawWidth(chosen.drawWidth);
+    if (chosen.eraser) {
+        items_.eraserCursor.visible = true;
+        items_.eraserCursor.width = kEraserCursorWidth;
     }
 }
 
 std::int16_t LessonWindow::MemoPenWidth() const {
-    // In memo mode the selected button is always a pen option: entering the
-    // mode selects one and the line colours are disabled.
-    for (int i = 0; i < 8; ++i) {
-        if (panel_.options.Selected() == PenOption(i)) return kPens[i].drawWidth;
+    // With the memo tool on the selected button is always a pen option:
+    // turning the tool on selects one and the line colours are disabled.
+    for (int pen = 0; pen < kPenCount; ++pen) {
+        if (panel_.options.Selected() == PenOption(pen)) return kPens[pen].drawWidth;
     }
     return raster_.drawWidth();
 }
 
-void LessonWindow::Option2Click(int index) {
-    items_.Shape1.Visible = false;
-    state_.lineColor = kLineColours[index];
+void LessonWindow::ChooseLineColour(int index) {
+    items_.eraserCursor.visible = false;
+    tools_.lineColor = kLineColours[index];
 }
 
 }  // namespace lesson

@@ -1,7 +1,7 @@
 // Moving the figure without a pointer: each key step is a drag step of the
 // pointer, through the window's own move handler, so counters, readouts,
-// marks, nonClear and traces follow exactly as for a drag. In memo and
-// straight-line mode, as during a pointer drag, the steps do nothing.
+// marks, nonClear and traces follow exactly as for a drag. With the memo pen
+// or the line tool on, as for a pointer drag, the steps do nothing.
 
 #include <cmath>
 
@@ -37,19 +37,19 @@ double AngleOf(const model::FigureState& state, model::DragTarget target) {
 }  // namespace
 
 bool LessonWindow::SelectForKeys(model::DragTarget target) {
-    if (!InFigureState(state_)) return false;
+    if (tools_.tool != Tool::kFigure) return false;
     keySelection_ = target;
     return true;
 }
 
 bool LessonWindow::StepKeySelection(int sign, bool large) {
     // A pointer drag in progress keeps its target; the keys wait for it.
-    if (!InFigureState(state_) || state_.dragTarget != model::DragTarget::kNone) return false;
+    if (tools_.tool != Tool::kFigure || state_.dragTarget != model::DragTarget::kNone) return false;
     const std::optional<model::PointerPosition> to =
         KeyStepTarget(sign * (large ? kLargeStep : kSmallStep));
     if (!to) return false;
     state_.dragTarget = keySelection_;
-    gamenMouseMove({.button = kLeftButton, .shift = 0, .x = to->x, .y = to->y});
+    PointerMove({.button = kLeftButton, .shift = 0, .x = to->x, .y = to->y});
     state_.dragTarget = model::DragTarget::kNone;
     return true;
 }

@@ -9,84 +9,98 @@ LessonWindow::LessonWindow(FrontEnd& frontEnd)
     : frontEnd_(frontEnd), items_(canvas::BuildOverlayItems()), panel_(BuildPanel()) {
     ConnectHandlers();
     // Start-up adds the grid's lines, so it runs here and nowhere else.
-    Load();
+    Start();
 }
 
-void LessonWindow::Load() {
-    panel_.title = "円周角の定理　　 by r.Tammis";
+void LessonWindow::Start() {
+    panel_.windowTitle = "円周角の定理　　 by r.Tammis";
     raster_.SetDrawWidth(3);
     CreateGrid();
-    for (int i = 0; i <= 1; ++i) {
-        panel_.Label5[static_cast<std::size_t>(i)].visible = false;
-        panel_.Label6[static_cast<std::size_t>(i)].visible = false;
-    }
-    items_.Line1[canvas::kDiameterPC].Visible = false;
-    items_.Label2[canvas::kLetterC].Visible = false;
-    state_.penColor = model::kRed;
-    panel_.options.Select(PenOption(0));
+    panel_.centralReadout.visible = false;
+    panel_.centralDegreeSign.visible = false;
+    panel_.inscribedReadout.visible = false;
+    panel_.inscribedDegreeSign.visible = false;
+    items_.diameterPC.visible = false;
+    items_.letterC.visible = false;
+    tools_.penColor = model::kRed;
+    panel_.options.Select(ThinPenOption(0));
     panel_.options.Select(LineColourOption(0));
     ResetFigure();
 }
 
-// The grid's lines, hidden: a copy of the first horizontal and the first
-// vertical line every 25 pixels.
+// The grid's lines, hidden: a copy of the first row and the first column
+// every 25 pixels.
 void LessonWindow::CreateGrid() {
-    canvas::SetLineEnds(items_.Line2[0], 0, 0, 875, 0);
-    items_.Line2[0].Visible = false;
+    canvas::SetLineEnds(items_.gridRows[0], 0, 0, 875, 0);
+    items_.gridRows[0].visible = false;
     for (int i = 1; i <= 25; ++i) {
-        canvas::AddLineCopy(items_.Line2);
-        canvas::SetLineEnds(items_.Line2[static_cast<std::size_t>(i)], 0, 25 * i, 875, 25 * i);
+        canvas::AddLineCopy(items_.gridRows);
+        canvas::SetLineEnds(items_.gridRows.back(), 0, 25 * i, 875, 25 * i);
     }
-    canvas::SetLineEnds(items_.Line3[0], 0, 0, 0, 625);
-    items_.Line3[0].Visible = false;
+    canvas::SetLineEnds(items_.gridColumns[0], 0, 0, 0, 625);
+    items_.gridColumns[0].visible = false;
     for (int i = 1; i <= 34; ++i) {
-        canvas::AddLineCopy(items_.Line3);
-        canvas::SetLineEnds(items_.Line3[static_cast<std::size_t>(i)], 25 * i, 0, 25 * i, 625);
+        canvas::AddLineCopy(items_.gridColumns);
+        canvas::SetLineEnds(items_.gridColumns.back(), 25 * i, 0, 25 * i, 625);
     }
+}
+
+void LessonWindow::ConnectHandlers() {
+    panel_.resetButton.OnClick([this] { ResetFigure(); });
+    panel_.quitButton.OnClick([this] { frontEnd_.Quit(); });
+    panel_.memoButton.OnClick([this] { ToggleMemoTool(); });
+    panel_.lineButton.OnClick([this] { ToggleLineTool(); });
+    panel_.gridButton.OnClick([this] { ToggleGrid(); });
+    panel_.printButton.OnClick([this] { Print(); });
+    panel_.leaveTraceButton.OnClick([this] { LeaveTrace(); });
+    panel_.eraseTraceButton.OnClick([this] { EraseTrace(); });
+    panel_.centralBox.OnClick([this] {
+        ToggleReadout(panel_.centralBox, panel_.centralReadout, panel_.centralDegreeSign);
+    });
+    panel_.inscribedBox.OnClick([this] {
+        ToggleReadout(panel_.inscribedBox, panel_.inscribedReadout, panel_.inscribedDegreeSign);
+    });
+    for (int k = 0; k < canvas::kLineSlots; ++k)
+        panel_.lineSlotBoxes[k].OnClick([this, k] { ReleaseLineSlot(k); });
+    panel_.auxiliaryLineBox.OnClick([this] { ToggleAuxiliaryLine(); });
+    panel_.arcBandBox.OnClick([this] { ToggleArcBand(); });
+    for (int pen = 0; pen < kPenCount; ++pen)
+        panel_.options.OnClick(PenOption(pen), [this, pen] { ChoosePen(pen); });
+    for (int i = 0; i < 4; ++i)
+        panel_.options.OnClick(LineColourOption(i), [this, i] { ChooseLineColour(i); });
 }
 
 void LessonWindow::ResetFigure() {
     raster_.SetDrawWidth(3);
-    items_.Shape1.Visible = false;
-    SetEnabled(panel_.Option1, false);
-    SetEnabled(panel_.Option2, false);
-    for (CheckBox& slot : panel_.Check1)
+    items_.eraserCursor.visible = false;
+    SetPenOptionsEnabled(false);
+    SetEnabled(panel_.lineColourOptions, false);
+    for (CheckBox& slot : panel_.lineSlotBoxes)
         slot.SetValue(0);
-    panel_.Command3.bold = false;
-    panel_.Command5.bold = false;
-    state_.memoMode = false;
-    state_.lineMode = false;
-    state_.lineSlot = 0;
-    state_.dragTarget = model::DragTarget::kNone;
-    state_.penDown = false;
-    state_.lineDragging = false;
-    state_.traceCount = 0;
     // The grid is a display switch like the readout boxes: a reset leaves it
     // as it shows, and its flag and bold caption go on telling so.
+    SetTool(Tool::kFigure);
+    tools_.lineSlot = 0;
+    state_.dragTarget = model::DragTarget::kNone;
+    tools_.penDown = false;
+    tools_.lineDragging = false;
+    tools_.traceCount = 0;
+    // Nothing the teacher drew survives a reset: every straight line and
+    // trace leaves the surface.
+    for (canvas::LineItem& line : items_.straightLines)
+        canvas::ParkLine(line, canvas::kStraightLinePark);
+    for (canvas::TraceItems& trace : items_.traces)
+        canvas::ParkTrace(trace, canvas::kResetTraceLabelPark);
     model::SetStartupFigure(state_);
     RedrawFigure();
 }
 
-void LessonWindow::Command1Click() {
-    ResetFigure();
-}
-
-void LessonWindow::Command2Click() {
-    frontEnd_.Quit();
-}
-
 void LessonWindow::RedrawFigure() {
-    // The redraw parks every straight line and trace. What the panel still
-    // counts as drawn comes back: the lines of ticked slots where the teacher
-    // drew them, and the traces at their angles on the circle as it now is.
-    // A reset unticks the slots and clears the count first and keeps nothing.
-    const std::vector<canvas::LineItem> lines = items_.Line4;
     const canvas::RedrawOutcome outcome =
         canvas::RedrawFigure(state_, raster_, items_, MarkOptionsFromPanel());
-    for (std::size_t k = 0; k < canvas::kLineSlots; ++k) {
-        if (panel_.Check1[k].Ticked()) items_.Line4[k] = lines[k];
-    }
-    for (int k = 0; k < state_.traceCount; ++k)
+    // The traces stay at the angles they were left at, on the circle as it
+    // now is.
+    for (int k = 0; k < tools_.traceCount; ++k)
         PlaceTrace(k);
     ShowReadouts(outcome.readouts);
     ApplyReadoutVisibility(outcome.inscribedReadout);
@@ -101,39 +115,19 @@ void LessonWindow::UpdateAngleReadouts() {
 }
 
 void LessonWindow::ShowReadouts(const model::AngleReadouts& readouts) {
-    panel_.Label5[0].caption = readouts.central;
-    panel_.Label5[1].caption = readouts.inscribed;
+    panel_.centralReadout.caption = readouts.central;
+    panel_.inscribedReadout.caption = readouts.inscribed;
 }
 
 void LessonWindow::ApplyReadoutVisibility(canvas::ReadoutVisibility visibility) {
     // The degree sign is left to its check box alone.
-    if (visibility == canvas::ReadoutVisibility::kHide) panel_.Label5[1].visible = false;
-    if (visibility == canvas::ReadoutVisibility::kShow) panel_.Label5[1].visible = true;
+    if (visibility == canvas::ReadoutVisibility::kHide) panel_.inscribedReadout.visible = false;
+    if (visibility == canvas::ReadoutVisibility::kShow) panel_.inscribedReadout.visible = true;
 }
 
 canvas::MarkOptions LessonWindow::MarkOptionsFromPanel() const {
-    return {.arcBand = panel_.Check5.Ticked(), .inscribedReadout = panel_.Check2[1].Ticked()};
-}
-
-void LessonWindow::ConnectHandlers() {
-    panel_.Command1.OnClick([this] { Command1Click(); });
-    panel_.Command2.OnClick([this] { Command2Click(); });
-    panel_.Command3.OnClick([this] { Command3Click(); });
-    panel_.Command4.OnClick([this] { Command4Click(); });
-    panel_.Command5.OnClick([this] { Command5Click(); });
-    panel_.Command6.OnClick([this] { Command6Click(); });
-    for (int i = 0; i < 2; ++i)
-        panel_.Command7[static_cast<std::size_t>(i)].OnClick([this, i] { Command7Click(i); });
-    for (int i = 0; i < 2; ++i)
-        panel_.Check2[static_cast<std::size_t>(i)].OnClick([this, i] { Check2Click(i); });
-    for (int i = 0; i < canvas::kLineSlots; ++i)
-        panel_.Check1[static_cast<std::size_t>(i)].OnClick([this, i] { Check1Click(i); });
-    panel_.Check4.OnClick([this] { Check4Click(); });
-    panel_.Check5.OnClick([this] { Check5Click(); });
-    for (int i = 0; i < 8; ++i)
-        panel_.options.OnClick(PenOption(i), [this, i] { Option1Click(i); });
-    for (int i = 0; i < 4; ++i)
-        panel_.options.OnClick(LineColourOption(i), [this, i] { Option2Click(i); });
+    return {.arcBand = panel_.arcBandBox.Ticked(),
+            .inscribedReadout = panel_.inscribedBox.Ticked()};
 }
 
 }  // namespace lesson

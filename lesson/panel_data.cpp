@@ -8,42 +8,46 @@ OptionButton DisabledOption(const char* caption) {
     return {{.caption = caption, .enabled = false}};
 }
 
+template <std::size_t N>
+void SetOptions(std::array<OptionButton, N>& options, const char* const (&captions)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        options[i] = DisabledOption(captions[i]);
+}
+
 }  // namespace
 
 Panel BuildPanel() {
     Panel panel;
-    panel.Label1.caption = "円周角";
-    panel.Label4 = {Label{.caption = "太字"}, Label{.caption = "細字"}};
-    panel.Label5 = {Label{.caption = "33"}, Label{.caption = "33"}};
-    panel.Label6 = {Label{.caption = "°"}, Label{.caption = "°"}};
-    panel.Label10.caption = "メモは消去される";
-    panel.Label8.caption = "５カ所まで";
-    panel.Label9.caption = "新しい跡から順に";
-    panel.Command5.caption = "直線";
-    const char* lineColours[] = {"赤", "緑", "青", "白"};
-    for (int i = 0; i < 4; ++i)
-        panel.Option2[static_cast<std::size_t>(i)] = DisabledOption(lineColours[i]);
+    panel.title.caption = "円周角";
+    panel.thickRowLabel.caption = "太字";
+    panel.thinRowLabel.caption = "細字";
+    panel.inscribedReadout.caption = "33";
+    panel.centralReadout.caption = "33";
+    panel.inscribedDegreeSign.caption = "°";
+    panel.centralDegreeSign.caption = "°";
+    panel.arcBandNote.caption = "メモは消去される";
+    panel.traceLimitNote.caption = "５カ所まで";
+    panel.eraseOrderNote.caption = "新しい跡から順に";
+    panel.lineButton.caption = "直線";
+    SetOptions(panel.lineColourOptions, {"赤", "緑", "青", "白"});
     const char* slotCaptions[] = {"1", "2", "3", "4", "5"};
-    for (int k = 0; k < 5; ++k)
-        panel.Check1[static_cast<std::size_t>(k)] = CheckBox(slotCaptions[k]);
-    panel.Command3.caption = "メモ";
-    const char* pens[] = {"赤", "緑", "青", "消しゴム"};
-    for (int i = 0; i < 4; ++i) {
-        panel.Option1[static_cast<std::size_t>(i)] = DisabledOption(pens[i]);
-        panel.Option1[static_cast<std::size_t>(i + 4)] = DisabledOption(pens[i]);
-    }
-    panel.options.Select(PenOption(0));
-    panel.Command1.caption = "初期画面";
-    panel.Command4.caption = "方眼";
-    panel.Check2[1] = CheckBox("円周角");
-    panel.Check2[0] = CheckBox("中心角");
-    panel.Check5 = CheckBox("円周角に\n対する弧");
-    panel.Command7[0].caption = "跡を残す";
-    panel.Command7[1].caption = "跡を消す";
-    panel.Check4 = CheckBox("補助線");
-    panel.Check3 = CheckBox("nonClear");
-    panel.Command6.caption = "印刷";
-    panel.Command2.caption = "終了";
+    for (std::size_t k = 0; k < panel.lineSlotBoxes.size(); ++k)
+        panel.lineSlotBoxes[k] = CheckBox(slotCaptions[k]);
+    panel.memoButton.caption = "メモ";
+    SetOptions(panel.thinPenOptions, {"赤", "緑", "青", "消しゴム"});
+    SetOptions(panel.thickPenOptions, {"赤", "緑", "青", "消しゴム"});
+    panel.options.Select(ThinPenOption(0));
+    panel.resetButton.caption = "初期画面";
+    panel.gridButton.caption = "方眼";
+    panel.inscribedBox = CheckBox("円周角");
+    panel.centralBox = CheckBox("中心角");
+    panel.arcBandBox = CheckBox("円周角に\n対する弧");
+    panel.leaveTraceButton.caption = "跡を残す";
+    panel.eraseTraceButton.caption = "跡を消す";
+    panel.auxiliaryLineBox = CheckBox("補助線");
+    panel.keepMarksBox = CheckBox("nonClear");
+    panel.printButton.caption = "印刷";
+    panel.quitButton.caption = "終了";
     return panel;
 }
 

@@ -7,44 +7,60 @@
 
 namespace lesson {
 
-// The option group's numbers of the two rows.
-inline constexpr int PenOption(int index) {
-    return index;
+// The numbers of the option group: the eight pens, the thin row's red,
+// green, blue and eraser then the thick row's, followed by the four line
+// colours.
+inline constexpr int kPenCount = 8;
+inline constexpr int PenOption(int pen) {
+    return pen;
+}
+inline constexpr int ThinPenOption(int index) {
+    return PenOption(index);
+}
+inline constexpr int ThickPenOption(int index) {
+    return PenOption(4 + index);
 }
 inline constexpr int LineColourOption(int index) {
-    return 8 + index;
+    return kPenCount + index;
 }
 
-// Every control of the window outside the drawing area, under its design
-// name, as plain data: what a front end shows and where its clicks go.
+// Every control of the window outside the drawing area, as plain data: what
+// a front end shows and where its clicks go.
 struct Panel {
-    std::string title;  // the window's caption
-    Label Label1;
-    Button Command1;                      // initial screen
-    Button Command2;                      // quit
-    Button Command3;                      // memo
-    Button Command4;                      // grid
-    Button Command5;                      // straight line
-    Button Command6;                      // print
-    std::array<Button, 2> Command7;       // leave trace, erase trace
-    std::array<OptionButton, 8> Option1;  // pen: 0..3 thin, 4..7 thick
-    std::array<OptionButton, 4> Option2;  // line colour
-    OptionGroup options;                  // all twelve option buttons
-    std::array<CheckBox, 5> Check1;       // straight-line slots
-    std::array<CheckBox, 2> Check2;       // readouts: 0 central, 1 inscribed
-    CheckBox Check3;                      // nonClear
-    CheckBox Check4;                      // auxiliary line
-    CheckBox Check5;                      // arc band
-    std::array<Label, 2> Label4;          // thick, thin
-    std::array<Label, 2> Label5;          // readouts
-    std::array<Label, 2> Label6;          // degree signs
-    Label Label8;
-    Label Label9;
-    Label Label10;
+    std::string windowTitle;
+    Label title;
+    Button lineButton;
+    std::array<OptionButton, 4> lineColourOptions;  // red, green, blue, white
+    std::array<CheckBox, 5> lineSlotBoxes;          // ticked while slot k + 1 holds a line
+    Button memoButton;
+    Label thickRowLabel;
+    Label thinRowLabel;
+    std::array<OptionButton, 4> thinPenOptions;   // red, green, blue, eraser
+    std::array<OptionButton, 4> thickPenOptions;  // red, green, blue, eraser
+    OptionGroup options;                          // all twelve option buttons
+    Button resetButton;
+    Button gridButton;
+    CheckBox inscribedBox;
+    Readout inscribedReadout;
+    Label inscribedDegreeSign;
+    CheckBox centralBox;
+    Readout centralReadout;
+    Label centralDegreeSign;
+    CheckBox arcBandBox;
+    Label arcBandNote;
+    Label traceLimitNote;
+    Button leaveTraceButton;
+    Label eraseOrderNote;
+    Button eraseTraceButton;
+    CheckBox auxiliaryLineBox;
+    // Ticked, a drag of the figure leaves the marks of every step on the raster.
+    CheckBox keepMarksBox;
+    Button printButton;
+    Button quitButton;
 };
 
-// The panel as the window is built: the design's captions, the option
-// buttons disabled, the thin red pen selected.
+// The panel as the window is built: its captions, the option buttons
+// disabled, the thin red pen selected.
 Panel BuildPanel();
 
 // Enables or disables a row of option buttons.

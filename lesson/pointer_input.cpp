@@ -1,5 +1,5 @@
 // Pointer input on the drawing area: the press, move and release handlers,
-// dispatched on the tool state.
+// dispatched on the tool that is on.
 
 #include <cassert>
 
@@ -20,19 +20,21 @@ canvas::FigurePoint MovedPoint(model::DragTarget moved) {
 }  // namespace
 
 canvas::LineItem& LessonWindow::CurrentSlotLine() {
-    // The line button and the commit keep a free slot whenever the mode is on.
-    assert(state_.lineMode && 1 <= state_.lineSlot && state_.lineSlot <= canvas::kLineSlots);
-    return items_.Line4[canvas::SlotLine(state_.lineSlot)];
+    // The line button and the release of a line keep a free slot whenever
+    // the line tool is on.
+    assert(tools_.tool == Tool::kLine && 1 <= tools_.lineSlot &&
+           tools_.lineSlot <= canvas::kLineSlots);
+    return items_.straightLines[tools_.lineSlot - 1];
 }
 
-void LessonWindow::gamenMouseDown(const PointerEvent& event) {
+void LessonWindow::PointerDown(const PointerEvent& event) {
     if (event.button == kLeftButton) {
-        if (InFigureState(state_)) model::PickDragTarget(state_, event.x, event.y);
-        if (state_.memoMode) state_.penDown = true;
-        if (state_.lineMode) {
-            state_.lineDragging = true;
+        if (tools_.tool == Tool::kFigure) model::PickDragTarget(state_, event.x, event.y);
+        if (tools_.tool == Tool::kMemo) tools_.penDown = true;
+        if (tools_.tool == Tool::kLine) {
+            tools_.lineDragging = true;
             canvas::LineItem& line = CurrentSlotLine();
-            line.BorderColor = canvas::PaletteRgb(state_.lineColor);
+            line.borderColor = canvas::PaletteRgb(tools_.lineColor);
             canvas::SetLineEnds(line, event.x, event.y, event.x, event.y);
         }
     }
@@ -40,57 +42,58 @@ void LessonWindow::gamenMouseDown(const PointerEvent& event) {
         raster_.ClearRaster();
         DrawAngleMarks();
     }
-    state_.lastX = event.x;
-    state_.lastY = event.y;
+    tools_.lastX = event.x;
+    tools_.lastY = event.y;
 }
 
-void LessonWindow::gamenMouseMove(const PointerEvent& event) {
-    canvas::ShapeItem& cursor = items_.Shape1;
-    cursor.Top = event.y - cursor.Height / 2;
-    cursor.Left = event.x - cursor.Width / 2;
+void LessonWindow::PointerMove(const PointerEvent& event) {
+    canvas::ShapeItem& cursor = items_.eraserCursor;
+    cursor.top = event.y - cursor.height / 2;
+    cursor.left = event.x - cursor.width / 2;
 
-    if (InFigureState(state_)) {
+    if (tools_.tool == Tool::kFigure) {
         const model::DragTarget moved = model::DragFigure(state_, event.x, event.y);
         if (moved == model::DragTarget::kHandle) {
             RedrawFigure();
         } else if (moved != model::DragTarget::kNone) {
             canvas::PlacePointItems(state_, items_, MovedPoint(moved));
-            if (!panel_.Check3.Ticked()) raster_.ClearRaster();
+            if (!panel_.keepMarksBox.Ticked()) raster_.ClearRaster();
             UpdateAngleReadouts();
             DrawAngleMarks();
         }
     } else {
-        if (state_.memoMode && state_.penDown) {
+        if (tools_.tool == Tool::kMemo && tools_.penDown) {
             // Every repaint of the marks leaves the draw width at 1; the pen
             // draws with the width of the option that is selected.
             raster_.SetDrawWidth(MemoPenWidth());
-            raster_.StrokeLine(state_.lastX, state_.lastY, event.x, event.y, state_.penColor);
+            raster_.StrokeLine(tools_.lastX, tools_.lastY, event.x, event.y, tools_.penColor);
         }
-        if (state_.lineMode && state_.lineDragging) {
+        if (tools_.tool == Tool::kLine && tools_.lineDragging) {
             canvas::LineItem& line = CurrentSlotLine();
-            line.X2 = event.x;
-            line.Y2 = event.y;
+            line.x2 = event.x;
+            line.y2 = event.y;
         }
     }
-    state_.lastX = event.x;
-    state_.lastY = event.y;
+    tools_.lastX = event.x;
+    tools_.lastY = event.y;
 }
 
-void LessonWindow::gamenMouseUp(const PointerEvent& event) {
+void LessonWindow::PointerUp(const PointerEvent& event) {
     // A release ends whatever the press began, even when the keyboard has
     // switched the tool in between: nothing may follow a pointer whose
     // button is up.
     state_.dragTarget = model::DragTarget::kNone;
-    state_.penDown = false;
-    if (state_.lineMode && state_.lineDragging) {
+    tools_.penDown = false;
+    if (tools_.tool == Tool::kLine && tools_.lineDragging) {
         canvas::LineItem& line = CurrentSlotLine();
-        line.X2 = event.x;
-        line.Y2 = event.y;
-        panel_.Check1[canvas::SlotLine(state_.lineSlot)].SetValue(1);
-        state_.lineDragging = false;
-        state_.lineSlot = FirstFreeLineSlot();
-        // With every slot used the mode ends as a click of the line button ends it.
-        if (state_.lineSlot == 0) Command5Click();
+        line.x2 = event.x;
+        line.y2 = event.y;
+        panel_.lineSlotBoxes[tools_.lineSlot - 1].SetValue(1);
+        tools_.lineDragging = false;
+        tools_.lineSlot = FirstFreeLineSlot();
+        // With every slot used the tool goes off as a click of the line
+        // button turns it off.
+        if (tools_.lineSlot == 0) ToggleLineTool();
     }
 }
 

@@ -12,19 +12,19 @@ const std::string kNamePrefix = "名前：";
 
 }  // namespace
 
-void LessonWindow::Command6Click() {
+void LessonWindow::Print() {
     const std::string name = frontEnd_.PromptName(kPromptTitle, kPromptMessage);
     if (name.empty()) return;
 
     // The name and the snapshot belong to a page that the print system took:
     // a print that fails leaves both as they were, so the canvas does not
     // keep the marks of a page nobody has.
-    const std::string previousCaption = items_.Label7.Caption;
-    items_.Label7.Caption = kNamePrefix + name;
+    const std::string previousCaption = items_.nameLabel.caption;
+    items_.nameLabel.caption = kNamePrefix + name;
     if (frontEnd_.PrintPage()) {
         raster_.SnapshotBackground();
     } else {
-        items_.Label7.Caption = previousCaption;
+        items_.nameLabel.caption = previousCaption;
     }
     frontEnd_.TellPrintOutcome();
 }

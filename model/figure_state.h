@@ -2,17 +2,15 @@
 
 #include <cstdint>
 
-#include "palette_index.h"
-
 namespace model {
 
 // What a left press grabbed, kept in FigureState::dragTarget; a drag step
 // answers with the one it moved.
 enum class DragTarget : std::int16_t { kNone, kP, kA, kB, kHandle };
 
-// The window's one state record. The geometric fields describe the figure;
-// the rest belong to the tools and to pointer input, which keep them here so
-// that one record holds everything the window knows.
+// The figure: the centre, the radius and its handle, the angles of P, A and B
+// with the counters of A and B, the points placed from them, and what a press
+// of the pointer grabbed.
 struct FigureState {
     double aX = 0;
     double aY = 0;
@@ -26,20 +24,9 @@ struct FigureState {
     double angleA = 0;
     double angleB = 0;
     double angleP = 0;
-    std::int16_t lineSlot = 0;
-    bool memoMode = false;
-    bool penDown = false;
-    bool lineMode = false;
-    bool lineDragging = false;
     DragTarget dragTarget = DragTarget::kNone;
-    PaletteIndex penColor = 0;
-    PaletteIndex lineColor = 0;
-    bool gridShown = false;
     int turnsA = 0;
     int turnsB = 0;
-    std::int16_t traceCount = 0;
-    float lastX = 0;
-    float lastY = 0;
     float handleX = 0;
     float handleY = 0;
 };
@@ -49,9 +36,9 @@ struct Point {
     double y;
 };
 
-// The circle constant of every degree/radian conversion. The figure was
-// designed around 3.14, and the positions teachers know (P 0.4 px off the
-// horizontal at 180 degrees, B lower than A) come from it, so pi is never used.
+// The circle constant of every degree/radian conversion. The positions
+// teachers know from the lesson (P 0.4 px off the horizontal at 180 degrees,
+// B lower than A) come from 3.14, so pi is never used.
 inline constexpr double kCircleConstant = 3.14;
 
 inline double DegreesToRadians(double degrees) {

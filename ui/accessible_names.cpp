@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <cmath>
 #include <map>
-#include <tuple>
 
 #include "model/angle_readouts.h"
 
@@ -15,12 +14,6 @@ namespace {
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
-
-void Name(QWidget* control, const char* name) {
-    control->setAccessibleName(Text(name));
-}
-
-const char* const kReadoutMeanings[2] = {"中心角", "円周角"};
 
 // The drawing surface as a canvas. The description is written when asked:
 // the figure changes at every drag step, and nothing has to keep it current.
@@ -69,60 +62,7 @@ QString SelectionName(model::DragTarget selection) {
     }
 }
 
-// Sets a name that changes with what the control shows; assistive
-// technology hears of the change only when there is one.
-void Rename(QWidget* control, const QString& name) {
-    if (control->accessibleName() != name) control->setAccessibleName(name);
-}
-
 }  // namespace
-
-void NameControls(Panel& panel) {
-    Name(panel.Label1, "題名 円周角");
-    const char* lineColours[4] = {"直線の色 赤", "直線の色 緑", "直線の色 青", "直線の色 白"};
-    for (int i = 0; i < 4; ++i)
-        Name(panel.Option2[i], lineColours[i]);
-    for (int k = 0; k < 5; ++k)
-        panel.Check1[k]->setAccessibleName(Text("直線 %1").arg(k + 1));
-    Name(panel.Label4[0], "メモ 太字");
-    Name(panel.Label4[1], "メモ 細字");
-    const char* pens[8] = {"メモ 細字 赤", "メモ 細字 緑", "メモ 細字 青", "メモ 細字 消しゴム",
-                           "メモ 太字 赤", "メモ 太字 緑", "メモ 太字 青", "メモ 太字 消しゴム"};
-    for (int i = 0; i < 8; ++i)
-        Name(panel.Option1[i], pens[i]);
-    Name(panel.Command1, "初期画面");
-    Name(panel.Check2[0], "中心角を表示");
-    Name(panel.Check2[1], "円周角を表示");
-    Name(panel.Label6[0], "中心角の単位 度");
-    Name(panel.Label6[1], "円周角の単位 度");
-    Name(panel.Check5, "円周角に対する弧");
-    Name(panel.Label10, "円周角に対する弧を切り替えるとメモは消去される");
-    Name(panel.Label8, "跡は５カ所まで");
-    Name(panel.Command7[0], "跡を残す");
-    Name(panel.Label9, "跡は新しい跡から順に消える");
-    Name(panel.Command7[1], "跡を消す");
-    Name(panel.Check4, "補助線");
-    Name(panel.Check3, "nonClear 動かした跡を消さない");
-    Name(panel.Command6, "印刷");
-    Name(panel.Command2, "終了");
-    NameReadouts(panel);
-}
-
-void NameReadouts(const Panel& panel) {
-    for (int i = 0; i < 2; ++i) {
-        QLabel* readout = panel.Label5[i];
-        Rename(readout, Text("%1 %2°").arg(Text(kReadoutMeanings[i]), readout->text()));
-    }
-}
-
-void NameToolStates(const lesson::Panel& data, const Panel& panel) {
-    const std::tuple<QPushButton*, const lesson::Button&, const char*> tools[] = {
-        {panel.Command3, data.Command3, "メモ"},
-        {panel.Command4, data.Command4, "方眼"},
-        {panel.Command5, data.Command5, "直線"}};
-    for (const auto& [button, tool, name] : tools)
-        Rename(button, tool.bold ? Text(name) + Text(" オン") : Text(name));
-}
 
 void NameDrawingArea(QWidget* surface, std::function<QString()> describe) {
     static const bool installed = [] {

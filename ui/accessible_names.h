@@ -5,21 +5,8 @@
 #include <functional>
 
 #include "model/figure_state.h"
-#include "panel.h"
 
 namespace ui {
-
-// Gives every panel control a name that makes sense read alone, so that the
-// three "赤" rows, the two erasers and the slot digits can be told apart.
-void NameControls(Panel& panel);
-
-// Names the readouts by their meaning and their value, 「中心角 100°」;
-// assistive technology hears of each change of a name.
-void NameReadouts(const Panel& panel);
-
-// Names the memo, straight-line and grid buttons as the data shows them,
-// 「メモ オン」 while the tool is on: the ear's bold caption.
-void NameToolStates(const lesson::Panel& data, const Panel& panel);
 
 // Shows the drawing surface to assistive technology as a named canvas whose
 // description `describe` writes each time it is asked, so it always tells

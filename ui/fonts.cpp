@@ -12,8 +12,8 @@ namespace {
 
 constexpr double kDefaultDialogPoints = 9;
 
-// The design faces are proportional Japanese faces; the IPA P faces are their
-// closest installed match.
+// The lesson's faces are proportional Japanese faces; the IPA P faces are
+// their closest installed match.
 QString FindFamily(const QString& preferred) {
     if (QFontDatabase::families().contains(preferred)) return preferred;
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
@@ -35,7 +35,7 @@ int PixelSize(double points) {
 
 }  // namespace
 
-QFont DesignFont(const std::string& face, double points, bool bold) {
+QFont LessonFont(const std::string& face, double points, bool bold) {
     QFont font(InstalledFamily(face));
     font.setPixelSize(PixelSize(points));
     font.setBold(bold);
@@ -43,7 +43,7 @@ QFont DesignFont(const std::string& face, double points, bool bold) {
 }
 
 QFont DefaultDialogFont() {
-    return DesignFont(canvas::kGothicFace, kDefaultDialogPoints);
+    return LessonFont(canvas::kGothicFace, kDefaultDialogPoints);
 }
 
 }  // namespace ui

@@ -40,8 +40,8 @@ std::optional<QPointF> MarkedPlace(const model::FigureState& state,
         case model::DragTarget::kB:
             return QPointF(state.bX, state.bY);
         case model::DragTarget::kHandle:
-            return QPointF(items.Shape3.Left + items.Shape3.Width / 2,
-                           items.Shape3.Top + items.Shape3.Height / 2);
+            return QPointF(items.radiusHandle.left + items.radiusHandle.width / 2,
+                           items.radiusHandle.top + items.radiusHandle.height / 2);
         default:
             return std::nullopt;
     }
@@ -49,15 +49,16 @@ std::optional<QPointF> MarkedPlace(const model::FigureState& state,
 
 }  // namespace
 
-// Rings the selected point or handle while the surface has the focus in
-// figure state. It lies above the surface, so the raster stays as it is.
+// Rings the selected point or handle while the surface has the focus and the
+// figure tool is on. It lies above the surface, so the raster stays as it is.
 class SelectionMarker : public QFocusFrame {
     Q_OBJECT
 
   public:
     SelectionMarker(QWidget* surface, const model::FigureState& state,
-                    const canvas::OverlayItems& items, const model::DragTarget& selection)
-        : QFocusFrame(surface), state_(state), items_(items), selection_(selection) {
+                    const lesson::ToolState& tools, const canvas::OverlayItems& items,
+                    const model::DragTarget& selection)
+        : QFocusFrame(surface), state_(state), tools_(tools), items_(items), selection_(selection) {
         setGeometry(surface->rect());
         show();
     }
@@ -80,7 +81,8 @@ class SelectionMarker : public QFocusFrame {
 
   private:
     std::optional<QPointF> Place() const {
-        if (!parentWidget()->hasFocus() || !lesson::InFigureState(state_)) return std::nullopt;
+        if (!parentWidget()->hasFocus() || tools_.tool != lesson::Tool::kFigure)
+            return std::nullopt;
         return MarkedPlace(state_, items_, selection_);
     }
 
@@ -95,17 +97,18 @@ class SelectionMarker : public QFocusFrame {
 
     QRect shown_;
     const model::FigureState& state_;
+    const lesson::ToolState& tools_;
     const canvas::OverlayItems& items_;
     const model::DragTarget& selection_;
 };
 
 KeyboardFigureControl::KeyboardFigureControl(MainWindow& window)
     : QObject(&window), window_(window) {
-    QWidget* surface = window.gamen()->surface();
+    QWidget* surface = window.drawingArea()->surface();
     surface->setFocusPolicy(Qt::StrongFocus);
     surface->installEventFilter(this);
-    marker_ =
-        new SelectionMarker(surface, window.figure(), window.items(), window.logic_.keySelection());
+    marker_ = new SelectionMarker(surface, window.figure(), window.tools(), window.items(),
+                                  window.logic_.keySelection());
     NameDrawingArea(surface, [this] {
         return DescribeFigure(window_.figure(), window_.logic_.keySelection());
     });
@@ -136,7 +139,7 @@ bool KeyboardFigureControl::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
     }
     const model::DragTarget selection = SelectionFor(key);
     if (selection == model::DragTarget::kNone) return false;
-    if (window_.logic_.SelectForKeys(selection)) Changed();
+    if (window_.SelectForKeys(selection)) Changed();
     return true;
 }
 
@@ -145,9 +148,7 @@ void KeyboardFigureControl::ShowSelection() {
 }
 
 void KeyboardFigureControl::Changed() {
-    // A step has moved the ring in Run already; a selection calls no Run.
-    marker_->Follow();
-    DrawingAreaChanged(window_.gamen()->surface());
+    DrawingAreaChanged(window_.drawingArea()->surface());
 }
 
 }  // namespace ui

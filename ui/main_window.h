@@ -5,21 +5,20 @@
 #include <memory>
 #include <optional>
 
-#include "controls.h"
 #include "drawing_area.h"
 #include "lesson/lesson_window.h"
 #include "name_prompt.h"
-#include "panel.h"
+#include "panel_view.h"
 #include "print_target.h"
 
 namespace ui {
 
 class KeyboardFigureControl;
 
-// The one window, Form1, as Qt shows it. The window's logic, with the figure
-// state, the raster, the overlay items and the panel data, lives in the
-// lesson layer; this class shows that data in widgets and turns widget
-// signals, pointer and keyboard events into the logic's calls. Each call runs
+// The one window as Qt shows it. The window's logic, with the figure, the
+// tools, the raster, the overlay items and the panel data, lives in the
+// lesson layer; this class shows that data in widgets and turns the user's
+// clicks, pointer and keyboard events into the logic's calls. Each call runs
 // to its end before the widgets and the surface show the result.
 class MainWindow : public QWidget, private lesson::FrontEnd {
     Q_OBJECT
@@ -35,11 +34,12 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
 
     // What the window shows, to read; it changes only through the widgets.
     const model::FigureState& figure() const { return logic_.figure(); }
+    const lesson::ToolState& tools() const { return logic_.tools(); }
     const canvas::RasterLayer& raster() const { return logic_.raster(); }
     const canvas::OverlayItems& items() const { return logic_.items(); }
-    const Panel& panel() const { return panel_; }
-    const OptionGroup& options() const { return options_; }
-    DrawingArea* gamen() const { return gamen_; }
+    const lesson::Panel& panelData() const { return logic_.panel(); }
+    const PanelView& panel() const { return panel_; }
+    DrawingArea* drawingArea() const { return drawingArea_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -52,11 +52,13 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     friend struct MainWindowTestAccess;
 
     // Pointer input on the drawing area.
-    void gamenMouseDown(const PointerEvent& event);
-    void gamenMouseMove(const PointerEvent& event);
-    void gamenMouseUp(const PointerEvent& event);
+    void PointerDown(const PointerEvent& event);
+    void PointerMove(const PointerEvent& event);
+    void PointerUp(const PointerEvent& event);
 
-    // A keyboard step of the selection; true when something moved.
+    // The keyboard's choice of what to move, and a step of it; true when
+    // something changed.
+    bool SelectForKeys(model::DragTarget target);
     bool StepKeySelection(int sign, bool large);
 
     // Full screen for a projection (full_screen.cpp): F11 switches it on and
@@ -73,7 +75,7 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
         ShowCallResult();
     }
     void ShowCallResult();
-    void ConnectHandlers();
+    void ConnectPointer();
     void ConnectFullScreenKeys();
 
     void Quit() override;
@@ -82,9 +84,8 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     void TellPrintOutcome() override;
 
     lesson::LessonWindow logic_;
-    OptionGroup options_;
-    Panel panel_;
-    DrawingArea* gamen_;
+    PanelView panel_;
+    DrawingArea* drawingArea_;
     KeyboardFigureControl* keyboard_;
     QPoint clientOffset_;
     QShortcut* leaveFullScreen_ = nullptr;

@@ -14,39 +14,50 @@ namespace ui {
 
 namespace {
 
+using canvas::OverlayItems;
+
+constexpr canvas::LineItem OverlayItems::*kFigureLines[] = {
+    &OverlayItems::radiusOA, &OverlayItems::radiusOB, &OverlayItems::diameterPC,
+    &OverlayItems::chordPA, &OverlayItems::chordPB};
+constexpr canvas::ShapeItem OverlayItems::*kShapes[] = {
+    &OverlayItems::eraserCursor, &OverlayItems::circle, &OverlayItems::radiusHandle};
+constexpr canvas::LabelItem OverlayItems::*kLabels[] = {
+    &OverlayItems::letterP, &OverlayItems::letterA, &OverlayItems::letterB,
+    &OverlayItems::letterO, &OverlayItems::letterC, &OverlayItems::nameLabel};
+
 QColor Colour(canvas::Rgb rgb) {
     return QColor::fromRgb(rgb);
 }
 
-void PaintLine(QPainter& painter, const canvas::LineItem& line) {
-    if (!line.Visible) return;
+void Paint(QPainter& painter, const canvas::LineItem& line) {
+    if (!line.visible) return;
     // Wide lines end round, as a geometric pen's default end caps do.
-    painter.setPen(QPen(Colour(line.BorderColor), line.BorderWidth, Qt::SolidLine, Qt::RoundCap,
+    painter.setPen(QPen(Colour(line.borderColor), line.borderWidth, Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
-    painter.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
+    painter.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
 }
 
-void PaintShape(QPainter& painter, const canvas::ShapeItem& shape) {
-    if (!shape.Visible) return;
-    const QRectF box(shape.Left, shape.Top, shape.Width, shape.Height);
-    const QColor border = Colour(shape.BorderColor);
-    if (shape.Shape == canvas::ShapeKind::kCircle) {
+void Paint(QPainter& painter, const canvas::ShapeItem& shape) {
+    if (!shape.visible) return;
+    const QRectF box(shape.left, shape.top, shape.width, shape.height);
+    const QColor border = Colour(shape.borderColor);
+    if (shape.shape == canvas::ShapeKind::kCircle) {
         // The largest circle that fits the box, centred in it.
-        const double diameter = std::min(shape.Width, shape.Height);
+        const double diameter = std::min(shape.width, shape.height);
         const QRectF circle(box.center().x() - diameter / 2, box.center().y() - diameter / 2,
                             diameter, diameter);
-        painter.setBrush(shape.FillStyle == canvas::FillStyleKind::kSolid
-                             ? QBrush(Colour(shape.FillColor))
+        painter.setBrush(shape.fillStyle == canvas::FillStyleKind::kSolid
+                             ? QBrush(Colour(shape.fillColor))
                              : QBrush(Qt::NoBrush));
-        painter.setPen(QPen(border, shape.BorderWidth));
+        painter.setPen(QPen(border, shape.borderWidth));
         painter.drawEllipse(circle);
         painter.setBrush(Qt::NoBrush);
         return;
     }
     // A rectangle covers exactly its box, with its outline inside it.
-    if (shape.FillStyle == canvas::FillStyleKind::kSolid)
-        painter.fillRect(box, Colour(shape.FillColor));
-    const double w = shape.BorderWidth;
+    if (shape.fillStyle == canvas::FillStyleKind::kSolid)
+        painter.fillRect(box, Colour(shape.fillColor));
+    const double w = shape.borderWidth;
     painter.fillRect(QRectF(box.left(), box.top(), box.width(), w), border);
     painter.fillRect(QRectF(box.left(), box.bottom() - w, box.width(), w), border);
     painter.fillRect(QRectF(box.left(), box.top(), w, box.height()), border);
@@ -59,7 +70,7 @@ void PaintShape(QPainter& painter, const canvas::ShapeItem& shape) {
 constexpr qsizetype kLongestShownCaption = 1000;
 
 QString ShownCaption(const canvas::LabelItem& label) {
-    QString caption = QString::fromStdString(label.Caption);
+    QString caption = QString::fromStdString(label.caption);
     if (caption.size() <= kLongestShownCaption) return caption;
     qsizetype end = kLongestShownCaption;
     if (caption.at(end - 1).isHighSurrogate()) --end;
@@ -86,14 +97,14 @@ const LabelLayout& Layout(const canvas::LabelItem& label) {
     key += label.font.bold ? 'b' : 'n';
     // The shown part of a caption lies within its first bytes: a UTF-16 unit
     // takes at most three in UTF-8.
-    key.append(label.Caption, 0, static_cast<std::size_t>(3 * kLongestShownCaption));
+    key.append(label.caption, 0, static_cast<std::size_t>(3 * kLongestShownCaption));
     const auto found = layouts.find(key);
     if (found != layouts.end()) return found->second;
     // Typed names are the only captions that vary; a class's worth of them
     // stays small, but nothing keeps a stale one for ever.
     if (layouts.size() > 64) layouts.clear();
     const QString caption = ShownCaption(label);
-    const QFont font = DesignFont(label.font.face, label.font.points, label.font.bold);
+    const QFont font = LessonFont(label.font.face, label.font.points, label.font.bold);
     const QFontMetricsF metrics(font);
     QStaticText text(caption);
     text.setTextFormat(Qt::PlainText);
@@ -106,13 +117,13 @@ const LabelLayout& Layout(const canvas::LabelItem& label) {
         .first->second;
 }
 
-void PaintLabel(QPainter& painter, const canvas::LabelItem& label) {
-    if (!label.Visible || label.Caption.empty()) return;
+void Paint(QPainter& painter, const canvas::LabelItem& label) {
+    if (!label.visible || label.caption.empty()) return;
     const LabelLayout& layout = Layout(label);
-    const QRectF box(QPointF(label.Left, label.Top), layout.size);
-    if (label.BackOpaque) painter.fillRect(box, Colour(label.BackColor));
+    const QRectF box(QPointF(label.left, label.top), layout.size);
+    if (label.backOpaque) painter.fillRect(box, Colour(label.backColor));
     painter.setFont(layout.font);
-    painter.setPen(Colour(label.ForeColor));
+    painter.setPen(Colour(label.foreColor));
     painter.drawStaticText(box.topLeft(), layout.text);
 }
 
@@ -121,14 +132,14 @@ void PaintLabel(QPainter& painter, const canvas::LabelItem& label) {
 constexpr double kPaintSlack = 2;
 
 QRectF ShapeBounds(const canvas::ShapeItem& shape) {
-    if (!shape.Visible) return {};
-    const double reach = shape.BorderWidth / 2.0 + kPaintSlack;
-    return QRectF(shape.Left, shape.Top, shape.Width, shape.Height)
+    if (!shape.visible) return {};
+    const double reach = shape.borderWidth / 2.0 + kPaintSlack;
+    return QRectF(shape.left, shape.top, shape.width, shape.height)
         .adjusted(-reach, -reach, reach, reach);
 }
 
 QRectF LabelBounds(const canvas::LabelItem& label) {
-    if (!label.Visible || label.Caption.empty()) return {};
+    if (!label.visible || label.caption.empty()) return {};
     return LabelBox(label).adjusted(-kPaintSlack, -kPaintSlack, kPaintSlack, kPaintSlack);
 }
 
@@ -149,15 +160,15 @@ constexpr double kLinePiece = 48;
 constexpr int kMostLinePieces = 32;
 
 QRegion Area(const canvas::LineItem& line) {
-    if (!line.Visible) return {};
-    const QPointF from(line.X1, line.Y1);
-    const QPointF to(line.X2, line.Y2);
+    if (!line.visible) return {};
+    const QPointF from(line.x1, line.y1);
+    const QPointF to(line.x2, line.y2);
     const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
     const int pieces =
         std::isfinite(length)
             ? std::clamp(static_cast<int>(std::ceil(length / kLinePiece)), 1, kMostLinePieces)
             : 1;
-    const double reach = line.BorderWidth / 2.0 + kPaintSlack;
+    const double reach = line.borderWidth / 2.0 + kPaintSlack;
     QRegion area;
     for (int i = 0; i < pieces; ++i) {
         const QPointF start = from + (to - from) * (static_cast<double>(i) / pieces);
@@ -170,9 +181,9 @@ QRegion Area(const canvas::LineItem& line) {
 // Where an item may paint, in one box, to skip items far from what is
 // being painted.
 QRect Reach(const canvas::LineItem& line) {
-    if (!line.Visible) return {};
-    const double reach = line.BorderWidth / 2.0 + kPaintSlack;
-    return OnSurface(QRectF(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2))
+    if (!line.visible) return {};
+    const double reach = line.borderWidth / 2.0 + kPaintSlack;
+    return OnSurface(QRectF(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2))
                          .normalized()
                          .adjusted(-reach, -reach, reach, reach));
 }
@@ -191,6 +202,10 @@ QRegion Area(const canvas::LabelItem& label) {
     return OnSurface(LabelBounds(label));
 }
 
+QRegion Area(const canvas::TraceItems& trace) {
+    return Area(trace.chordPA) + Area(trace.chordPB) + Area(trace.letter) + Area(trace.digit);
+}
+
 template <typename Item>
 void AddChange(QRegion& area, const Item& before, const Item& after) {
     if (before == after) return;
@@ -198,8 +213,8 @@ void AddChange(QRegion& area, const Item& before, const Item& after) {
     area += Area(after);
 }
 
-template <typename Item>
-void AddChanges(QRegion& area, const std::vector<Item>& before, const std::vector<Item>& after) {
+template <typename Group>
+void AddChanges(QRegion& area, const Group& before, const Group& after) {
     const std::size_t common = std::min(before.size(), after.size());
     for (std::size_t i = 0; i < common; ++i)
         AddChange(area, before[i], after[i]);
@@ -212,55 +227,33 @@ void AddChanges(QRegion& area, const std::vector<Item>& before, const std::vecto
 }  // namespace
 
 QRectF LabelBox(const canvas::LabelItem& label) {
-    return QRectF(QPointF(label.Left, label.Top), Layout(label).size);
+    return QRectF(QPointF(label.left, label.top), Layout(label).size);
 }
 
 QRegion ChangedOverlayArea(const canvas::OverlayItems& before, const canvas::OverlayItems& after) {
     QRegion area;
-    AddChanges(area, before.Line1, after.Line1);
-    AddChanges(area, before.Line2, after.Line2);
-    AddChanges(area, before.Line3, after.Line3);
-    AddChanges(area, before.Line4, after.Line4);
-    AddChanges(area, before.Line5, after.Line5);
-    AddChange(area, before.Shape1, after.Shape1);
-    AddChange(area, before.Shape2, after.Shape2);
-    AddChange(area, before.Shape3, after.Shape3);
-    AddChanges(area, before.Label2, after.Label2);
-    AddChanges(area, before.Label3, after.Label3);
-    AddChange(area, before.Label7, after.Label7);
+    for (const auto line : kFigureLines)
+        AddChange(area, before.*line, after.*line);
+    AddChanges(area, before.gridRows, after.gridRows);
+    AddChanges(area, before.gridColumns, after.gridColumns);
+    AddChanges(area, before.straightLines, after.straightLines);
+    AddChanges(area, before.traces, after.traces);
+    for (const auto shape : kShapes)
+        AddChange(area, before.*shape, after.*shape);
+    for (const auto label : kLabels)
+        AddChange(area, before.*label, after.*label);
     return area;
 }
 
 void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items, const QRegion& area) {
-    // Exact design colours only: no smoothing of lines, shapes or letters.
+    // Exact colours only: no smoothing of lines, shapes or letters.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     // Qt clips every item to the area anyway; an item that lies wholly
     // outside it is not even stroked.
-    const auto paint = [&painter, &area](const auto& item, auto how) {
-        if (area.intersects(Reach(item))) how(painter, item);
-    };
-    const auto lines = [&paint](const std::vector<canvas::LineItem>& group) {
-        for (const canvas::LineItem& line : group)
-            paint(line, PaintLine);
-    };
-    const auto labels = [&paint](const std::vector<canvas::LabelItem>& group) {
-        for (const canvas::LabelItem& label : group)
-            paint(label, PaintLabel);
-    };
-    lines(items.Line2);
-    lines(items.Line3);
-    // Traces lie under the live figure, so a trace left at P's present place
-    // does not hide the chords; the user's own lines lie above it.
-    lines(items.Line5);
-    paint(items.Shape2, PaintShape);
-    lines(items.Line1);
-    lines(items.Line4);
-    paint(items.Shape3, PaintShape);
-    labels(items.Label2);
-    labels(items.Label3);
-    paint(items.Label7, PaintLabel);
-    paint(items.Shape1, PaintShape);
+    canvas::ForEachItem(items, [&painter, &area](const auto& item) {
+        if (area.intersects(Reach(item))) Paint(painter, item);
+    });
 }
 
 }  // namespace ui

@@ -1,81 +1,273 @@
-// The panel data on the widgets. Widgets report every change of their own
-// value, also the ones set here; the handlers forward only a value that
-// differs from the data, so showing the data runs no behaviour.
+#include "panel_view.h"
 
-#include "accessible_names.h"
-#include "panel.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <algorithm>
+#include <cassert>
+
+#include "lesson/panel_controls.h"
+#include "model/angle_readouts.h"
+#include "panel_layout.h"
 
 namespace ui {
 
 namespace {
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Gives a box a new width, keeping the edge (or the centre) its caption is
+// aligned to, as auto-sized captions grow.
+void ResizeKeeping(QWidget* control, int width, Qt::Alignment alignment) {
+    int left = control->x();
+    if (alignment & Qt::AlignRight) left = control->geometry().right() + 1 - width;
+    if (alignment & Qt::AlignHCenter) left = control->x() - (width - control->width()) / 2;
+    control->setGeometry(left, control->y(), width, control->height());
+}
+
+// The boxes were measured for narrower faces than the installed ones. A
+// caption that would be cut off widens its box instead.
+void FitCaption(QWidget* control, Qt::Alignment alignment) {
+    const int needed = control->sizeHint().width();
+    if (needed > control->width()) ResizeKeeping(control, needed, alignment);
+}
+
+void SetColours(QWidget* widget, const WidgetPlace& place) {
+    if (!place.text.isValid() && !place.background.isValid()) return;
+    QPalette palette = widget->palette();
+    if (place.text.isValid()) palette.setColor(QPalette::WindowText, place.text);
+    if (place.background.isValid()) {
+        palette.setColor(QPalette::Window, place.background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+// Puts a new widget at its control's place under its id and name.
+template <class Widget>
+Widget* Place(Widget* widget, const lesson::ControlName& name) {
+    const WidgetPlace place = PlaceOf(name.id);
+    widget->setObjectName(Text(name.id));
+    widget->setAccessibleName(Text(name.spoken));
+    widget->setGeometry(place.box);
+    widget->setFont(place.font);
+    SetColours(widget, place);
+    if constexpr (std::is_base_of_v<QLabel, Widget>) {
+        widget->setAlignment(place.alignment | Qt::AlignTop);
+    }
+    if constexpr (!std::is_base_of_v<QPushButton, Widget>) FitCaption(widget, place.alignment);
+    return widget;
+}
 
 void ShowFlags(const lesson::Control& data, QWidget* widget) {
     if (widget->isEnabled() != data.enabled) widget->setEnabled(data.enabled);
     if (widget->isHidden() == data.visible) widget->setVisible(data.visible);
 }
 
-void ShowButton(const lesson::Button& data, QPushButton* button) {
-    ShowFlags(data, button);
-    if (FontBold(button) != data.bold) SetFontBold(button, data.bold);
+// Sets a name that changes with what the control shows; assistive
+// technology hears of the change only when there is one.
+void Rename(QWidget* widget, const std::string& name) {
+    const QString text = Text(name);
+    if (widget->accessibleName() != text) widget->setAccessibleName(text);
 }
 
-void ShowCheck(const lesson::CheckBox& data, CheckBox* box) {
-    ShowFlags(data, box);
-    if (box->Value() != data.Value()) box->SetValue(data.Value());
+// Builds each control's widget and says how it shows its data and where its
+// clicks go.
+class WidgetBuilder {
+  public:
+    WidgetBuilder(QWidget& window, lesson::Panel& data, const PanelView::Act& act,
+                  std::vector<std::function<void()>>& shows,
+                  std::map<std::string, QWidget*, std::less<>>& widgets)
+        : window_(window),
+          data_(data),
+          act_(act),
+          shows_(shows),
+          widgets_(widgets),
+          options_(new QButtonGroup(&window)) {
+        options_->setExclusive(true);
+    }
+
+    void operator()(const lesson::ControlName& name, const lesson::Label& label) {
+        QLabel* widget = Add(new QLabel(Text(label.caption), &window_), name);
+        shows_.push_back([&label, widget] { ShowFlags(label, widget); });
+    }
+
+    void operator()(const lesson::ControlName& name, const lesson::Readout& readout) {
+        QLabel* widget = Add(new QLabel(Text(readout.caption), &window_), name);
+        Rename(widget, lesson::SpokenName(name, readout));
+        shows_.push_back([name, &readout, widget] {
+            const QString text = Text(readout.caption);
+            if (widget->text() != text) {
+                SetReadoutText(widget, text);
+                Rename(widget, lesson::SpokenName(name, readout));
+            }
+            ShowFlags(readout, widget);
+        });
+    }
+
+    void operator()(const lesson::ControlName& name, const lesson::Button& button) {
+        QPushButton* widget = Add(new QPushButton(Text(button.caption), &window_), name);
+        QObject::connect(widget, &QPushButton::clicked, widget,
+                         [act = act_, &button] { act([&button] { button.Click(); }); });
+        shows_.push_back([name, &button, widget] {
+            ShowFlags(button, widget);
+            if (widget->font().bold() != button.bold) {
+                QFont font = widget->font();
+                font.setBold(button.bold);
+                widget->setFont(font);
+            }
+            Rename(widget, lesson::SpokenName(name, button));
+        });
+    }
+
+    void operator()(const lesson::ControlName& name, lesson::CheckBox& box) {
+        QCheckBox* widget = Add(new QCheckBox(Text(box.caption), &window_), name);
+        QObject::connect(widget, &QCheckBox::clicked, widget, [act = act_, &box](bool ticked) {
+            act([&box, ticked] { box.SetValue(ticked ? 1 : 0); });
+        });
+        shows_.push_back([&box, widget] {
+            ShowFlags(box, widget);
+            if (widget->isChecked() != box.Ticked()) widget->setChecked(box.Ticked());
+        });
+    }
+
+    void operator()(const lesson::ControlName& name, const lesson::OptionButton& option,
+                    int number) {
+        QRadioButton* widget = Add(new QRadioButton(Text(option.caption), &window_), name);
+        // The group, not the parent widget, decides which buttons exclude
+        // each other. The buttons stay auto-exclusive, as option buttons are,
+        // so that assistive technology reports them as radio buttons.
+        options_->addButton(widget);
+        lesson::OptionGroup& group = data_.options;
+        QObject::connect(widget, &QRadioButton::clicked, widget, [act = act_, &group, number] {
+            act([&group, number] { group.Select(number); });
+        });
+        shows_.push_back([&option, &group, number, widget] {
+            ShowFlags(option, widget);
+            // The group unchecks the button that loses its selection.
+            if (group.Selected() == number && !widget->isChecked()) widget->setChecked(true);
+        });
+    }
+
+  private:
+    template <class Widget>
+    Widget* Add(Widget* widget, const lesson::ControlName& name) {
+        widgets_.emplace(std::string(name.id), Place(widget, name));
+        return widget;
+    }
+
+    QWidget& window_;
+    lesson::Panel& data_;
+    const PanelView::Act& act_;
+    std::vector<std::function<void()>>& shows_;
+    std::map<std::string, QWidget*, std::less<>>& widgets_;
+    QButtonGroup* options_;
+};
+
+// The texts of every central angle that could be the widest a readout shows:
+// those within half a pixel of the widest in the readout's own face. Narrowing
+// the face narrows every digit alike, so the widest stays among them, and
+// only these few need sizing as the label would.
+QStringList WidestReadoutCandidates(const QLabel* readout,
+                                    const std::string model::AngleReadouts::*text) {
+    const QFontMetricsF metrics(readout->font());
+    QStringList texts;
+    std::vector<double> widths;
+    for (int central = 0; central < model::kCentralAngleCount; ++central) {
+        texts << QString::fromStdString(model::ReadoutsOfCentralAngle(central).*text);
+        widths.push_back(metrics.horizontalAdvance(texts.back()));
+    }
+    const double widest = *std::max_element(widths.begin(), widths.end());
+    QStringList candidates;
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        if (widths[static_cast<std::size_t>(k)] >= widest - 0.5) candidates << texts[k];
+    }
+    return candidates;
 }
 
-void ShowOption(const lesson::Panel& data, const lesson::OptionButton& option, int number,
-                QRadioButton* button) {
-    ShowFlags(option, button);
-    // The group unchecks the button that loses its selection.
-    if (data.options.Selected() == number && !button->isChecked()) button->setChecked(true);
+// The widest of the given texts, measured as the readout would size to it.
+// A one-line label adds the same margins to whatever text it holds, so the
+// text whose box is widest sizes it widest; only that one is set and sized,
+// since sizing a label lays its text out twice.
+int WidestSizedText(QLabel* readout, const QStringList& texts) {
+    const QFontMetrics metrics(readout->font());
+    const int flags = static_cast<int>(readout->alignment()) | Qt::TextSingleLine;
+    const QString* widest = &texts.front();
+    int widestBox = -1;
+    for (const QString& text : texts) {
+        const int box = metrics.boundingRect(0, 0, 2000, 2000, flags, text).width();
+        if (box > widestBox) {
+            widestBox = box;
+            widest = &text;
+        }
+    }
+    const QString shown = readout->text();
+    readout->setText(*widest);
+    const int width = readout->sizeHint().width();
+    readout->setText(shown);
+    return width;
 }
 
 }  // namespace
 
-void ShowPanel(const lesson::Panel& data, Panel& widgets, QWidget& form) {
-    const QString title = QString::fromStdString(data.title);
-    if (form.windowTitle() != title) form.setWindowTitle(title);
-    ShowFlags(data.Label1, widgets.Label1);
-    ShowButton(data.Command1, widgets.Command1);
-    ShowButton(data.Command2, widgets.Command2);
-    ShowButton(data.Command3, widgets.Command3);
-    ShowButton(data.Command4, widgets.Command4);
-    ShowButton(data.Command5, widgets.Command5);
-    ShowButton(data.Command6, widgets.Command6);
-    for (std::size_t i = 0; i < 2; ++i) {
-        ShowButton(data.Command7[i], widgets.Command7[i]);
-        ShowCheck(data.Check2[i], widgets.Check2[i]);
-        ShowFlags(data.Label4[i], widgets.Label4[i]);
-        ShowFlags(data.Label6[i], widgets.Label6[i]);
-    }
-    for (std::size_t i = 0; i < 8; ++i)
-        ShowOption(data, data.Option1[i], lesson::PenOption(static_cast<int>(i)),
-                   widgets.Option1[i]);
-    for (std::size_t i = 0; i < 4; ++i) {
-        ShowOption(data, data.Option2[i], lesson::LineColourOption(static_cast<int>(i)),
-                   widgets.Option2[i]);
-    }
-    for (std::size_t k = 0; k < 5; ++k)
-        ShowCheck(data.Check1[k], widgets.Check1[k]);
-    ShowCheck(data.Check3, widgets.Check3);
-    ShowCheck(data.Check4, widgets.Check4);
-    ShowCheck(data.Check5, widgets.Check5);
-    ShowFlags(data.Label8, widgets.Label8);
-    ShowFlags(data.Label9, widgets.Label9);
-    ShowFlags(data.Label10, widgets.Label10);
+PanelView::PanelView(QWidget& window, lesson::Panel& data, Act act) : window_(window), data_(data) {
+    lesson::ForEachControl(data, WidgetBuilder(window, data, act, shows_, widgets_));
+}
 
-    bool readoutsChanged = false;
-    for (std::size_t i = 0; i < 2; ++i) {
-        const QString text = QString::fromStdString(data.Label5[i].caption);
-        if (widgets.Label5[i]->text() != text) {
-            SetReadoutText(widgets.Label5[i], text);
-            readoutsChanged = true;
-        }
-        ShowFlags(data.Label5[i], widgets.Label5[i]);
+void PanelView::Show() {
+    const QString title = Text(data_.windowTitle);
+    if (window_.windowTitle() != title) window_.setWindowTitle(title);
+    for (const std::function<void()>& show : shows_)
+        show();
+}
+
+void PanelView::FitReadoutsBeside(int drawingAreaRight) {
+    // The installed face sets digits wider than the panel was measured for,
+    // and a readout that grows to the left would slide its first digit under
+    // the drawing area. Both readouts keep one face, condensed only as far as
+    // the widest text of either needs to end at its place on the panel.
+    QLabel* readouts[2] = {widget<QLabel>("centralReadout"), widget<QLabel>("inscribedReadout")};
+    const std::string model::AngleReadouts::*texts[2] = {&model::AngleReadouts::central,
+                                                         &model::AngleReadouts::inscribed};
+    const QStringList candidates[2] = {WidestReadoutCandidates(readouts[0], texts[0]),
+                                       WidestReadoutCandidates(readouts[1], texts[1])};
+    // A face narrowed to s % sets its text about s % as wide: start at the
+    // stretch that estimate gives, and narrow further only if hinting needs
+    // it. Every stretch tried loads a face of its own, which is slow.
+    int stretch = 100;
+    for (int i = 0; i < 2; ++i) {
+        const int room = readouts[i]->geometry().right() + 1 - drawingAreaRight;
+        const int widest = WidestSizedText(readouts[i], candidates[i]);
+        if (widest > room) stretch = std::min(stretch, 100 * room / widest);
     }
-    if (readoutsChanged) NameReadouts(widgets);
-    NameToolStates(data, widgets);
+    for (; stretch > 50; --stretch) {
+        bool fits = true;
+        for (int i = 0; i < 2; ++i) {
+            QFont font = readouts[i]->font();
+            font.setStretch(stretch);
+            readouts[i]->setFont(font);
+            const int room = readouts[i]->geometry().right() + 1 - drawingAreaRight;
+            fits = fits && WidestSizedText(readouts[i], candidates[i]) <= room;
+        }
+        if (fits) break;
+    }
+    for (QLabel* readout : readouts)
+        SetReadoutText(readout, readout->text());
+}
+
+void SetReadoutText(QLabel* readout, const QString& text) {
+    readout->setText(text);
+    ResizeKeeping(readout, readout->sizeHint().width(), Qt::AlignRight);
 }
 
 }  // namespace ui

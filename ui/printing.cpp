@@ -16,14 +16,14 @@ constexpr canvas::Rgb kPaperInk = 0xFF000000;
 
 // The client area as the page shows it: as on the screen, the name in black.
 QImage PaperImage(MainWindow& window, canvas::LabelItem& name) {
-    const canvas::Rgb screenInk = name.ForeColor;
-    name.ForeColor = kPaperInk;
+    const canvas::Rgb screenInk = name.foreColor;
+    name.foreColor = kPaperInk;
     QImage image(MainWindow::kClientSize, QImage::Format_RGB32);
     {
         const FocusMarksHidden offPaper(&window);
         window.render(&image, QPoint(), QRegion(window.clientRect()));
     }
-    name.ForeColor = screenInk;
+    name.foreColor = screenInk;
     return image;
 }
 
@@ -35,7 +35,7 @@ std::string MainWindow::PromptName(const std::string& title, const std::string& 
 }
 
 bool MainWindow::PrintPage() {
-    lastPrint_ = printTarget_->Print(this, PaperImage(*this, logic_.items().Label7));
+    lastPrint_ = printTarget_->Print(this, PaperImage(*this, logic_.items().nameLabel));
     return lastPrint_->accepted();
 }
 

@@ -1,27 +1,29 @@
 #include "shortcuts.h"
 
+#include <QPushButton>
 #include <QShortcut>
 
 namespace ui {
 
-std::vector<ButtonShortcut> ButtonShortcuts(const Panel& panel) {
-    return {
-        {panel.Command6, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {panel.Command2, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {panel.Command5, QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {panel.Command3, QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {panel.Command4, QKeySequence(Qt::CTRL | Qt::Key_G)},
-        {panel.Command7[0], QKeySequence(Qt::CTRL | Qt::Key_T)},
-        {panel.Command7[1], QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
-        {panel.Command1, QKeySequence(Qt::CTRL | Qt::Key_N)},
+const std::vector<ButtonShortcut>& ButtonShortcuts() {
+    static const std::vector<ButtonShortcut> shortcuts = {
+        {"printButton", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"quitButton", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"lineButton", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {"memoButton", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"gridButton", QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {"leaveTraceButton", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"eraseTraceButton", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
+        {"resetButton", QKeySequence(Qt::CTRL | Qt::Key_N)},
     };
+    return shortcuts;
 }
 
-void AddShortcuts(QWidget* window, const Panel& panel) {
-    for (const ButtonShortcut& entry : ButtonShortcuts(panel)) {
+void AddShortcuts(QWidget* window, const PanelView& panel) {
+    for (const ButtonShortcut& entry : ButtonShortcuts()) {
         auto* shortcut = new QShortcut(entry.keys, window);
         shortcut->setContext(Qt::WindowShortcut);
-        QPushButton* button = entry.button;
+        auto* button = panel.widget<QPushButton>(entry.button);
         // click() runs the button's behaviour at once, as a click with the
         // pointer does.
         QObject::connect(shortcut, &QShortcut::activated, button, [button] { button->click(); });

@@ -1,24 +1,24 @@
 #pragma once
 
 #include <QKeySequence>
-#include <QPushButton>
+#include <string_view>
 #include <vector>
 
-#include "panel.h"
+#include "panel_view.h"
 
 namespace ui {
 
 struct ButtonShortcut {
-    QPushButton* button;
+    std::string_view button;  // the id of the button's control
     QKeySequence keys;
 };
 
 // The window's shortcut for each push button. All hold Ctrl, so none meets
 // the plain letters and arrows that move the figure in the drawing area.
-std::vector<ButtonShortcut> ButtonShortcuts(const Panel& panel);
+const std::vector<ButtonShortcut>& ButtonShortcuts();
 
 // Binds each shortcut to its button's click anywhere in the window, and says
-// the keys in the button's tool tip and in its accessible description.
-void AddShortcuts(QWidget* window, const Panel& panel);
+// the keys in the button's accessible description.
+void AddShortcuts(QWidget* window, const PanelView& panel);
 
 }  // namespace ui

@@ -4,12 +4,15 @@
 
 #include <emscripten/bind.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "lesson/lesson_window.h"
+#include "lesson/panel_controls.h"
 
 namespace {
 
@@ -79,47 +82,6 @@ emscripten::val OptionData(const lesson::Panel& panel, const lesson::OptionButto
     return data;
 }
 
-// A group's control under its page element id: Check1(2) is Check1_2.
-std::string Indexed(const char* group, std::size_t index) {
-    return std::string(group) + "_" + std::to_string(index);
-}
-
-// The panel's controls under their page element ids, the option buttons with
-// their numbers in the window's one group: visit(id, label), visit(id,
-// button), visit(id, box) and visit(id, option, number). Panel is const or not.
-template <class Panel, class Visit>
-void ForEachControl(Panel& panel, Visit visit) {
-    const auto row = [&visit](const char* group, auto& controls) {
-        for (std::size_t i = 0; i < controls.size(); ++i)
-            visit(Indexed(group, i), controls[i]);
-    };
-    const auto options = [&visit](const char* group, auto& buttons, int (*number)(int)) {
-        for (std::size_t i = 0; i < buttons.size(); ++i)
-            visit(Indexed(group, i), buttons[i], number(static_cast<int>(i)));
-    };
-    visit("Label1", panel.Label1);
-    visit("Command1", panel.Command1);
-    visit("Command2", panel.Command2);
-    visit("Command3", panel.Command3);
-    visit("Command4", panel.Command4);
-    visit("Command5", panel.Command5);
-    visit("Command6", panel.Command6);
-    row("Command7", panel.Command7);
-    row("Label4", panel.Label4);
-    row("Label5", panel.Label5);
-    row("Label6", panel.Label6);
-    row("Check1", panel.Check1);
-    row("Check2", panel.Check2);
-    visit("Check3", panel.Check3);
-    visit("Check4", panel.Check4);
-    visit("Check5", panel.Check5);
-    options("Option1", panel.Option1, lesson::PenOption);
-    options("Option2", panel.Option2, lesson::LineColourOption);
-    visit("Label8", panel.Label8);
-    visit("Label9", panel.Label9);
-    visit("Label10", panel.Label10);
-}
-
 // One visit for each kind of control, from lambdas.
 template <class... Visits>
 struct Overloaded : Visits... {
@@ -131,21 +93,21 @@ Overloaded(Visits...) -> Overloaded<Visits...>;
 // The panel data under the page's element ids.
 emscripten::val PanelData(const lesson::Panel& panel) {
     emscripten::val data = emscripten::val::object();
-    data.set("title", panel.title);
-    ForEachControl(
-        panel, Overloaded{[&data](const std::string& id, const lesson::Label& label) {
-                              data.set(id, ControlData(label));
-                          },
-                          [&data](const std::string& id, const lesson::Button& button) {
-                              data.set(id, ButtonData(button));
-                          },
-                          [&data](const std::string& id, const lesson::CheckBox& box) {
-                              data.set(id, CheckData(box));
-                          },
-                          [&data, &panel](const std::string& id, const lesson::OptionButton& option,
-                                          int number) {
-                              data.set(id, OptionData(panel, option, number));
-                          }});
+    data.set("windowTitle", panel.windowTitle);
+    const auto id = [](const lesson::ControlName& name) { return std::string(name.id); };
+    lesson::ForEachControl(
+        panel,
+        Overloaded{[&](const lesson::ControlName& name, const lesson::Label& label) {
+                       data.set(id(name), ControlData(label));
+                   },
+                   [&](const lesson::ControlName& name, const lesson::Button& button) {
+                       data.set(id(name), ButtonData(button));
+                   },
+                   [&](const lesson::ControlName& name, const lesson::CheckBox& box) {
+                       data.set(id(name), CheckData(box));
+                   },
+                   [&](const lesson::ControlName& name, const lesson::OptionButton& option,
+                       int number) { data.set(id(name), OptionData(panel, option, number)); }});
     return data;
 }
 
@@ -155,13 +117,13 @@ class WebFigure {
     // its neighbours (for a move, the held buttons), and lesson::kShiftKey
     // and its neighbours.
     void PointerDown(int button, int shift, float x, float y) {
-        window_.gamenMouseDown(Event(button, shift, x, y));
+        window_.PointerDown(Event(button, shift, x, y));
     }
     void PointerMove(int buttons, int shift, float x, float y) {
-        window_.gamenMouseMove(Event(buttons, shift, x, y));
+        window_.PointerMove(Event(buttons, shift, x, y));
     }
     void PointerUp(int button, int shift, float x, float y) {
-        window_.gamenMouseUp(Event(button, shift, x, y));
+        window_.PointerUp(Event(button, shift, x, y));
     }
 
     // The raster's pixels as the page's canvas takes them: red, green, blue,
@@ -199,24 +161,25 @@ class WebFigure {
     // group's selection.
     void Click(const std::string& id, bool checked) {
         lesson::Panel& panel = window_.panel();
-        ForEachControl(
-            panel, Overloaded{[](const std::string&, const lesson::Label&) {},
-                              [&id](const std::string& control, const lesson::Button& button) {
-                                  if (control == id) button.Click();
+        const auto is = [&id](const lesson::ControlName& name) { return name.id == id; };
+        lesson::ForEachControl(
+            panel, Overloaded{[](const lesson::ControlName&, const lesson::Label&) {},
+                              [&](const lesson::ControlName& name, const lesson::Button& button) {
+                                  if (is(name)) button.Click();
                               },
-                              [&id, checked](const std::string& control, lesson::CheckBox& box) {
-                                  if (control == id) box.SetValue(checked ? 1 : 0);
+                              [&](const lesson::ControlName& name, lesson::CheckBox& box) {
+                                  if (is(name)) box.SetValue(checked ? 1 : 0);
                               },
-                              [&id, checked, &panel](const std::string& control,
-                                                     const lesson::OptionButton&, int number) {
-                                  if (control == id && checked) panel.options.Select(number);
+                              [&](const lesson::ControlName& name, const lesson::OptionButton&,
+                                  int number) {
+                                  if (is(name) && checked) panel.options.Select(number);
                               }});
     }
 
     // The print button's second run, with the name the user typed.
     void AnswerPrompt(const std::string& name) {
         frontEnd_.Answer(name);
-        window_.panel().Command6.Click();
+        window_.panel().printButton.Click();
     }
     // The prompt's title and message when the last call asked for a name,
     // else null.
@@ -254,74 +217,112 @@ class WebFigure {
 // The page's overlay script reads a shape's outline and fill as the numbers
 // of ShapeKind and FillStyleKind.
 int ShapeCode(const canvas::ShapeItem& shape) {
-    return static_cast<int>(shape.Shape);
+    return static_cast<int>(shape.shape);
 }
 void SetShapeCode(canvas::ShapeItem& shape, int code) {
-    shape.Shape = static_cast<canvas::ShapeKind>(code);
+    shape.shape = static_cast<canvas::ShapeKind>(code);
 }
 int FillStyleCode(const canvas::ShapeItem& shape) {
-    return static_cast<int>(shape.FillStyle);
+    return static_cast<int>(shape.fillStyle);
 }
 void SetFillStyleCode(canvas::ShapeItem& shape, int code) {
-    shape.FillStyle = static_cast<canvas::FillStyleKind>(code);
+    shape.fillStyle = static_cast<canvas::FillStyleKind>(code);
+}
+
+// The slots' fixed arrays reach the page as embind vectors.
+template <class Item, std::size_t N>
+std::vector<Item> AsVector(const std::array<Item, N>& items) {
+    return {items.begin(), items.end()};
+}
+template <class Item, std::size_t N>
+void FromVector(std::array<Item, N>& items, const std::vector<Item>& from) {
+    std::copy_n(from.begin(), std::min(N, from.size()), items.begin());
+}
+std::vector<canvas::LineItem> StraightLines(const canvas::OverlayItems& items) {
+    return AsVector(items.straightLines);
+}
+void SetStraightLines(canvas::OverlayItems& items, std::vector<canvas::LineItem> lines) {
+    FromVector(items.straightLines, lines);
+}
+std::vector<canvas::TraceItems> Traces(const canvas::OverlayItems& items) {
+    return AsVector(items.traces);
+}
+void SetTraces(canvas::OverlayItems& items, std::vector<canvas::TraceItems> traces) {
+    FromVector(items.traces, traces);
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(figure) {
+    using canvas::LabelItem;
+    using canvas::LineItem;
+    using canvas::OverlayItems;
+    using canvas::ShapeItem;
     using emscripten::value_object;
-    value_object<canvas::LineItem>("LineItem")
-        .field("X1", &canvas::LineItem::X1)
-        .field("Y1", &canvas::LineItem::Y1)
-        .field("X2", &canvas::LineItem::X2)
-        .field("Y2", &canvas::LineItem::Y2)
-        .field("BorderColor", &canvas::LineItem::BorderColor)
-        .field("BorderWidth", &canvas::LineItem::BorderWidth)
-        .field("Visible", &canvas::LineItem::Visible);
-    value_object<canvas::ShapeItem>("ShapeItem")
-        .field("Shape", &ShapeCode, &SetShapeCode)
-        .field("Left", &canvas::ShapeItem::Left)
-        .field("Top", &canvas::ShapeItem::Top)
-        .field("Width", &canvas::ShapeItem::Width)
-        .field("Height", &canvas::ShapeItem::Height)
-        .field("BorderColor", &canvas::ShapeItem::BorderColor)
-        .field("BorderWidth", &canvas::ShapeItem::BorderWidth)
-        .field("FillColor", &canvas::ShapeItem::FillColor)
-        .field("FillStyle", &FillStyleCode, &SetFillStyleCode)
-        .field("Visible", &canvas::ShapeItem::Visible);
+    value_object<LineItem>("LineItem")
+        .field("x1", &LineItem::x1)
+        .field("y1", &LineItem::y1)
+        .field("x2", &LineItem::x2)
+        .field("y2", &LineItem::y2)
+        .field("borderColor", &LineItem::borderColor)
+        .field("borderWidth", &LineItem::borderWidth)
+        .field("visible", &LineItem::visible);
+    value_object<ShapeItem>("ShapeItem")
+        .field("shape", &ShapeCode, &SetShapeCode)
+        .field("left", &ShapeItem::left)
+        .field("top", &ShapeItem::top)
+        .field("width", &ShapeItem::width)
+        .field("height", &ShapeItem::height)
+        .field("borderColor", &ShapeItem::borderColor)
+        .field("borderWidth", &ShapeItem::borderWidth)
+        .field("fillColor", &ShapeItem::fillColor)
+        .field("fillStyle", &FillStyleCode, &SetFillStyleCode)
+        .field("visible", &ShapeItem::visible);
     value_object<canvas::LabelFont>("LabelFont")
         .field("face", &canvas::LabelFont::face)
         .field("points", &canvas::LabelFont::points)
         .field("bold", &canvas::LabelFont::bold);
-    value_object<canvas::LabelItem>("LabelItem")
-        .field("Caption", &canvas::LabelItem::Caption)
-        .field("font", &canvas::LabelItem::font)
-        .field("ForeColor", &canvas::LabelItem::ForeColor)
-        .field("BackColor", &canvas::LabelItem::BackColor)
-        .field("BackOpaque", &canvas::LabelItem::BackOpaque)
-        .field("Left", &canvas::LabelItem::Left)
-        .field("Top", &canvas::LabelItem::Top)
-        .field("Visible", &canvas::LabelItem::Visible);
+    value_object<LabelItem>("LabelItem")
+        .field("caption", &LabelItem::caption)
+        .field("font", &LabelItem::font)
+        .field("foreColor", &LabelItem::foreColor)
+        .field("backColor", &LabelItem::backColor)
+        .field("backOpaque", &LabelItem::backOpaque)
+        .field("left", &LabelItem::left)
+        .field("top", &LabelItem::top)
+        .field("visible", &LabelItem::visible);
+    value_object<canvas::TraceItems>("TraceItems")
+        .field("chordPA", &canvas::TraceItems::chordPA)
+        .field("chordPB", &canvas::TraceItems::chordPB)
+        .field("letter", &canvas::TraceItems::letter)
+        .field("digit", &canvas::TraceItems::digit);
     value_object<canvas::PixelBox>("PixelBox")
         .field("left", &canvas::PixelBox::left)
         .field("top", &canvas::PixelBox::top)
         .field("right", &canvas::PixelBox::right)
         .field("bottom", &canvas::PixelBox::bottom);
     emscripten::register_vector<canvas::PixelBox>("PixelBoxes");
-    emscripten::register_vector<canvas::LineItem>("LineItems");
-    emscripten::register_vector<canvas::LabelItem>("LabelItems");
-    value_object<canvas::OverlayItems>("OverlayItems")
-        .field("Line1", &canvas::OverlayItems::Line1)
-        .field("Line2", &canvas::OverlayItems::Line2)
-        .field("Line3", &canvas::OverlayItems::Line3)
-        .field("Line4", &canvas::OverlayItems::Line4)
-        .field("Line5", &canvas::OverlayItems::Line5)
-        .field("Shape1", &canvas::OverlayItems::Shape1)
-        .field("Shape2", &canvas::OverlayItems::Shape2)
-        .field("Shape3", &canvas::OverlayItems::Shape3)
-        .field("Label2", &canvas::OverlayItems::Label2)
-        .field("Label3", &canvas::OverlayItems::Label3)
-        .field("Label7", &canvas::OverlayItems::Label7);
+    emscripten::register_vector<LineItem>("LineItems");
+    emscripten::register_vector<canvas::TraceItems>("TraceItemsList");
+    value_object<OverlayItems>("OverlayItems")
+        .field("radiusOA", &OverlayItems::radiusOA)
+        .field("radiusOB", &OverlayItems::radiusOB)
+        .field("diameterPC", &OverlayItems::diameterPC)
+        .field("chordPA", &OverlayItems::chordPA)
+        .field("chordPB", &OverlayItems::chordPB)
+        .field("gridRows", &OverlayItems::gridRows)
+        .field("gridColumns", &OverlayItems::gridColumns)
+        .field("straightLines", &StraightLines, &SetStraightLines)
+        .field("traces", &Traces, &SetTraces)
+        .field("eraserCursor", &OverlayItems::eraserCursor)
+        .field("circle", &OverlayItems::circle)
+        .field("radiusHandle", &OverlayItems::radiusHandle)
+        .field("letterP", &OverlayItems::letterP)
+        .field("letterA", &OverlayItems::letterA)
+        .field("letterB", &OverlayItems::letterB)
+        .field("letterO", &OverlayItems::letterO)
+        .field("letterC", &OverlayItems::letterC)
+        .field("nameLabel", &OverlayItems::nameLabel);
     emscripten::class_<WebFigure>("Figure")
         .constructor<>()
         .function("pointerDown", &WebFigure::PointerDown)

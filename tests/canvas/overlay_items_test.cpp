@@ -28,29 +28,29 @@ class RedrawnStartup : public testing::Test {
 };
 
 TEST_F(RedrawnStartup, PlacesCircleAndHandle) {
-    EXPECT_EQ(items.Shape2.Left, 175);
-    EXPECT_EQ(items.Shape2.Top, 75);
-    EXPECT_EQ(items.Shape2.Width, 500);
-    EXPECT_EQ(items.Shape2.Height, 500);
-    EXPECT_EQ(items.Shape3.Left, 675);
-    EXPECT_EQ(items.Shape3.Top, 75);
+    EXPECT_EQ(items.circle.left, 175);
+    EXPECT_EQ(items.circle.top, 75);
+    EXPECT_EQ(items.circle.width, 500);
+    EXPECT_EQ(items.circle.height, 500);
+    EXPECT_EQ(items.radiusHandle.left, 675);
+    EXPECT_EQ(items.radiusHandle.top, 75);
 }
 
 TEST_F(RedrawnStartup, PlacesTheFigureLines) {
-    const LineItem& diameter = items.Line1[canvas::kDiameterPC];
-    EXPECT_NEAR(diameter.X2, 509.9, 0.05);
-    EXPECT_NEAR(diameter.Y2, 560.1, 0.05);
-    EXPECT_EQ(diameter.X1, static_cast<float>(state.pX));
-    EXPECT_EQ(items.Line1[canvas::kRadiusOA].X1, 425);
-    EXPECT_EQ(items.Line1[canvas::kRadiusOA].X2, static_cast<float>(state.aX));
-    EXPECT_EQ(items.Line1[canvas::kRadiusOB].Y2, static_cast<float>(state.bY));
-    EXPECT_EQ(items.Line1[canvas::kChordPA].Y1, static_cast<float>(state.pY));
-    EXPECT_EQ(items.Line1[canvas::kChordPB].X2, static_cast<float>(state.bX));
+    const LineItem& diameter = items.diameterPC;
+    EXPECT_NEAR(diameter.x2, 509.9, 0.05);
+    EXPECT_NEAR(diameter.y2, 560.1, 0.05);
+    EXPECT_EQ(diameter.x1, static_cast<float>(state.pX));
+    EXPECT_EQ(items.radiusOA.x1, 425);
+    EXPECT_EQ(items.radiusOA.x2, static_cast<float>(state.aX));
+    EXPECT_EQ(items.radiusOB.y2, static_cast<float>(state.bY));
+    EXPECT_EQ(items.chordPA.y1, static_cast<float>(state.pY));
+    EXPECT_EQ(items.chordPB.x2, static_cast<float>(state.bX));
 }
 
 struct LetterRow {
     const char* name;
-    canvas::FigureLetter index;
+    LabelItem OverlayItems::*letter;
     float left;
     float top;
 };
@@ -59,57 +59,65 @@ class StartupLetterTest : public RedrawnStartup, public testing::WithParamInterf
 
 TEST_P(StartupLetterTest, SitsBesideItsPoint) {
     const LetterRow& row = GetParam();
-    EXPECT_NEAR(items.Label2[row.index].Left, row.left, 0.05);
-    EXPECT_NEAR(items.Label2[row.index].Top, row.top, 0.05);
+    EXPECT_NEAR((items.*row.letter).left, row.left, 0.05);
+    EXPECT_NEAR((items.*row.letter).top, row.top, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, StartupLetterTest,
-                         testing::Values(LetterRow{"P", canvas::kLetterP, 314.1F, 37.4F},
-                                         LetterRow{"A", canvas::kLetterA, 198.2F, 489.6F},
-                                         LetterRow{"B", canvas::kLetterB, 627.0F, 490.6F},
-                                         LetterRow{"O", canvas::kLetterO, 375, 305},
-                                         LetterRow{"C", canvas::kLetterC, 508.1F, 573.4F}),
+                         testing::Values(LetterRow{"P", &OverlayItems::letterP, 314.1F, 37.4F},
+                                         LetterRow{"A", &OverlayItems::letterA, 198.2F, 489.6F},
+                                         LetterRow{"B", &OverlayItems::letterB, 627.0F, 490.6F},
+                                         LetterRow{"O", &OverlayItems::letterO, 375, 305},
+                                         LetterRow{"C", &OverlayItems::letterC, 508.1F, 573.4F}),
                          test_support::RowName());
 
 TEST_F(RedrawnStartup, CentreLetterIsExact) {
-    EXPECT_EQ(items.Label2[canvas::kLetterO].Left, 375);
-    EXPECT_EQ(items.Label2[canvas::kLetterO].Top, 305);
+    EXPECT_EQ(items.letterO.left, 375);
+    EXPECT_EQ(items.letterO.top, 305);
 }
 
-TEST_F(RedrawnStartup, ParksStraightLinesAndTracesKeepingVisibility) {
-    items.Line4[2].Visible = false;
-    items.Line4[3] = {
-        .X1 = 10, .Y1 = 20, .X2 = 30, .Y2 = 40, .BorderColor = 0xFF00FF00, .BorderWidth = 4};
-    items.Line5[canvas::TraceChordPB(3)] = {
-        .X1 = 50, .Y1 = 60, .X2 = 70, .Y2 = 80, .BorderColor = 0xFF008000, .BorderWidth = 3};
-    items.Label3[canvas::TraceDigit(1)].Left = 33;
-    items.Label3[canvas::TraceDigit(1)].Top = 44;
+// The user's straight lines and the traces are the window's to place: a
+// redraw of the figure, after a drag of the radius, leaves them as they are.
+TEST_F(RedrawnStartup, LeavesStraightLinesAndTracesAlone) {
+    items.straightLines[3] = {
+        .x1 = 10, .y1 = 20, .x2 = 30, .y2 = 40, .borderColor = 0xFF00FF00, .borderWidth = 4};
+    items.traces[3].chordPB = {
+        .x1 = 50, .y1 = 60, .x2 = 70, .y2 = 80, .borderColor = 0xFF008000, .borderWidth = 3};
+    items.traces[1].digit.left = 33;
+    const OverlayItems before = items;
+    state.radius = 120;
     canvas::RedrawFigure(state, raster, items, {});
-    for (const LineItem& line : items.Line4) {
-        EXPECT_EQ(line.X1, canvas::kStraightLinePark);
-        EXPECT_EQ(line.X2, canvas::kStraightLinePark);
+    EXPECT_EQ(items.straightLines, before.straightLines);
+    EXPECT_EQ(items.traces, before.traces);
+    EXPECT_NE(items.circle, before.circle);
+}
+
+TEST(ParkTrace, MovesOnlyTheXOfItsLinesAndLabels) {
+    canvas::TraceItems trace{.chordPA = {.x1 = 1, .y1 = 2, .x2 = 3, .y2 = 4},
+                             .chordPB = {.x1 = 5, .y1 = 6, .x2 = 7, .y2 = 8, .visible = false},
+                             .letter = {.caption = "P", .font = {}, .left = 9, .top = 10},
+                             .digit = {.caption = "1", .font = {}, .left = 11, .top = 12}};
+    canvas::ParkTrace(trace, canvas::kResetTraceLabelPark);
+    for (const LineItem* line : {&trace.chordPA, &trace.chordPB}) {
+        EXPECT_EQ(line->x1, canvas::kTracePark);
+        EXPECT_EQ(line->x2, canvas::kTracePark);
     }
-    EXPECT_FALSE(items.Line4[2].Visible);
-    EXPECT_TRUE(items.Line4[3].Visible);
-    EXPECT_EQ(items.Line4[3].Y1, 20);
-    EXPECT_EQ(items.Line4[3].Y2, 40);
-    for (const LineItem& line : items.Line5)
-        EXPECT_EQ(line.X1, canvas::kTracePark);
-    EXPECT_EQ(items.Line5[canvas::TraceChordPB(3)].Y2, 80);
-    for (const LabelItem& label : items.Label3)
-        EXPECT_EQ(label.Left, canvas::kRedrawnTraceLabelPark);
-    EXPECT_EQ(items.Label3[canvas::TraceDigit(1)].Top, 44);
+    EXPECT_EQ(trace.chordPA.y2, 4);
+    EXPECT_FALSE(trace.chordPB.visible);
+    EXPECT_EQ(trace.letter.left, canvas::kResetTraceLabelPark);
+    EXPECT_EQ(trace.digit.left, canvas::kResetTraceLabelPark);
+    EXPECT_EQ(trace.digit.top, 12);
 }
 
 TEST_F(RedrawnStartup, KeepsEveryVisibleFlag) {
-    items.Line1[canvas::kDiameterPC].Visible = false;
-    items.Label2[canvas::kLetterC].Visible = false;
-    items.Shape1.Visible = false;
+    items.diameterPC.visible = false;
+    items.letterC.visible = false;
+    items.eraserCursor.visible = false;
     canvas::RedrawFigure(state, raster, items, {});
-    EXPECT_FALSE(items.Line1[canvas::kDiameterPC].Visible);
-    EXPECT_FALSE(items.Label2[canvas::kLetterC].Visible);
-    EXPECT_FALSE(items.Shape1.Visible);
-    EXPECT_TRUE(items.Line1[canvas::kRadiusOA].Visible);
+    EXPECT_FALSE(items.diameterPC.visible);
+    EXPECT_FALSE(items.letterC.visible);
+    EXPECT_FALSE(items.eraserCursor.visible);
+    EXPECT_TRUE(items.radiusOA.visible);
 }
 
 TEST_F(RedrawnStartup, ReturnsReadoutsAndTheInscribedDecision) {
@@ -137,11 +145,11 @@ struct DragRow {
 class PlacePointItemsTest : public RedrawnStartup, public testing::WithParamInterface<DragRow> {};
 
 model::Point Start(const LineItem& line) {
-    return {line.X1, line.Y1};
+    return {line.x1, line.y1};
 }
 
 model::Point End(const LineItem& line) {
-    return {line.X2, line.Y2};
+    return {line.x2, line.y2};
 }
 
 void ExpectAt(model::Point end, model::Point point) {
@@ -163,18 +171,19 @@ TEST_P(PlacePointItemsTest, EveryLineEndSitsOnItsPoint) {
     const model::Point a{state.aX, state.aY};
     const model::Point b{state.bX, state.bY};
     const struct {
-        canvas::FigureLine line;
+        const char* name;
+        LineItem OverlayItems::*line;
         model::Point start;
         model::Point end;
-    } ends[] = {{canvas::kRadiusOA, o, a},
-                {canvas::kRadiusOB, o, b},
-                {canvas::kDiameterPC, p, canvas::PointC(state)},
-                {canvas::kChordPA, p, a},
-                {canvas::kChordPB, p, b}};
+    } ends[] = {{"radius OA", &OverlayItems::radiusOA, o, a},
+                {"radius OB", &OverlayItems::radiusOB, o, b},
+                {"diameter PC", &OverlayItems::diameterPC, p, canvas::PointC(state)},
+                {"chord PA", &OverlayItems::chordPA, p, a},
+                {"chord PB", &OverlayItems::chordPB, p, b}};
     for (const auto& expected : ends) {
-        SCOPED_TRACE(testing::Message() << "Line1[" << expected.line << "]");
-        ExpectAt(Start(items.Line1[expected.line]), expected.start);
-        ExpectAt(End(items.Line1[expected.line]), expected.end);
+        SCOPED_TRACE(expected.name);
+        ExpectAt(Start(items.*expected.line), expected.start);
+        ExpectAt(End(items.*expected.line), expected.end);
     }
 }
 
@@ -189,18 +198,19 @@ TEST_P(PlacePointItemsTest, MovesOnlyTheLettersOfThePoint) {
 
     const bool pMoved = row.point == canvas::FigurePoint::kP;
     const struct {
-        canvas::FigureLetter letter;
+        const char* name;
+        LabelItem OverlayItems::*letter;
         bool moves;
-    } letters[] = {{canvas::kLetterP, pMoved},
-                   {canvas::kLetterA, row.point == canvas::FigurePoint::kA},
-                   {canvas::kLetterB, row.point == canvas::FigurePoint::kB},
-                   {canvas::kLetterO, false},
-                   {canvas::kLetterC, pMoved}};
+    } letters[] = {{"P", &OverlayItems::letterP, pMoved},
+                   {"A", &OverlayItems::letterA, row.point == canvas::FigurePoint::kA},
+                   {"B", &OverlayItems::letterB, row.point == canvas::FigurePoint::kB},
+                   {"O", &OverlayItems::letterO, false},
+                   {"C", &OverlayItems::letterC, pMoved}};
     for (const auto& expected : letters) {
-        SCOPED_TRACE(testing::Message() << "Label2[" << expected.letter << "]");
-        const LabelItem& now = items.Label2[expected.letter];
-        const LabelItem& then = before.Label2[expected.letter];
-        EXPECT_EQ(now.Left != then.Left || now.Top != then.Top, expected.moves);
+        SCOPED_TRACE(expected.name);
+        const LabelItem& now = items.*expected.letter;
+        const LabelItem& then = before.*expected.letter;
+        EXPECT_EQ(now.left != then.left || now.top != then.top, expected.moves);
     }
 }
 
@@ -213,32 +223,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AddLineCopy, AppendsAHiddenCopyOfItemZero) {
     std::vector<LineItem> group = {
-        {.X1 = 0, .Y1 = 0, .X2 = 875, .Y2 = 0, .BorderColor = 0xFFC0C0C0, .BorderWidth = 1}};
-    group[0].Visible = true;
+        {.x1 = 0, .y1 = 0, .x2 = 875, .y2 = 0, .borderColor = 0xFFC0C0C0, .borderWidth = 1}};
+    group[0].visible = true;
     canvas::AddLineCopy(group);
     ASSERT_EQ(group.size(), 2U);
-    EXPECT_FALSE(group[1].Visible);
-    EXPECT_EQ(group[1].BorderColor, 0xFFC0C0C0);
-    EXPECT_EQ(group[1].BorderWidth, 1);
+    EXPECT_FALSE(group[1].visible);
+    EXPECT_EQ(group[1].borderColor, 0xFFC0C0C0);
+    EXPECT_EQ(group[1].borderWidth, 1);
 }
 
 TEST(BuildOverlayItems, GivesEachGroupItsLook) {
     const OverlayItems items = canvas::BuildOverlayItems();
-    EXPECT_EQ(items.Line1[canvas::kRadiusOA].BorderColor, 0xFF0000FF);
-    EXPECT_EQ(items.Line1[canvas::kDiameterPC].BorderColor, 0xFFFF0000);
-    EXPECT_EQ(items.Line1[canvas::kChordPA].BorderColor, 0xFF000000);
-    EXPECT_EQ(items.Line1[canvas::kChordPA].BorderWidth, 4);
-    EXPECT_EQ(items.Line4.size(), 5U);
-    EXPECT_EQ(items.Line5.size(), 10U);
-    EXPECT_EQ(items.Line5[9].BorderColor, 0xFF008000);
-    EXPECT_EQ(items.Line5[9].BorderWidth, 3);
-    EXPECT_EQ(items.Label2[canvas::kLetterP].Caption, "Ｐ");
-    EXPECT_EQ(items.Label2[canvas::kLetterO].Caption, "O");
-    EXPECT_EQ(items.Label3[canvas::TraceDigit(4)].Caption, "5");
-    EXPECT_EQ(items.Label3[canvas::TraceDigit(4)].font.points, 9.75);
-    EXPECT_EQ(items.Label7.ForeColor, items.Label7.BackColor);
-    EXPECT_EQ(items.Shape3.FillStyle, canvas::FillStyleKind::kSolid);
-    EXPECT_EQ(items.Shape2.FillStyle, canvas::FillStyleKind::kNone);
+    EXPECT_EQ(items.radiusOA.borderColor, 0xFF0000FF);
+    EXPECT_EQ(items.diameterPC.borderColor, 0xFFFF0000);
+    EXPECT_EQ(items.chordPA.borderColor, 0xFF000000);
+    EXPECT_EQ(items.chordPA.borderWidth, 4);
+    EXPECT_EQ(items.straightLines[4].borderColor, 0xFFFF0000);
+    EXPECT_EQ(items.traces[4].chordPB.borderColor, 0xFF008000);
+    EXPECT_EQ(items.traces[4].chordPB.borderWidth, 3);
+    EXPECT_EQ(items.letterP.caption, "Ｐ");
+    EXPECT_EQ(items.letterO.caption, "O");
+    EXPECT_EQ(items.traces[4].digit.caption, "5");
+    EXPECT_EQ(items.traces[4].digit.font.points, 9.75);
+    EXPECT_EQ(items.nameLabel.foreColor, items.nameLabel.backColor);
+    EXPECT_EQ(items.radiusHandle.fillStyle, canvas::FillStyleKind::kSolid);
+    EXPECT_EQ(items.circle.fillStyle, canvas::FillStyleKind::kNone);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, CheckBoxValue,
                                          ValueRow{"untick_ticked", 1, 0, 1},
                                          ValueRow{"tick_ticked", 1, 1, 0},
                                          ValueRow{"untick_unticked", 0, 0, 0},
-                                         // Any non-zero value ticks, as a VB value does.
+                                         // Any non-zero value ticks.
                                          ValueRow{"other_non_zero_ticks", 0, 7, 1}),
                          test_support::RowName());
 

@@ -12,91 +12,103 @@ namespace {
 
 using test_support::LessonSession;
 
+// A readout's box, the readout and its degree sign, and the other readout.
 struct ReadoutRow {
     std::string name;
-    int index;
+    lesson::CheckBox lesson::Panel::*box;
+    lesson::Readout lesson::Panel::*readout;
+    lesson::Label lesson::Panel::*degreeSign;
+    lesson::Readout lesson::Panel::*other;
 };
 
 class Readout : public testing::TestWithParam<ReadoutRow> {};
 
 TEST_P(Readout, ItsBoxShowsAndHidesTheTextAndTheDegreeSign) {
-    const int i = GetParam().index;
+    const ReadoutRow& row = GetParam();
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
-    panel.Check2[i].SetValue(1);
-    EXPECT_TRUE(panel.Label5[i].visible);
-    EXPECT_TRUE(panel.Label6[i].visible);
-    EXPECT_FALSE(panel.Label5[1 - i].visible);
-    panel.Check2[i].SetValue(0);
-    EXPECT_FALSE(panel.Label5[i].visible);
-    EXPECT_FALSE(panel.Label6[i].visible);
+    (panel.*row.box).SetValue(1);
+    EXPECT_TRUE((panel.*row.readout).visible);
+    EXPECT_TRUE((panel.*row.degreeSign).visible);
+    EXPECT_FALSE((panel.*row.other).visible);
+    (panel.*row.box).SetValue(0);
+    EXPECT_FALSE((panel.*row.readout).visible);
+    EXPECT_FALSE((panel.*row.degreeSign).visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayOptions, Readout,
-                         testing::Values(ReadoutRow{"central", 0}, ReadoutRow{"inscribed", 1}),
+                         testing::Values(ReadoutRow{"central", &lesson::Panel::centralBox,
+                                                    &lesson::Panel::centralReadout,
+                                                    &lesson::Panel::centralDegreeSign,
+                                                    &lesson::Panel::inscribedReadout},
+                                         ReadoutRow{"inscribed", &lesson::Panel::inscribedBox,
+                                                    &lesson::Panel::inscribedReadout,
+                                                    &lesson::Panel::inscribedDegreeSign,
+                                                    &lesson::Panel::centralReadout}),
                          test_support::RowName());
 
 TEST(DisplayOptions, ReadoutsFollowADragOfP) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
-    panel.Check2[0].SetValue(1);
-    panel.Check2[1].SetValue(1);
-    const std::string before = panel.Label5[0].caption;
+    panel.centralBox.SetValue(1);
+    panel.inscribedBox.SetValue(1);
+    const std::string before = panel.centralReadout.caption;
     const model::FigureState& state = session.window.figure();
     session.Drag(static_cast<float>(state.pX), static_cast<float>(state.pY), 425, 75);
     const model::AngleReadouts readouts = model::ComputeAngleReadouts(state);
-    EXPECT_EQ(panel.Label5[0].caption, readouts.central);
-    EXPECT_EQ(panel.Label5[1].caption, readouts.inscribed);
+    EXPECT_EQ(panel.centralReadout.caption, readouts.central);
+    EXPECT_EQ(panel.inscribedReadout.caption, readouts.inscribed);
     // A drag of P leaves the central angle AOB as it was.
-    EXPECT_EQ(panel.Label5[0].caption, before);
+    EXPECT_EQ(panel.centralReadout.caption, before);
 }
 
 TEST(DisplayOptions, AuxiliaryLineBoxShowsTheDiameterAndItsLetter) {
     LessonSession session;
-    session.window.panel().Check4.SetValue(1);
-    EXPECT_TRUE(session.window.items().Line1[canvas::kDiameterPC].Visible);
-    EXPECT_TRUE(session.window.items().Label2[canvas::kLetterC].Visible);
-    session.window.panel().Check4.SetValue(0);
-    EXPECT_FALSE(session.window.items().Line1[canvas::kDiameterPC].Visible);
-    EXPECT_FALSE(session.window.items().Label2[canvas::kLetterC].Visible);
+    session.window.panel().auxiliaryLineBox.SetValue(1);
+    EXPECT_TRUE(session.window.items().diameterPC.visible);
+    EXPECT_TRUE(session.window.items().letterC.visible);
+    session.window.panel().auxiliaryLineBox.SetValue(0);
+    EXPECT_FALSE(session.window.items().diameterPC.visible);
+    EXPECT_FALSE(session.window.items().letterC.visible);
 }
 
 TEST(DisplayOptions, GridButtonSwitchesEveryGridLineAndItsBoldCaption) {
     LessonSession session;
-    session.window.panel().Command4.Click();
-    for (const canvas::LineItem& line : session.window.items().Line2)
-        EXPECT_TRUE(line.Visible);
-    for (const canvas::LineItem& line : session.window.items().Line3)
-        EXPECT_TRUE(line.Visible);
-    EXPECT_TRUE(session.window.panel().Command4.bold);
-    EXPECT_TRUE(session.window.figure().gridShown);
-    session.window.panel().Command4.Click();
-    EXPECT_FALSE(session.window.items().Line3[7].Visible);
-    EXPECT_FALSE(session.window.panel().Command4.bold);
+    session.window.panel().gridButton.Click();
+    for (const canvas::LineItem& line : session.window.items().gridRows)
+        EXPECT_TRUE(line.visible);
+    for (const canvas::LineItem& line : session.window.items().gridColumns)
+        EXPECT_TRUE(line.visible);
+    EXPECT_TRUE(session.window.panel().gridButton.bold);
+    EXPECT_TRUE(session.window.tools().gridShown);
+    session.window.panel().gridButton.Click();
+    EXPECT_FALSE(session.window.items().gridColumns[7].visible);
+    EXPECT_FALSE(session.window.panel().gridButton.bold);
 }
 
 TEST(Traces, AtMostFiveAreLeftAndTheNewestIsErasedFirst) {
     LessonSession session;
     const model::FigureState& state = session.window.figure();
+    const lesson::ToolState& tools = session.window.tools();
     for (int k = 0; k < 6; ++k)
-        session.window.panel().Command7[0].Click();
-    EXPECT_EQ(state.traceCount, 5);
-    const canvas::LineItem& first = session.window.items().Line5[canvas::TraceChordPA(0)];
-    EXPECT_FLOAT_EQ(first.X1, static_cast<float>(state.pX));
-    EXPECT_FLOAT_EQ(first.X2, static_cast<float>(state.aX));
-    session.window.panel().Command7[1].Click();
-    EXPECT_EQ(state.traceCount, 4);
-    EXPECT_EQ(session.window.items().Line5[canvas::TraceChordPA(4)].X1, canvas::kTracePark);
-    EXPECT_EQ(session.window.items().Line5[canvas::TraceChordPB(4)].X1, canvas::kTracePark);
-    EXPECT_NE(session.window.items().Line5[canvas::TraceChordPA(3)].X1, canvas::kTracePark);
+        session.window.panel().leaveTraceButton.Click();
+    EXPECT_EQ(tools.traceCount, 5);
+    const canvas::LineItem& first = session.window.items().traces[0].chordPA;
+    EXPECT_FLOAT_EQ(first.x1, static_cast<float>(state.pX));
+    EXPECT_FLOAT_EQ(first.x2, static_cast<float>(state.aX));
+    session.window.panel().eraseTraceButton.Click();
+    EXPECT_EQ(tools.traceCount, 4);
+    EXPECT_EQ(session.window.items().traces[4].chordPA.x1, canvas::kTracePark);
+    EXPECT_EQ(session.window.items().traces[4].chordPB.x1, canvas::kTracePark);
+    EXPECT_NE(session.window.items().traces[3].chordPA.x1, canvas::kTracePark);
     for (int k = 0; k < 5; ++k)
-        session.window.panel().Command7[1].Click();
-    EXPECT_EQ(state.traceCount, 0);
+        session.window.panel().eraseTraceButton.Click();
+    EXPECT_EQ(tools.traceCount, 0);
 }
 
 TEST(Quit, TheQuitButtonAsksTheFrontEndToClose) {
     LessonSession session;
-    session.window.panel().Command2.Click();
+    session.window.panel().quitButton.Click();
     EXPECT_EQ(session.frontEnd.quits, 1);
 }
 
@@ -112,31 +124,31 @@ TEST(Traces, AreLaidOnTheNewCircleWhenTheRadiusChanges) {
     const model::FigureState& state = session.window.figure();
     const double angleP = state.angleP;
     const double angleB = state.angleB;
-    session.window.panel().Command7[0].Click();
+    session.window.panel().leaveTraceButton.Click();
     SetRadius(session, 175);
     ASSERT_FLOAT_EQ(state.radius, 175);
     const model::Point p = model::PlacePoint(state, angleP);
     const model::Point b = model::PlacePoint(state, angleB);
-    const canvas::LineItem& pb = session.window.items().Line5[1];
-    EXPECT_FLOAT_EQ(pb.X1, static_cast<float>(p.x));
-    EXPECT_FLOAT_EQ(pb.Y1, static_cast<float>(p.y));
-    EXPECT_FLOAT_EQ(pb.X2, static_cast<float>(b.x));
-    EXPECT_FLOAT_EQ(pb.Y2, static_cast<float>(b.y));
+    const canvas::LineItem& pb = session.window.items().traces[0].chordPB;
+    EXPECT_FLOAT_EQ(pb.x1, static_cast<float>(p.x));
+    EXPECT_FLOAT_EQ(pb.y1, static_cast<float>(p.y));
+    EXPECT_FLOAT_EQ(pb.x2, static_cast<float>(b.x));
+    EXPECT_FLOAT_EQ(pb.y2, static_cast<float>(b.y));
 }
 
 TEST(StraightLine, TickedLinesStayWhereTheyWereDrawnThroughARadiusChange) {
     LessonSession session;
-    session.window.panel().Command5.Click();
+    session.window.panel().lineButton.Click();
     session.Drag(100, 120, 300, 200);
     session.Drag(110, 130, 310, 210);
-    session.window.panel().Command5.Click();
-    session.window.panel().Check1[1].SetValue(0);
+    session.window.panel().lineButton.Click();
+    session.window.panel().lineSlotBoxes[1].SetValue(0);
     SetRadius(session, 200);
-    const canvas::LineItem& kept = session.window.items().Line4[0];
-    EXPECT_EQ(kept.X1, 100);
-    EXPECT_EQ(kept.Y2, 200);
+    const canvas::LineItem& kept = session.window.items().straightLines[0];
+    EXPECT_EQ(kept.x1, 100);
+    EXPECT_EQ(kept.y2, 200);
     // The unticked slot's line stays off the canvas.
-    EXPECT_GE(session.window.items().Line4[1].X1, canvas::kRasterWidth);
+    EXPECT_GE(session.window.items().straightLines[1].x1, canvas::kRasterWidth);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(KeyboardSteps, NothingMovesInMemoModeOrWithNothingSelected) {
     LessonSession session;
     lesson::LessonWindow& window = session.window;
     EXPECT_FALSE(window.StepKeySelection(+1, false));
-    window.panel().Command3.Click();
+    window.panel().memoButton.Click();
     EXPECT_FALSE(window.SelectForKeys(model::DragTarget::kP));
     EXPECT_FALSE(window.StepKeySelection(+1, false));
     EXPECT_EQ(window.keySelection(), model::DragTarget::kNone);
@@ -78,10 +78,10 @@ TEST(KeyboardSteps, NothingMovesInMemoModeOrWithNothingSelected) {
 TEST(KeyboardSteps, AStepRefreshesTheReadoutsAsADragDoes) {
     LessonSession session;
     lesson::LessonWindow& window = session.window;
-    window.panel().Check2[0].SetValue(1);
+    window.panel().centralBox.SetValue(1);
     window.SelectForKeys(model::DragTarget::kA);
     window.StepKeySelection(+1, true);
-    EXPECT_EQ(window.panel().Label5[0].caption,
+    EXPECT_EQ(window.panel().centralReadout.caption,
               model::ComputeAngleReadouts(window.figure()).central);
 }
 

@@ -18,7 +18,7 @@ std::vector<canvas::Rgb> Background(const canvas::RasterLayer& raster) {
 
 TEST(Printing, PromptsWithTheTitleAndMessage) {
     LessonSession session;
-    session.window.panel().Command6.Click();
+    session.window.panel().printButton.Click();
     const std::vector<std::string> expected = {
         "印刷", "名前を入力してください。\r\r名前を入力しないと印刷できません。"};
     EXPECT_EQ(session.frontEnd.prompts, expected);
@@ -39,18 +39,18 @@ TEST_P(PrintFlow, NameAndSnapshotStayOnlyWithATakenPage) {
     LessonSession session;
     session.frontEnd.typedName = row.typed;
     session.frontEnd.printerTakesPage = row.taken;
-    const std::string before = session.window.items().Label7.Caption;
+    const std::string before = session.window.items().nameLabel.caption;
     const std::vector<canvas::Rgb> backgroundBefore = Background(session.window.raster());
-    session.window.panel().Command6.Click();
+    session.window.panel().printButton.Click();
 
     EXPECT_EQ(session.frontEnd.printedCaptions.size(), row.pageSent ? 1U : 0U);
     if (row.pageSent) {
         EXPECT_EQ(session.frontEnd.printedCaptions[0], "名前：" + row.typed);
         // The user hears of the outcome with the window back as it shows.
         ASSERT_EQ(session.frontEnd.toldCaptions.size(), 1U);
-        EXPECT_EQ(session.frontEnd.toldCaptions[0], session.window.items().Label7.Caption);
+        EXPECT_EQ(session.frontEnd.toldCaptions[0], session.window.items().nameLabel.caption);
     }
-    EXPECT_EQ(session.window.items().Label7.Caption,
+    EXPECT_EQ(session.window.items().nameLabel.caption,
               row.captionAfter.empty() ? before : row.captionAfter);
     const bool snapshotTaken = Background(session.window.raster()) != backgroundBefore;
     EXPECT_EQ(snapshotTaken, row.pageSent && row.taken);

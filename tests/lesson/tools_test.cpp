@@ -37,41 +37,42 @@ bool AllOptionsEnabled(const auto& row) {
 TEST(StartUp, LeavesToolsOffReadoutsHiddenAndTheRedLineColourSelected) {
     LessonSession session;
     const lesson::Panel& panel = session.window.panel();
-    EXPECT_EQ(panel.title, "円周角の定理　　 by r.Tammis");
-    EXPECT_FALSE(AnyOptionEnabled(panel.Option1));
-    EXPECT_FALSE(AnyOptionEnabled(panel.Option2));
+    EXPECT_EQ(panel.windowTitle, "円周角の定理　　 by r.Tammis");
+    EXPECT_FALSE(AnyOptionEnabled(panel.thinPenOptions) || AnyOptionEnabled(panel.thickPenOptions));
+    EXPECT_FALSE(AnyOptionEnabled(panel.lineColourOptions));
     EXPECT_EQ(panel.options.Selected(), lesson::LineColourOption(0));
-    EXPECT_FALSE(panel.Command3.bold || panel.Command4.bold || panel.Command5.bold);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_FALSE(panel.Label5[i].visible);
-        EXPECT_FALSE(panel.Label6[i].visible);
-    }
+    EXPECT_FALSE(panel.memoButton.bold || panel.gridButton.bold || panel.lineButton.bold);
+    EXPECT_FALSE(panel.centralReadout.visible);
+    EXPECT_FALSE(panel.centralDegreeSign.visible);
+    EXPECT_FALSE(panel.inscribedReadout.visible);
+    EXPECT_FALSE(panel.inscribedDegreeSign.visible);
     const model::AngleReadouts readouts =
         model::ComputeAngleReadouts(test_support::StartupFigure());
-    EXPECT_EQ(panel.Label5[0].caption, readouts.central);
-    EXPECT_EQ(panel.Label5[1].caption, readouts.inscribed);
+    EXPECT_EQ(panel.centralReadout.caption, readouts.central);
+    EXPECT_EQ(panel.inscribedReadout.caption, readouts.inscribed);
     // The grid's lines exist, hidden, every 25 pixels.
     const canvas::OverlayItems& items = session.window.items();
-    ASSERT_EQ(items.Line2.size(), 26U);
-    ASSERT_EQ(items.Line3.size(), 35U);
-    EXPECT_EQ(items.Line2[25].Y1, 625);
-    EXPECT_EQ(items.Line3[34].X2, 850);
-    EXPECT_FALSE(items.Line2[3].Visible);
+    ASSERT_EQ(items.gridRows.size(), 26U);
+    ASSERT_EQ(items.gridColumns.size(), 35U);
+    EXPECT_EQ(items.gridRows[25].y1, 625);
+    EXPECT_EQ(items.gridColumns[34].x2, 850);
+    EXPECT_FALSE(items.gridRows[3].visible);
 }
 
 TEST(MemoPen, ItsButtonEnablesThePensAndSelectsTheThinRed) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
-    session.window.panel().Command3.Click();
-    EXPECT_TRUE(session.window.figure().memoMode);
-    EXPECT_TRUE(AllOptionsEnabled(panel.Option1));
-    EXPECT_FALSE(AnyOptionEnabled(panel.Option2));
+    session.window.panel().memoButton.Click();
+    EXPECT_EQ(session.window.tools().tool, lesson::Tool::kMemo);
+    EXPECT_TRUE(AllOptionsEnabled(panel.thinPenOptions) &&
+                AllOptionsEnabled(panel.thickPenOptions));
+    EXPECT_FALSE(AnyOptionEnabled(panel.lineColourOptions));
     EXPECT_EQ(panel.options.Selected(), lesson::PenOption(0));
-    EXPECT_TRUE(panel.Command3.bold);
-    session.window.panel().Command3.Click();
-    EXPECT_FALSE(session.window.figure().memoMode);
-    EXPECT_FALSE(AnyOptionEnabled(panel.Option1));
-    EXPECT_FALSE(panel.Command3.bold);
+    EXPECT_TRUE(panel.memoButton.bold);
+    session.window.panel().memoButton.Click();
+    EXPECT_NE(session.window.tools().tool, lesson::Tool::kMemo);
+    EXPECT_FALSE(AnyOptionEnabled(panel.thinPenOptions) || AnyOptionEnabled(panel.thickPenOptions));
+    EXPECT_FALSE(panel.memoButton.bold);
 }
 
 struct PenRow {
@@ -87,9 +88,9 @@ class Pen : public testing::TestWithParam<PenRow> {};
 TEST_P(Pen, DrawsWithTheSelectedOptionsColourAndWidth) {
     const PenRow& row = GetParam();
     LessonSession session;
-    session.window.panel().Command3.Click();
+    session.window.panel().memoButton.Click();
     session.window.panel().options.Select(row.option);
-    EXPECT_EQ(session.window.items().Shape1.Visible, row.eraserCursor);
+    EXPECT_EQ(session.window.items().eraserCursor.visible, row.eraserCursor);
     session.Drag(kEmptyLeft, kEmptyY, kEmptyRight, kEmptyY);
     const canvas::RasterLayer& raster = session.window.raster();
     EXPECT_EQ(raster.drawWidth(), row.drawWidth);
@@ -109,77 +110,77 @@ INSTANTIATE_TEST_SUITE_P(MemoPen, Pen,
 TEST(MemoPen, RightPressWipesTheMemoAndKeepsTheFigure) {
     LessonSession session;
     const std::vector<canvas::Rgb> figureOnly = canvas_test::Pixels(session.window.raster());
-    session.window.panel().Command3.Click();
+    session.window.panel().memoButton.Click();
     session.Drag(kEmptyLeft, kEmptyY, kEmptyRight, kEmptyY);
     ASSERT_NE(session.window.raster().pixel(800, 40), canvas::PaletteRgb(model::kWhite));
-    session.window.gamenMouseDown({lesson::kRightButton, 0, 800, 40});
+    session.window.PointerDown({lesson::kRightButton, 0, 800, 40});
     EXPECT_EQ(canvas_test::Pixels(session.window.raster()), figureOnly);
 }
 
 TEST(StraightLine, ADragDrawsTheLineAndTicksItsSlot) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
-    session.window.panel().Command5.Click();
-    EXPECT_TRUE(panel.Command5.bold);
-    EXPECT_TRUE(AllOptionsEnabled(panel.Option2));
+    session.window.panel().lineButton.Click();
+    EXPECT_TRUE(panel.lineButton.bold);
+    EXPECT_TRUE(AllOptionsEnabled(panel.lineColourOptions));
     EXPECT_EQ(panel.options.Selected(), lesson::LineColourOption(0));
     panel.options.Select(lesson::LineColourOption(2));
     session.Drag(100, 120, 300, 200);
-    const canvas::LineItem& line = session.window.items().Line4[0];
-    EXPECT_EQ(line.X1, 100);
-    EXPECT_EQ(line.Y1, 120);
-    EXPECT_EQ(line.X2, 300);
-    EXPECT_EQ(line.Y2, 200);
-    EXPECT_EQ(line.BorderColor, canvas::PaletteRgb(model::kBlue));
-    EXPECT_EQ(panel.Check1[0].Value(), 1);
-    EXPECT_EQ(session.window.figure().lineSlot, 2);
+    const canvas::LineItem& line = session.window.items().straightLines[0];
+    EXPECT_EQ(line.x1, 100);
+    EXPECT_EQ(line.y1, 120);
+    EXPECT_EQ(line.x2, 300);
+    EXPECT_EQ(line.y2, 200);
+    EXPECT_EQ(line.borderColor, canvas::PaletteRgb(model::kBlue));
+    EXPECT_EQ(panel.lineSlotBoxes[0].Value(), 1);
+    EXPECT_EQ(session.window.tools().lineSlot, 2);
 }
 
 TEST(StraightLine, TheFifthLineEndsTheModeAndFullSlotsKeepTheButtonInert) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
-    session.window.panel().Command5.Click();
+    session.window.panel().lineButton.Click();
     for (int k = 0; k < 5; ++k)
         session.Drag(100, 100 + 20.0F * k, 300, 100 + 20.0F * k);
-    EXPECT_FALSE(session.window.figure().lineMode);
-    EXPECT_FALSE(panel.Command5.bold);
-    EXPECT_FALSE(AnyOptionEnabled(panel.Option2));
-    session.window.panel().Command5.Click();
-    EXPECT_FALSE(session.window.figure().lineMode);
+    EXPECT_NE(session.window.tools().tool, lesson::Tool::kLine);
+    EXPECT_FALSE(panel.lineButton.bold);
+    EXPECT_FALSE(AnyOptionEnabled(panel.lineColourOptions));
+    session.window.panel().lineButton.Click();
+    EXPECT_NE(session.window.tools().tool, lesson::Tool::kLine);
     // Unticking a slot parks its line and frees the slot for the next one.
-    panel.Check1[2].SetValue(0);
-    EXPECT_EQ(session.window.items().Line4[2].X1, canvas::kStraightLinePark);
-    session.window.panel().Command5.Click();
-    EXPECT_EQ(session.window.figure().lineSlot, 3);
+    panel.lineSlotBoxes[2].SetValue(0);
+    EXPECT_EQ(session.window.items().straightLines[2].x1, canvas::kStraightLinePark);
+    session.window.panel().lineButton.Click();
+    EXPECT_EQ(session.window.tools().lineSlot, 3);
 }
 
 TEST(StraightLine, MemoButtonEndsLineModeAndDropsTheDraggedLine) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
-    session.window.panel().Command5.Click();
-    session.window.gamenMouseDown({lesson::kLeftButton, 0, 100, 100});
-    session.window.gamenMouseMove({lesson::kLeftButton, 0, 200, 100});
-    session.window.panel().Command3.Click();
-    session.window.gamenMouseUp({lesson::kLeftButton, 0, 200, 100});
-    EXPECT_FALSE(session.window.figure().lineMode);
-    EXPECT_FALSE(panel.Command5.bold);
-    EXPECT_EQ(panel.Check1[0].Value(), 0);
-    EXPECT_EQ(session.window.items().Line4[0].X1, canvas::kStraightLinePark);
+    session.window.panel().lineButton.Click();
+    session.window.PointerDown({lesson::kLeftButton, 0, 100, 100});
+    session.window.PointerMove({lesson::kLeftButton, 0, 200, 100});
+    session.window.panel().memoButton.Click();
+    session.window.PointerUp({lesson::kLeftButton, 0, 200, 100});
+    EXPECT_NE(session.window.tools().tool, lesson::Tool::kLine);
+    EXPECT_FALSE(panel.lineButton.bold);
+    EXPECT_EQ(panel.lineSlotBoxes[0].Value(), 0);
+    EXPECT_EQ(session.window.items().straightLines[0].x1, canvas::kStraightLinePark);
 }
 
 TEST(Reset, UnticksSlotsEndsToolsAndKeepsTheGrid) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
-    session.window.panel().Command4.Click();
-    session.window.panel().Command5.Click();
+    session.window.panel().gridButton.Click();
+    session.window.panel().lineButton.Click();
     session.Drag(100, 100, 300, 100);
-    session.window.panel().Command1.Click();
-    EXPECT_EQ(panel.Check1[0].Value(), 0);
-    EXPECT_EQ(session.window.items().Line4[0].X1, canvas::kStraightLinePark);
-    EXPECT_FALSE(session.window.figure().lineMode);
-    EXPECT_FALSE(panel.Command5.bold);
-    EXPECT_TRUE(panel.Command4.bold);
-    EXPECT_TRUE(session.window.items().Line2[3].Visible);
+    session.window.panel().resetButton.Click();
+    EXPECT_EQ(panel.lineSlotBoxes[0].Value(), 0);
+    EXPECT_EQ(session.window.items().straightLines[0].x1, canvas::kStraightLinePark);
+    EXPECT_NE(session.window.tools().tool, lesson::Tool::kLine);
+    EXPECT_FALSE(panel.lineButton.bold);
+    EXPECT_TRUE(panel.gridButton.bold);
+    EXPECT_TRUE(session.window.items().gridRows[3].visible);
 }
 
 }  // namespace

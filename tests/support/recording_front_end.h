@@ -28,10 +28,10 @@ class RecordingFrontEnd : public lesson::FrontEnd {
         return typedName;
     }
     bool PrintPage() override {
-        printedCaptions.push_back(window->items().Label7.Caption);
+        printedCaptions.push_back(window->items().nameLabel.caption);
         return printerTakesPage;
     }
-    void TellPrintOutcome() override { toldCaptions.push_back(window->items().Label7.Caption); }
+    void TellPrintOutcome() override { toldCaptions.push_back(window->items().nameLabel.caption); }
 };
 
 // The logic with its recording front end, started as the window starts.
@@ -42,9 +42,9 @@ struct LessonSession {
     LessonSession() { frontEnd.window = &window; }
 
     void Drag(float fromX, float fromY, float toX, float toY) {
-        window.gamenMouseDown({lesson::kLeftButton, 0, fromX, fromY});
-        window.gamenMouseMove({lesson::kLeftButton, 0, toX, toY});
-        window.gamenMouseUp({lesson::kLeftButton, 0, toX, toY});
+        window.PointerDown({lesson::kLeftButton, 0, fromX, fromY});
+        window.PointerMove({lesson::kLeftButton, 0, toX, toY});
+        window.PointerUp({lesson::kLeftButton, 0, toX, toY});
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include "tests/ui/window_session.h"
 
+using namespace panel_widgets;
+
 namespace {
 
 // Every interface below the window, depth first.
@@ -90,41 +92,40 @@ void AccessibilityTest::namesTellTheRowsApart() {
     QFETCH(int, index);
     QFETCH(QString, name);
     WindowSession session;
-    const ui::Panel& panel = session.panel();
-    QObject* control = row == kLineColour ? static_cast<QObject*>(panel.Option2[index])
-                       : row == kPen      ? static_cast<QObject*>(panel.Option1[index])
-                                          : static_cast<QObject*>(panel.Check1[index]);
+    QObject* control = row == kLineColour
+                           ? static_cast<QObject*>(session.option(kLineColours[index]))
+                       : row == kPen ? static_cast<QObject*>(session.option(kPens[index]))
+                                     : static_cast<QObject*>(session.box(LineSlot(index)));
     QCOMPARE(NameOf(control), name);
 }
 
 void AccessibilityTest::toolButtonsSayWhenTheirToolIsOn() {
     WindowSession session;
-    const ui::Panel& panel = session.panel();
-    QCOMPARE(NameOf(panel.Command3), QStringLiteral("メモ"));
-    session.click(panel.Command3);
-    QCOMPARE(NameOf(panel.Command3), QStringLiteral("メモ オン"));
+    QCOMPARE(NameOf(session.button("memoButton")), QStringLiteral("メモ"));
+    session.click(session.button("memoButton"));
+    QCOMPARE(NameOf(session.button("memoButton")), QStringLiteral("メモ オン"));
     // Straight-line mode takes over: memo goes off, the line tool comes on.
-    session.click(panel.Command5);
-    QCOMPARE(NameOf(panel.Command3), QStringLiteral("メモ"));
-    QCOMPARE(NameOf(panel.Command5), QStringLiteral("直線 オン"));
-    session.click(panel.Command4);
-    QCOMPARE(NameOf(panel.Command4), QStringLiteral("方眼 オン"));
+    session.click(session.button("lineButton"));
+    QCOMPARE(NameOf(session.button("memoButton")), QStringLiteral("メモ"));
+    QCOMPARE(NameOf(session.button("lineButton")), QStringLiteral("直線 オン"));
+    session.click(session.button("gridButton"));
+    QCOMPARE(NameOf(session.button("gridButton")), QStringLiteral("方眼 オン"));
     // A reset ends the tools but leaves the grid showing, and says so.
-    session.click(panel.Command1);
-    QCOMPARE(NameOf(panel.Command4), QStringLiteral("方眼 オン"));
-    QCOMPARE(NameOf(panel.Command5), QStringLiteral("直線"));
+    session.click(session.button("resetButton"));
+    QCOMPARE(NameOf(session.button("gridButton")), QStringLiteral("方眼 オン"));
+    QCOMPARE(NameOf(session.button("lineButton")), QStringLiteral("直線"));
 }
 
 void AccessibilityTest::readoutsTellTheirMeaningAndValueAfterADrag() {
     WindowSession session;
-    QCOMPARE(NameOf(session.panel().Label5[0]), QStringLiteral("中心角 100°"));
-    QCOMPARE(NameOf(session.panel().Label5[1]), QStringLiteral("円周角 50°"));
+    QCOMPARE(NameOf(session.text("centralReadout")), QStringLiteral("中心角 100°"));
+    QCOMPARE(NameOf(session.text("inscribedReadout")), QStringLiteral("円周角 50°"));
     session.drag({session.state().aX, session.state().aY}, session.onCircle(200));
-    const QString central = session.panel().Label5[0]->text();
+    const QString central = session.text("centralReadout")->text();
     QVERIFY(central != QStringLiteral("100"));
-    QCOMPARE(NameOf(session.panel().Label5[0]), QStringLiteral("中心角 %1°").arg(central));
-    QCOMPARE(NameOf(session.panel().Label5[1]),
-             QStringLiteral("円周角 %1°").arg(session.panel().Label5[1]->text()));
+    QCOMPARE(NameOf(session.text("centralReadout")), QStringLiteral("中心角 %1°").arg(central));
+    QCOMPARE(NameOf(session.text("inscribedReadout")),
+             QStringLiteral("円周角 %1°").arg(session.text("inscribedReadout")->text()));
 }
 
 void AccessibilityTest::drawingAreaDescribesTheFigure() {

@@ -8,6 +8,8 @@
 #include "tests/support/turns.h"
 #include "tests/ui/window_session.h"
 
+using namespace panel_widgets;
+
 // On the real window: after every drag step the blue central mark and the red
 // band cover the arc from A counter-clockwise to B, the arc whose angle the
 // readout shows, and leave the other one white.
@@ -147,7 +149,7 @@ void ArcMarkTest::marksCoverTheMeasuredArcAfterEveryStep() {
     QFETCH(int, turnsA);
     QFETCH(int, turnsB);
     WindowSession session;
-    session.panel().Check5->SetValue(1);
+    SetTicked(session.box("arcBandBox"), true);
     DragStep(session, {model::DragTarget::kP, 180});  // off the marks of every row
     for (std::size_t i = 0; i < steps.size(); ++i) {
         DragStep(session, steps[i]);
@@ -167,7 +169,7 @@ void ArcMarkTest::marksCoverTheMeasuredArcAfterEveryStep() {
 void ArcMarkTest::marksCoverTheMeasuredArcThroughARandomWalk() {
     using enum model::DragTarget;
     WindowSession session;
-    session.panel().Check5->SetValue(1);
+    SetTicked(session.box("arcBandBox"), true);
     std::mt19937 random(12);
     std::uniform_real_distribution<double> small(-30, 30);
     std::uniform_real_distribution<double> large(-120, 120);

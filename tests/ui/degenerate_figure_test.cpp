@@ -10,6 +10,8 @@
 #include "tests/ui/figure_invariants.h"
 #include "tests/ui/window_session.h"
 
+using namespace panel_widgets;
+
 namespace {
 
 // The pointer position `distance` pixels from O in a direction given in
@@ -88,29 +90,29 @@ void DegenerateFigureTest::allThreePointsOnOnePointerPosition() {
     const model::FigureState& s = window.figure();
     const canvas::RasterLayer& raster = window.raster();
     FigureInvariants invariants;
-    session.panel().Check2[1]->SetValue(1);
+    SetTicked(session.box("inscribedBox"), true);
 
     ui::MainWindowTestAccess::Drag(window, PointP(s), spot);
     ui::MainWindowTestAccess::Drag(window, PointA(s), spot);
     QCOMPARE(s.angleP, s.angleA);
-    QVERIFY(!session.panel().Label5[1]->isVisible());
-    QVERIFY(session.panel().Label6[1]->isVisible());
+    QVERIFY(!session.text("inscribedReadout")->isVisible());
+    QVERIFY(session.text("inscribedDegreeSign")->isVisible());
     QCOMPARE(CountWhere(raster, kRedPixel, [](int, int) { return true; }), 0);
 
     ui::MainWindowTestAccess::Drag(window, PointB(s), spot);
     QCOMPARE(s.angleB, s.angleA);
     QCOMPARE(s.aX, s.bX);
     QCOMPARE(s.pY, s.bY);
-    QCOMPARE(session.panel().Label5[0]->text(), QStringLiteral("0"));
-    QCOMPARE(session.panel().Label5[1]->text(), QStringLiteral("0"));
-    QVERIFY(!session.panel().Label5[1]->isVisible());
+    QCOMPARE(session.text("centralReadout")->text(), QStringLiteral("0"));
+    QCOMPARE(session.text("inscribedReadout")->text(), QStringLiteral("0"));
+    QVERIFY(!session.text("inscribedReadout")->isVisible());
     QCOMPARE(invariants.FirstViolation(window), std::string());
     QCOMPARE(CountWhere(raster, kRedPixel, [](int, int) { return true; }), 0);
     QCOMPARE(
         CountWhere(raster, kBluePixel, [](int x, int y) { return Distance(425, 325, x, y) > 31; }),
         0);
 
-    session.click(session.panel().Check5);
+    session.click(session.box("arcBandBox"));
     const double r = s.radius;
     QCOMPARE(CountWhere(raster, kRedPixel,
                         [&](int x, int y) {
@@ -132,7 +134,7 @@ void DegenerateFigureTest::radiiADegreeApartFillTheSliverOrNothing() {
     const model::FigureState& s = window.figure();
     const canvas::RasterLayer& raster = window.raster();
     FigureInvariants invariants;
-    session.panel().Check5->SetValue(1);
+    SetTicked(session.box("arcBandBox"), true);
     int seedsOnTheRadii = 0;
     for (int a = 0; a < 360; ++a) {
         // B out of the way first: a press near both grabs B.
@@ -189,8 +191,8 @@ void DegenerateFigureTest::smallestAndLargestCircleWithPAtTheBottom() {
     ui::MainWindow& window = session.window;
     const model::FigureState& s = window.figure();
     const canvas::RasterLayer& raster = window.raster();
-    session.panel().Check2[1]->SetValue(1);
-    session.panel().Check5->SetValue(band ? 1 : 0);
+    SetTicked(session.box("inscribedBox"), true);
+    SetTicked(session.box("arcBandBox"), band ? 1 : 0);
 
     ui::MainWindowTestAccess::Drag(window, QPointF(s.handleX + 3, s.handleY + 3),
                                    QPointF(handleX, 0));
@@ -203,7 +205,7 @@ void DegenerateFigureTest::smallestAndLargestCircleWithPAtTheBottom() {
 
     FigureInvariants invariants;
     QCOMPARE(invariants.FirstViolation(window), std::string());
-    QVERIFY(session.panel().Label5[1]->isVisible());
+    QVERIFY(session.text("inscribedReadout")->isVisible());
     const double k = model::DegreesToRadians(model::InscribedMarkAngle(s));
     QCOMPARE(raster.pixel(static_cast<int>(std::nearbyint(s.pX + 20 * std::cos(k))),
                           static_cast<int>(std::nearbyint(s.pY - 20 * std::sin(k)))),
@@ -222,8 +224,8 @@ void DegenerateFigureTest::smallestAndLargestCircleWithPAtTheBottom() {
                         }),
              0);
     if (handleX > 600) {
-        const canvas::LabelItem& letterP = window.items().Label2[canvas::kLetterP];
-        QVERIFY(letterP.Top < 626 && letterP.Top + 29 > 626);
+        const canvas::LabelItem& letterP = window.items().letterP;
+        QVERIFY(letterP.top < 626 && letterP.top + 29 > 626);
     }
     QCOMPARE(session.surface()->grab().size(), QSize(874, 626));
 }

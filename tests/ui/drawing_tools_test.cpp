@@ -6,6 +6,8 @@
 #include "canvas/overlay_placement.h"
 #include "tests/ui/window_session.h"
 
+using namespace panel_widgets;
+
 // The memo pen and the straight-line tool, driven by clicks on the real
 // controls and mouse events on the surface.
 class DrawingToolsTest : public QObject {
@@ -45,111 +47,105 @@ int RunWidth(WindowSession& session, int x, int y, canvas::Rgb colour) {
 
 void DrawingToolsTest::clickWithoutMoveCommitsAZeroLengthLine() {
     WindowSession session;
-    session.click(session.panel().Command5);
-    QCOMPARE(session.state().lineSlot, 1);
+    session.click(session.button("lineButton"));
+    QCOMPARE(session.tools().lineSlot, 1);
     QTest::mouseClick(session.surface(), Qt::LeftButton, {}, QPoint(200, 220));
-    const canvas::LineItem& line = session.window.items().Line4[0];
-    QCOMPARE(QPointF(line.X1, line.Y1), QPointF(200, 220));
-    QCOMPARE(QPointF(line.X2, line.Y2), QPointF(200, 220));
-    QCOMPARE(session.panel().Check1[0]->Value(), 1);
-    QCOMPARE(session.state().lineSlot, 2);
-    QCOMPARE(session.state().lineMode, true);
+    const canvas::LineItem& line = session.window.items().straightLines[0];
+    QCOMPARE(QPointF(line.x1, line.y1), QPointF(200, 220));
+    QCOMPARE(QPointF(line.x2, line.y2), QPointF(200, 220));
+    QCOMPARE(session.box(LineSlot(0))->isChecked(), true);
+    QCOMPARE(session.tools().lineSlot, 2);
+    QVERIFY(session.tools().tool == lesson::Tool::kLine);
 }
 
 void DrawingToolsTest::fifthCommitLeavesLineMode() {
     WindowSession session;
-    const ui::Panel& panel = session.panel();
-    session.click(panel.Command5);
+    session.click(session.button("lineButton"));
     for (int k = 0; k < 5; ++k)
         session.drag(QPointF(50, 100 + 40 * k), QPointF(300, 120 + 40 * k));
-    QCOMPARE(session.state().lineMode, false);
-    QCOMPARE(session.state().lineSlot, 0);
-    QVERIFY(!ui::FontBold(panel.Command5));
-    for (const QRadioButton* option : panel.Option2)
-        QVERIFY(!option->isEnabled());
-    for (const QRadioButton* option : panel.Option1)
-        QVERIFY(!option->isEnabled());
-    QCOMPARE(session.window.items().Line4[4].X2, 300.0F);
+    QVERIFY(session.tools().tool != lesson::Tool::kLine);
+    QCOMPARE(session.tools().lineSlot, 0);
+    QVERIFY(!session.button("lineButton")->font().bold());
+    for (const char* colour : kLineColours)
+        QVERIFY(!session.option(colour)->isEnabled());
+    for (const char* pen : kPens)
+        QVERIFY(!session.option(pen)->isEnabled());
+    QCOMPARE(session.window.items().straightLines[4].x2, 300.0F);
     session.press(session.p());
     QCOMPARE(session.state().dragTarget, model::DragTarget::kP);
 }
 
 void DrawingToolsTest::untickedSlotTakesTheNextLine() {
     WindowSession session;
-    const ui::Panel& panel = session.panel();
-    session.click(panel.Command5);
+    session.click(session.button("lineButton"));
     for (int k = 0; k < 5; ++k)
         session.drag(QPointF(50, 100 + 40 * k), QPointF(300, 120 + 40 * k));
-    session.click(panel.Check1[2]);
-    QCOMPARE(session.window.items().Line4[2].X1, canvas::kStraightLinePark);
-    QCOMPARE(session.window.items().Line4[2].X2, canvas::kStraightLinePark);
-    session.click(panel.Command5);
-    QCOMPARE(session.state().lineSlot, 3);
+    session.click(session.box(LineSlot(2)));
+    QCOMPARE(session.window.items().straightLines[2].x1, canvas::kStraightLinePark);
+    QCOMPARE(session.window.items().straightLines[2].x2, canvas::kStraightLinePark);
+    session.click(session.button("lineButton"));
+    QCOMPARE(session.tools().lineSlot, 3);
     session.drag(QPointF(600, 500), QPointF(700, 550));
-    QCOMPARE(session.window.items().Line4[2].X2, 700.0F);
-    QCOMPARE(panel.Check1[2]->Value(), 1);
-    QCOMPARE(session.state().lineMode, false);
+    QCOMPARE(session.window.items().straightLines[2].x2, 700.0F);
+    QCOMPARE(session.box(LineSlot(2))->isChecked(), true);
+    QVERIFY(session.tools().tool != lesson::Tool::kLine);
 }
 
 void DrawingToolsTest::lineKeepsTheColourOfItsPress() {
     WindowSession session;
-    const ui::Panel& panel = session.panel();
-    session.click(panel.Command5);
-    session.click(panel.Option2[2]);
-    QCOMPARE(session.state().lineColor, model::kBlue);
+    session.click(session.button("lineButton"));
+    session.click(session.option(kLineColours[2]));
+    QCOMPARE(session.tools().lineColor, model::kBlue);
     session.drag(QPointF(100, 100), QPointF(200, 100));
-    session.click(panel.Option2[1]);
-    QCOMPARE(session.window.items().Line4[0].BorderColor, kBluePixel);
+    session.click(session.option(kLineColours[1]));
+    QCOMPARE(session.window.items().straightLines[0].borderColor, kBluePixel);
     session.drag(QPointF(100, 150), QPointF(200, 150));
-    QCOMPARE(session.window.items().Line4[1].BorderColor, kGreenPixel);
+    QCOMPARE(session.window.items().straightLines[1].borderColor, kGreenPixel);
     // Leaving and entering the mode brings back red lines.
-    session.click(panel.Command5);
-    session.click(panel.Command5);
-    QCOMPARE(session.state().lineColor, model::kRed);
-    QCOMPARE(session.window.options().Selected(), panel.Option2[0]);
+    session.click(session.button("lineButton"));
+    session.click(session.button("lineButton"));
+    QCOMPARE(session.tools().lineColor, model::kRed);
+    QCOMPARE(SelectedOption(session.window), session.option(kLineColours[0]));
 }
 
 void DrawingToolsTest::fullSlotsLeaveTheLineButtonInert() {
     WindowSession session;
-    const ui::Panel& panel = session.panel();
-    for (ui::CheckBox* slot : panel.Check1)
-        session.click(slot);
-    session.click(panel.Command3);
-    session.click(panel.Command5);
-    QCOMPARE(session.state().lineMode, false);
-    QCOMPARE(session.state().memoMode, true);
-    QVERIFY(ui::FontBold(panel.Command3));
-    QVERIFY(!ui::FontBold(panel.Command5));
-    QVERIFY(panel.Option1[0]->isEnabled());
+    for (int k = 0; k < canvas::kLineSlots; ++k)
+        session.click(session.box(LineSlot(k)));
+    session.click(session.button("memoButton"));
+    session.click(session.button("lineButton"));
+    QVERIFY(session.tools().tool != lesson::Tool::kLine);
+    QVERIFY(session.tools().tool == lesson::Tool::kMemo);
+    QVERIFY(session.button("memoButton")->font().bold());
+    QVERIFY(!session.button("lineButton")->font().bold());
+    QVERIFY(session.option(kPens[0])->isEnabled());
 }
 
 void DrawingToolsTest::memoModeEndsLineMode() {
     WindowSession session;
-    const ui::Panel& panel = session.panel();
-    session.click(panel.Command5);
-    session.click(panel.Command3);
-    QCOMPARE(session.state().lineMode, false);
-    QCOMPARE(session.state().memoMode, true);
-    QVERIFY(!ui::FontBold(panel.Command5));
-    for (const QRadioButton* option : panel.Option2)
-        QVERIFY(!option->isEnabled());
-    for (const QRadioButton* option : panel.Option1)
-        QVERIFY(option->isEnabled());
+    session.click(session.button("lineButton"));
+    session.click(session.button("memoButton"));
+    QVERIFY(session.tools().tool != lesson::Tool::kLine);
+    QVERIFY(session.tools().tool == lesson::Tool::kMemo);
+    QVERIFY(!session.button("lineButton")->font().bold());
+    for (const char* colour : kLineColours)
+        QVERIFY(!session.option(colour)->isEnabled());
+    for (const char* pen : kPens)
+        QVERIFY(session.option(pen)->isEnabled());
 }
 
 void DrawingToolsTest::enteringMemoModeGivesTheThinRedPen() {
     WindowSession session;
-    const ui::Panel& panel = session.panel();
-    session.click(panel.Command3);
-    session.click(panel.Option1[6]);
-    QCOMPARE(session.state().penColor, model::kBlue);
+    session.click(session.button("memoButton"));
+    session.click(session.option(kPens[6]));
+    QCOMPARE(session.tools().penColor, model::kBlue);
     QCOMPARE(session.window.raster().drawWidth(), 6);
-    session.click(panel.Command3);
-    session.click(panel.Command5);
-    session.click(panel.Command3);
-    QCOMPARE(session.state().penColor, model::kRed);
+    session.click(session.button("memoButton"));
+    session.click(session.button("lineButton"));
+    session.click(session.button("memoButton"));
+    QCOMPARE(session.tools().penColor, model::kRed);
     QCOMPARE(session.window.raster().drawWidth(), 3);
-    QCOMPARE(session.window.options().Selected(), panel.Option1[0]);
+    QCOMPARE(SelectedOption(session.window), session.option(kPens[0]));
 }
 
 void DrawingToolsTest::memoStrokeWidthIsTheSelectedPens_data() {
@@ -179,21 +175,20 @@ void DrawingToolsTest::memoStrokeWidthIsTheSelectedPens() {
     QFETCH(int, penAfter);
     QFETCH(int, pixelsAcross);
     WindowSession session;
-    const ui::Panel& panel = session.panel();
-    session.click(panel.Command3);
-    if (penBefore >= 0) session.click(panel.Option1[penBefore]);
-    if (leaveForTheRepaint) session.click(panel.Command3);
+    session.click(session.button("memoButton"));
+    if (penBefore >= 0) session.click(session.option(kPens[penBefore]));
+    if (leaveForTheRepaint) session.click(session.button("memoButton"));
     if (repaint == "right press") {
         session.press(QPointF(700, 600), Qt::RightButton);
         session.release(QPointF(700, 600), Qt::RightButton);
     } else if (repaint == "band box") {
-        session.click(panel.Check5);
+        session.click(session.box("arcBandBox"));
     } else if (repaint == "drag P") {
         session.drag(session.p(), session.onCircle(100));
     }
     QCOMPARE(session.window.raster().drawWidth(), repaint.isEmpty() ? 3 : 1);
-    if (leaveForTheRepaint) session.click(panel.Command3);
-    if (penAfter >= 0) session.click(panel.Option1[penAfter]);
+    if (leaveForTheRepaint) session.click(session.button("memoButton"));
+    if (penAfter >= 0) session.click(session.option(kPens[penAfter]));
     // A vertical stroke well away from the figure's marks.
     session.drag(QPointF(800, 300), QPointF(800, 500));
     QCOMPARE(RunWidth(session, 800, 400, kRedPixel), pixelsAcross);
@@ -206,68 +201,67 @@ void DrawingToolsTest::thickEraserWipes20PixelsWithA15PixelCursor() {
         logic.raster().StrokeLine(700, 300, 700, 500, model::kGreen);  // something to erase
     });
     const canvas::RasterLayer& raster = session.window.raster();
-    session.click(session.panel().Command3);
-    session.click(session.panel().Option1[7]);
+    session.click(session.button("memoButton"));
+    session.click(session.option(kPens[7]));
     QCOMPARE(raster.drawWidth(), 20);
-    const canvas::ShapeItem& cursor = session.window.items().Shape1;
-    QVERIFY(cursor.Visible);
-    QCOMPARE(std::min(cursor.Width, cursor.Height), 15.0F);
+    const canvas::ShapeItem& cursor = session.window.items().eraserCursor;
+    QVERIFY(cursor.visible);
+    QCOMPARE(std::min(cursor.width, cursor.height), 15.0F);
     session.drag(QPointF(700, 320), QPointF(700, 480));
-    QCOMPARE(cursor.Left + cursor.Width / 2, 700.0F);
+    QCOMPARE(cursor.left + cursor.width / 2, 700.0F);
     QCOMPARE(RunWidth(session, 700, 400, kWhitePixel), 21);  // 10 px either side
 }
 
 void DrawingToolsTest::memoClickWithoutMovePaintsNothing() {
     WindowSession session;
-    session.click(session.panel().Command3);
+    session.click(session.button("memoButton"));
     const int red = session.countPixels(model::kRed);
     QTest::mouseClick(session.surface(), Qt::LeftButton, {}, QPoint(800, 400));
     QCOMPARE(session.countPixels(model::kRed), red);
-    QCOMPARE(session.state().penDown, false);
+    QCOMPARE(session.tools().penDown, false);
 }
 
 void DrawingToolsTest::straightLinesStayThroughARadiusStep() {
     WindowSession session;
-    const ui::Panel& panel = session.panel();
-    session.click(panel.Command5);
+    session.click(session.button("lineButton"));
     session.drag(QPointF(100, 100), QPointF(200, 150));
     session.drag(QPointF(300, 500), QPointF(350, 600));
-    session.click(panel.Command5);
-    panel.Check1[3]->SetValue(1);  // ticked by hand: counts, with no line to show
-    const std::vector<canvas::LineItem> drawn = session.window.items().Line4;
+    session.click(session.button("lineButton"));
+    SetTicked(session.box(LineSlot(3)), true);  // ticked by hand: counts, with no line to show
+    const std::array<canvas::LineItem, canvas::kLineSlots> drawn =
+        session.window.items().straightLines;
     session.drag(QPointF(678, 78), QPointF(640, 78));
     QCOMPARE(session.state().radius, 215.0F);
 
-    const std::vector<canvas::LineItem>& lines = session.window.items().Line4;
+    const auto& lines = session.window.items().straightLines;
     for (int k : {0, 1, 3}) {
-        QCOMPARE(panel.Check1[k]->Value(), 1);
-        QCOMPARE(lines[k].X1, drawn[k].X1);
-        QCOMPARE(lines[k].Y1, drawn[k].Y1);
-        QCOMPARE(lines[k].X2, drawn[k].X2);
-        QCOMPARE(lines[k].Y2, drawn[k].Y2);
-        QCOMPARE(lines[k].BorderColor, drawn[k].BorderColor);
+        QCOMPARE(session.box(LineSlot(k))->isChecked(), true);
+        QCOMPARE(lines[k].x1, drawn[k].x1);
+        QCOMPARE(lines[k].y1, drawn[k].y1);
+        QCOMPARE(lines[k].x2, drawn[k].x2);
+        QCOMPARE(lines[k].y2, drawn[k].y2);
+        QCOMPARE(lines[k].borderColor, drawn[k].borderColor);
     }
-    QCOMPARE(lines[0].X2, 200.0F);
-    QCOMPARE(lines[3].X1, canvas::kStraightLinePark);
-    QCOMPARE(lines[2].X1, canvas::kStraightLinePark);
+    QCOMPARE(lines[0].x2, 200.0F);
+    QCOMPARE(lines[3].x1, canvas::kStraightLinePark);
+    QCOMPARE(lines[2].x1, canvas::kStraightLinePark);
     // The panel and the drawing area go on agreeing: the next line goes into
     // the free slot 3, and unticking slot 1 takes its line away.
-    session.click(panel.Command5);
-    QCOMPARE(session.state().lineSlot, 3);
-    session.click(panel.Check1[0]);
-    QCOMPARE(lines[0].X1, canvas::kStraightLinePark);
+    session.click(session.button("lineButton"));
+    QCOMPARE(session.tools().lineSlot, 3);
+    session.click(session.box(LineSlot(0)));
+    QCOMPARE(lines[0].x1, canvas::kStraightLinePark);
 }
 
 void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer_data() {
     QTest::addColumn<QString>("tool");  // the button clicked first, which keeps the focus
     QTest::addColumn<bool>("toolOn");   // whether the press finds the tool on
     QTest::addColumn<bool>("spaceDuringPress");
-    QTest::newRow("memo: off during the press, on after it") << "Command3" << true << true;
-    QTest::newRow("memo: off and on during the press") << "Command3" << true << false;
-    QTest::newRow("line: off during the press, on after it") << "Command5" << true << true;
-    QTest::newRow("line: off and on during the press") << "Command5" << true << false;
-    QTest::newRow("drag of P: memo on during the press, off after it")
-        << "Command3" << false << true;
+    QTest::newRow("memo: off during the press, on after it") << "memo" << true << true;
+    QTest::newRow("memo: off and on during the press") << "memo" << true << false;
+    QTest::newRow("line: off during the press, on after it") << "line" << true << true;
+    QTest::newRow("line: off and on during the press") << "line" << true << false;
+    QTest::newRow("drag of P: memo on during the press, off after it") << "memo" << false << true;
 }
 
 // The sequence a student's keyboard makes: the tool button has the focus, the
@@ -279,8 +273,8 @@ void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer()
     QFETCH(bool, spaceDuringPress);
     WindowSession session;
     QVERIFY(QTest::qWaitForWindowActive(&session.window));
-    const ui::Panel& panel = session.panel();
-    QPushButton* button = tool == "Command3" ? panel.Command3 : panel.Command5;
+    QPushButton* button =
+        tool == "memo" ? session.button("memoButton") : session.button("lineButton");
     session.click(button);
     if (!toolOn) session.click(button);
     QCOMPARE(QApplication::focusWidget(), button);
@@ -296,20 +290,20 @@ void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer()
     if (!spaceDuringPress) space();
     session.release(start);
     if (spaceDuringPress) space();
-    QCOMPARE(ui::FontBold(button), toolOn);
+    QCOMPARE(button->font().bold(), toolOn);
 
     for (const QPointF at : {QPointF(720, 470), QPointF(800, 520), QPointF(840, 560)})
         session.move(at);
-    QCOMPARE(state.penDown, false);
-    QCOMPARE(state.lineDragging, false);
+    QCOMPARE(session.tools().penDown, false);
+    QCOMPARE(session.tools().lineDragging, false);
     QCOMPARE(state.dragTarget, model::DragTarget::kNone);
     QCOMPARE(state.angleP, angleP);
     QVERIFY2(std::equal(before.begin(), before.end(), pixels), "ink followed the pointer");
     for (int k = 0; k < 5; ++k) {
-        const canvas::LineItem& line = session.window.items().Line4[k];
-        QVERIFY2(panel.Check1[k]->Value() == 1 || line.X1 >= canvas::kRasterWidth,
+        const canvas::LineItem& line = session.window.items().straightLines[k];
+        QVERIFY2(session.box(LineSlot(k))->isChecked() || line.x1 >= canvas::kRasterWidth,
                  "a line in a free slot is on the canvas");
-        QVERIFY2(line.X2 != 840, "a line followed the pointer");
+        QVERIFY2(line.x2 != 840, "a line followed the pointer");
     }
 }
 

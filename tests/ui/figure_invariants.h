@@ -11,16 +11,26 @@
 #include "model/figure_state.h"
 #include "model/pointer_drag.h"
 #include "tests/canvas/raster_inspection.h"
+#include "tests/ui/panel_widgets.h"
 #include "ui/main_window.h"
 
+// One visit for each kind of item, from lambdas.
+template <class... Visits>
+struct Overloaded : Visits... {
+    using Visits::operator()...;
+};
+template <class... Visits>
+Overloaded(Visits...) -> Overloaded<Visits...>;
+
 // What must hold in the window after every event a user can cause, whatever
-// came before: the figure's geometry, the tool modes and their captions, the
+// came before: the figure's geometry, the tools and their captions, the
 // readouts, the raster's colours and the overlay's coordinates.
 class FigureInvariants {
   public:
     // The first rule the window breaks, or an empty text.
     std::string FirstViolation(ui::MainWindow& window) {
         std::string violation = FigureViolation(window.figure());
+        if (violation.empty()) violation = ToolViolation(window.tools());
         if (violation.empty()) violation = PanelViolation(window);
         if (violation.empty()) violation = OverlayViolation(window.items());
         if (violation.empty()) violation = RasterViolation(window.raster());
@@ -50,15 +60,6 @@ class FigureInvariants {
         if (!(model::kRadiusLowerLimit < s.radius && s.radius < model::kRadiusUpperLimit)) {
             return "radius out of range";
         }
-        if (s.memoMode && s.lineMode) return "memo and straight-line mode both on";
-        if (s.penDown && !s.memoMode) return "the pen is down out of memo mode";
-        if (s.lineDragging && !s.lineMode) return "a line drag out of straight-line mode";
-        if (s.lineMode && !(1 <= s.lineSlot && s.lineSlot <= canvas::kLineSlots)) {
-            return "straight-line mode without a slot";
-        }
-        if (!(0 <= s.traceCount && s.traceCount <= canvas::kTraceSlots)) {
-            return "traceCount out of 0..5";
-        }
         const int target = static_cast<int>(s.dragTarget);
         if (!(0 <= target && target <= static_cast<int>(model::DragTarget::kHandle))) {
             return "dragTarget out of 0..4";
@@ -66,60 +67,75 @@ class FigureInvariants {
         return {};
     }
 
-    static std::string PanelViolation(ui::MainWindow& window) {
-        const model::FigureState& s = window.figure();
-        const ui::Panel& panel = window.panel();
-        if (ui::FontBold(panel.Command3) != s.memoMode) return "memo caption weight";
-        if (ui::FontBold(panel.Command5) != s.lineMode) return "line caption weight";
-        if (ui::FontBold(panel.Command4) != s.gridShown) return "grid caption weight";
-        for (const QRadioButton* option : panel.Option1) {
-            if (option->isEnabled() != s.memoMode) return "pen option enabled out of memo";
+    static std::string ToolViolation(const lesson::ToolState& t) {
+        if (t.penDown && t.tool != lesson::Tool::kMemo) return "the pen is down out of memo mode";
+        if (t.lineDragging && t.tool != lesson::Tool::kLine) {
+            return "a line drag out of straight-line mode";
         }
-        for (const QRadioButton* option : panel.Option2) {
-            if (option->isEnabled() != s.lineMode) return "line colour enabled out of line";
+        if (t.tool == lesson::Tool::kLine &&
+            !(1 <= t.lineSlot && t.lineSlot <= canvas::kLineSlots)) {
+            return "straight-line mode without a slot";
+        }
+        if (!(0 <= t.traceCount && t.traceCount <= canvas::kTraceSlots)) {
+            return "traceCount out of 0..5";
+        }
+        return {};
+    }
+
+    static std::string PanelViolation(ui::MainWindow& window) {
+        const lesson::ToolState& t = window.tools();
+        using namespace panel_widgets;
+        const bool memo = t.tool == lesson::Tool::kMemo;
+        const bool line = t.tool == lesson::Tool::kLine;
+        if (Button(window, "memoButton")->font().bold() != memo) return "memo caption weight";
+        if (Button(window, "lineButton")->font().bold() != line) return "line caption weight";
+        if (Button(window, "gridButton")->font().bold() != t.gridShown)
+            return "grid caption weight";
+        for (const char* pen : kPens) {
+            if (Option(window, pen)->isEnabled() != memo) return "pen option enabled out of memo";
+        }
+        for (const char* colour : kLineColours) {
+            if (Option(window, colour)->isEnabled() != line)
+                return "line colour enabled out of line";
         }
         // The line of a free slot stays off the canvas, but while it is dragged.
         for (int k = 0; k < canvas::kLineSlots; ++k) {
-            const canvas::LineItem& line = window.items().Line4[k];
-            const bool dragged = s.lineDragging && s.lineSlot == k + 1;
-            if (panel.Check1[k]->Value() == 0 && !dragged && line.X1 < canvas::kRasterWidth) {
+            const canvas::LineItem& slotLine = window.items().straightLines[k];
+            const bool dragged = t.lineDragging && t.lineSlot == k + 1;
+            if (!Box(window, LineSlot(k))->isChecked() && !dragged &&
+                slotLine.x1 < canvas::kRasterWidth) {
                 return "the line of a free slot is on the canvas";
             }
         }
         // Hidden or shown, the readouts always describe the figure.
-        const model::AngleReadouts readouts = model::ComputeAngleReadouts(s);
-        if (panel.Label5[0]->text().toStdString() != readouts.central ||
-            panel.Label5[1]->text().toStdString() != readouts.inscribed) {
+        const model::AngleReadouts readouts = model::ComputeAngleReadouts(window.figure());
+        if (Text(window, "centralReadout")->text().toStdString() != readouts.central ||
+            Text(window, "inscribedReadout")->text().toStdString() != readouts.inscribed) {
             return "a readout does not describe the figure";
         }
         return {};
     }
 
     static std::string OverlayViolation(const canvas::OverlayItems& items) {
-        const auto finite = [](std::initializer_list<float> values) {
+        std::string violation;
+        const auto finite = [&violation](std::initializer_list<float> values, const char* what) {
             for (const float v : values) {
-                if (!std::isfinite(v)) return false;
+                if (!std::isfinite(v) && violation.empty()) violation = what;
             }
-            return true;
         };
-        for (const auto* group :
-             {&items.Line1, &items.Line2, &items.Line3, &items.Line4, &items.Line5}) {
-            for (const canvas::LineItem& line : *group) {
-                if (!finite({line.X1, line.Y1, line.X2, line.Y2})) return "a line end not finite";
-            }
-        }
-        for (const canvas::ShapeItem* shape : {&items.Shape1, &items.Shape2, &items.Shape3}) {
-            if (!finite({shape->Left, shape->Top, shape->Width, shape->Height})) {
-                return "a shape's box not finite";
-            }
-        }
-        for (const auto* group : {&items.Label2, &items.Label3}) {
-            for (const canvas::LabelItem& label : *group) {
-                if (!finite({label.Left, label.Top})) return "a label's place not finite";
-            }
-        }
-        if (!finite({items.Label7.Left, items.Label7.Top})) return "the name label not finite";
-        return {};
+        canvas::ForEachItem(
+            items,
+            Overloaded{[&](const canvas::LineItem& line) {
+                           finite({line.x1, line.y1, line.x2, line.y2}, "a line end not finite");
+                       },
+                       [&](const canvas::ShapeItem& shape) {
+                           finite({shape.left, shape.top, shape.width, shape.height},
+                                  "a shape's box not finite");
+                       },
+                       [&](const canvas::LabelItem& label) {
+                           finite({label.left, label.top}, "a label's place not finite");
+                       }});
+        return violation;
     }
 
     // Scans the pixels only when they differ from the last picture found

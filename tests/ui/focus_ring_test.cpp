@@ -5,6 +5,8 @@
 
 #include "tests/ui/window_session.h"
 
+using namespace panel_widgets;
+
 // Tab goes round every control that takes focus, and each shows a clear
 // ring while it has the focus: push buttons too, the drawing area on its
 // frame. The pointer's clicks leave the window's look alone.
@@ -24,7 +26,8 @@ int OrangePixels(QWidget& window) {
     const QImage shown = window.grab().toImage();
     int count = 0;
     for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) count += QColor(shown.pixel(x, y)) == kOrange;
+        for (int x = 0; x < shown.width(); ++x)
+            count += QColor(shown.pixel(x, y)) == kOrange;
     }
     return count;
 }
@@ -35,13 +38,13 @@ void FocusRingTest::everyFocusedControlShowsTheRing() {
     WindowSession session;
     session.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&session.window));
-    session.panel().Command5->setFocus();
-    QTest::keyClick(session.panel().Command5, Qt::Key_Tab);
+    session.button("lineButton")->setFocus();
+    QTest::keyClick(session.button("lineButton"), Qt::Key_Tab);
 
     std::set<QWidget*> visited;
     for (QWidget* focused = QApplication::focusWidget(); visited.insert(focused).second;
          focused = QApplication::focusWidget()) {
-        QWidget* ringed = focused == session.surface() ? session.window.gamen() : focused;
+        QWidget* ringed = focused == session.surface() ? session.window.drawingArea() : focused;
         const QRect box(ringed->mapTo(&session.window, QPoint(0, 0)), ringed->size());
         const QImage shown = session.window.grab().toImage();
         // The ring lies on the control's own edge, on all four sides.
@@ -73,7 +76,7 @@ void FocusRingTest::ringShowsOnlyWhileTheKeyboardIsInUse() {
     WindowSession session;
     session.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&session.window));
-    QPushButton* grid = session.panel().Command4;
+    QPushButton* grid = session.button("gridButton");
     session.click(grid);
     QCOMPARE(QApplication::focusWidget(), grid);
     QCOMPARE(OrangePixels(session.window), 0);

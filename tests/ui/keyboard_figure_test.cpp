@@ -4,6 +4,8 @@
 
 #include "tests/ui/window_session.h"
 
+using namespace panel_widgets;
+
 namespace {
 
 struct PointerDrag {
@@ -106,7 +108,7 @@ void KeyboardFigureTest::keyStepMovesAsAPointerDragDoes() {
 
     KeyboardSession keys;
     DragAlong(keys, before);
-    keys.panel().Check2[0]->SetValue(1);
+    SetTicked(keys.box("centralBox"), true);
     const double expected = std::fmod(AngleOf(keys.state(), target) + step + 360, 360.0);
     keys.key(SelectionKey(target));
     keys.key(static_cast<Qt::Key>(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
@@ -123,13 +125,13 @@ void KeyboardFigureTest::keyStepMovesAsAPointerDragDoes() {
     QCOMPARE(keys.state().turnsA, pointer.state().turnsA);
     QCOMPARE(keys.state().turnsB, pointer.state().turnsB);
     QCOMPARE(keys.state().dragTarget, model::DragTarget::kNone);
-    QCOMPARE(keys.panel().Label5[0]->text(), central);
+    QCOMPARE(keys.text("centralReadout")->text(), central);
     // The point sits where its angle puts it, and its chords follow it.
     const QPointF at = keys.onCircle(expected);
     const QPointF point = PointOf(keys.state(), target);
     QVERIFY(qAbs(point.x() - at.x()) < 1e-3 && qAbs(point.y() - at.y()) < 1e-3);
     if (target == model::DragTarget::kP)
-        QCOMPARE(keys.window.items().Line1[canvas::kChordPA].X1, static_cast<float>(point.x()));
+        QCOMPARE(keys.window.items().chordPA.x1, static_cast<float>(point.x()));
 }
 
 void KeyboardFigureTest::handleStepsStayWithinTheRadiusLimits_data() {
@@ -160,7 +162,7 @@ void KeyboardFigureTest::handleStepsStayWithinTheRadiusLimits() {
     QCOMPARE(session.state().radius, radius);
     QCOMPARE(session.state().handleX, 425 + radius);
     QCOMPARE(session.state().handleY, 325 - radius);
-    QCOMPARE(session.window.items().Shape2.Width, 2 * radius);
+    QCOMPARE(session.window.items().circle.width, 2 * radius);
     QCOMPARE(session.state().angleP, 110.0);
 }
 
@@ -169,26 +171,25 @@ void KeyboardFigureTest::handleStepsStayWithinTheRadiusLimits() {
 void KeyboardFigureTest::keyStepRepaintsAsADragStepDoes() {
     KeyboardSession session;
     session.stroke(10, 600, 300, 600, model::kGreen);
-    session.panel().Check3->SetValue(1);
+    SetTicked(session.box("keepMarksBox"), true);
     session.key(Qt::Key_P);
     session.key(Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(session.pixel(100, 600), kGreenPixel);
-    session.panel().Check3->SetValue(0);
+    SetTicked(session.box("keepMarksBox"), false);
     session.key(Qt::Key_Right);
     QCOMPARE(session.pixel(100, 600), kWhitePixel);
     QCOMPARE(session.pixel(425, 335), kBluePixel);
 
-    session.click(session.panel().Command7[0]);
+    session.click(session.button("leaveTraceButton"));
     session.surface()->setFocus();
-    QCOMPARE(session.window.items().Line5[canvas::TraceChordPA(0)].X1,
-             static_cast<float>(session.state().pX));
+    QCOMPARE(session.window.items().traces[0].chordPA.x1, static_cast<float>(session.state().pX));
     session.key(Qt::Key_R);
     session.key(Qt::Key_Left);
     const model::FigureState& state = session.state();
     QCOMPARE(state.radius, 249.0F);
-    QCOMPARE(session.window.items().Line5[canvas::TraceChordPA(0)].X1,
+    QCOMPARE(session.window.items().traces[0].chordPA.x1,
              static_cast<float>(model::PlacePoint(state, state.angleP).x));
-    QCOMPARE(state.traceCount, 1);
+    QCOMPARE(session.tools().traceCount, 1);
 }
 
 void KeyboardFigureTest::keysMoveNothingOutsideFigureState_data() {
@@ -201,11 +202,12 @@ void KeyboardFigureTest::keysMoveNothingOutsideFigureState() {
     QFETCH(bool, memo);
     KeyboardSession session;
     session.key(Qt::Key_P);
-    session.click(memo ? session.panel().Command3 : session.panel().Command5);
+    session.click(memo ? session.button("memoButton") : session.button("lineButton"));
     session.surface()->setFocus();
     const model::FigureState before = session.state();
+    const float lastX = session.tools().lastX;
     const std::vector<canvas::Rgb> raster = session.raster();
-    const canvas::LineItem line = session.window.items().Line4[0];
+    const canvas::LineItem line = session.window.items().straightLines[0];
     for (Qt::Key key : {Qt::Key_A, Qt::Key_Right, Qt::Key_R, Qt::Key_Up, Qt::Key_Left}) {
         session.key(key, Qt::ShiftModifier);
         session.key(key);
@@ -213,13 +215,13 @@ void KeyboardFigureTest::keysMoveNothingOutsideFigureState() {
     QCOMPARE(session.state().angleP, before.angleP);
     QCOMPARE(session.state().angleA, before.angleA);
     QCOMPARE(session.state().radius, before.radius);
-    QCOMPARE(session.state().penDown, false);
-    QCOMPARE(session.state().lineDragging, false);
-    QCOMPARE(session.state().lastX, before.lastX);
+    QCOMPARE(session.tools().penDown, false);
+    QCOMPARE(session.tools().lineDragging, false);
+    QCOMPARE(session.tools().lastX, lastX);
     QVERIFY(session.raster() == raster);
-    QCOMPARE(session.window.items().Line4[0].X2, line.X2);
+    QCOMPARE(session.window.items().straightLines[0].x2, line.x2);
     // Back in figure state the selection made before is still the one moved.
-    session.click(memo ? session.panel().Command3 : session.panel().Command5);
+    session.click(memo ? session.button("memoButton") : session.button("lineButton"));
     session.surface()->setFocus();
     session.key(Qt::Key_Right);
     QVERIFY(session.state().angleP >= 111 && session.state().angleP < 111.001);
@@ -245,10 +247,10 @@ void KeyboardFigureTest::keysWaitForAPointerDragAndASelection() {
 
 void KeyboardFigureTest::surfaceTakesFocusByTabAndByClick() {
     KeyboardSession session;
-    session.panel().Command2->setFocus();
-    QTest::keyClick(session.panel().Command2, Qt::Key_Tab);
+    session.button("quitButton")->setFocus();
+    QTest::keyClick(session.button("quitButton"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), session.surface());
-    session.panel().Command1->setFocus();
+    session.button("resetButton")->setFocus();
     session.press(QPointF(100, 600));
     session.release(QPointF(100, 600));
     QCOMPARE(QApplication::focusWidget(), session.surface());

@@ -26,19 +26,19 @@ struct MainWindowTestAccess {
             return PointerEvent{lesson::kLeftButton, 0, static_cast<float>(p.x()),
                                 static_cast<float>(p.y())};
         };
-        window.gamenMouseDown(at(from));
-        window.gamenMouseMove(at(to));
-        window.gamenMouseUp(at(to));
+        window.PointerDown(at(from));
+        window.PointerMove(at(to));
+        window.PointerUp(at(to));
     }
 
-    static void gamenMouseDown(MainWindow& window, const PointerEvent& event) {
-        window.gamenMouseDown(event);
+    static void PointerDown(MainWindow& window, const PointerEvent& event) {
+        window.PointerDown(event);
     }
-    static void gamenMouseMove(MainWindow& window, const PointerEvent& event) {
-        window.gamenMouseMove(event);
+    static void PointerMove(MainWindow& window, const PointerEvent& event) {
+        window.PointerMove(event);
     }
-    static void gamenMouseUp(MainWindow& window, const PointerEvent& event) {
-        window.gamenMouseUp(event);
+    static void PointerUp(MainWindow& window, const PointerEvent& event) {
+        window.PointerUp(event);
     }
 
     template <class Change>

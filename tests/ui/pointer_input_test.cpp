@@ -2,6 +2,8 @@
 
 #include "tests/ui/window_session.h"
 
+using namespace panel_widgets;
+
 // Dragging the figure with the mouse on the drawing surface.
 class PointerInputTest : public QObject {
     Q_OBJECT
@@ -19,7 +21,7 @@ class PointerInputTest : public QObject {
 
 void PointerInputTest::dragOfPFollowsEveryMove() {
     WindowSession session;
-    session.panel().Check2[0]->SetValue(1);
+    SetTicked(session.box("centralBox"), true);
     session.press(session.p());
     QCOMPARE(session.state().dragTarget, model::DragTarget::kP);
     for (double angle : {100.0, 80.0, 60.0, 40.0}) {
@@ -27,11 +29,9 @@ void PointerInputTest::dragOfPFollowsEveryMove() {
         session.move(to);
         QVERIFY(qAbs(session.state().angleP - angle) < 0.5);
         // The chords and the letter follow P, the readout stays the central angle.
-        QCOMPARE(session.window.items().Line1[canvas::kChordPA].X1,
-                 static_cast<float>(session.state().pX));
-        QCOMPARE(session.window.items().Line1[canvas::kChordPB].Y1,
-                 static_cast<float>(session.state().pY));
-        QCOMPARE(session.panel().Label5[0]->text(), QStringLiteral("100"));
+        QCOMPARE(session.window.items().chordPA.x1, static_cast<float>(session.state().pX));
+        QCOMPARE(session.window.items().chordPB.y1, static_cast<float>(session.state().pY));
+        QCOMPARE(session.text("centralReadout")->text(), QStringLiteral("100"));
     }
     // The inscribed mark moved with P: no red left at the start-up seed.
     QCOMPARE(session.pixel(343, 110), kWhitePixel);
@@ -73,12 +73,12 @@ void PointerInputTest::moveWithoutTargetOnlyCarriesTheCursor() {
     WindowSession session;
     const model::FigureState before = session.state();
     session.move(QPointF(100, 600));
-    const canvas::ShapeItem& cursor = session.window.items().Shape1;
-    QCOMPARE(cursor.Left, 100 - cursor.Width / 2);
-    QCOMPARE(cursor.Top, 600 - cursor.Height / 2);
+    const canvas::ShapeItem& cursor = session.window.items().eraserCursor;
+    QCOMPARE(cursor.left, 100 - cursor.width / 2);
+    QCOMPARE(cursor.top, 600 - cursor.height / 2);
     QCOMPARE(session.state().angleP, before.angleP);
-    QCOMPARE(session.state().lastX, 100.0F);
-    QCOMPARE(session.state().lastY, 600.0F);
+    QCOMPARE(session.tools().lastX, 100.0F);
+    QCOMPARE(session.tools().lastY, 600.0F);
 }
 
 void PointerInputTest::radiusStepRedrawsAndARefusedStepChangesNothing() {
@@ -87,16 +87,16 @@ void PointerInputTest::radiusStepRedrawsAndARefusedStepChangesNothing() {
     QCOMPARE(session.state().dragTarget, model::DragTarget::kHandle);
     session.move(QPointF(600, 60));
     QCOMPARE(session.state().radius, 175.0F);
-    QCOMPARE(session.window.items().Shape2.Width, 350.0F);
-    QCOMPARE(session.window.items().Shape3.Top, 150.0F);
+    QCOMPARE(session.window.items().circle.width, 350.0F);
+    QCOMPARE(session.window.items().radiusHandle.top, 150.0F);
     QCOMPARE(static_cast<float>(session.state().pX),
              static_cast<float>(model::PlacePoint(session.state(), 110).x));
 
     const model::FigureState before = session.state();
-    const float line0 = session.window.items().Line1[canvas::kRadiusOA].X2;
+    const float line0 = session.window.items().radiusOA.x2;
     session.move(QPointF(480, 60));  // inside 75 px of O: refused
     QCOMPARE(session.state().radius, before.radius);
-    QCOMPARE(session.window.items().Line1[canvas::kRadiusOA].X2, line0);
+    QCOMPARE(session.window.items().radiusOA.x2, line0);
 }
 
 void PointerInputTest::rightPressRepaintsTheMarksWithoutEndingTheDrag() {
@@ -113,8 +113,8 @@ void PointerInputTest::middlePressOnlyRecordsThePosition() {
     WindowSession session;
     session.press(QPointF(500, 400), Qt::MiddleButton);
     QCOMPARE(session.state().dragTarget, model::DragTarget::kNone);
-    QCOMPARE(session.state().lastX, 500.0F);
-    QCOMPARE(session.state().lastY, 400.0F);
+    QCOMPARE(session.tools().lastX, 500.0F);
+    QCOMPARE(session.tools().lastY, 400.0F);
 }
 
 QTEST_MAIN(PointerInputTest)

@@ -14,6 +14,8 @@
 #include "tests/ui/window_session.h"
 #include "ui/print_target.h"
 
+using namespace panel_widgets;
+
 class PrintSystemTest : public QObject {
     Q_OBJECT
 
@@ -48,9 +50,9 @@ class PrintingWindow : public WindowSession {
     }
 
     void scribble(float y) {
-        window.panel().Command3->click();
+        Button(window, "memoButton")->click();
         ui::MainWindowTestAccess::Drag(window, {20, y}, {300, y});
-        window.panel().Command3->click();
+        Button(window, "memoButton")->click();
     }
 
     // Clicks the print button; returns whether the name and the snapshot
@@ -59,8 +61,8 @@ class PrintingWindow : public WindowSession {
         const std::vector<canvas::Rgb> raster = canvas_test::Pixels(window.raster());
         const std::vector<canvas::Rgb> background =
             canvas_test::Pixels(window.raster().background());
-        click(panel().Command6);
-        const bool named = window.items().Label7.Caption == (kPrefix + "Taro").toStdString();
+        click(Button(window, "printButton"));
+        const bool named = window.items().nameLabel.caption == (kPrefix + "Taro").toStdString();
         const std::vector<canvas::Rgb> now = canvas_test::Pixels(window.raster().background());
         const bool snapshot = now == raster;
         if (named != snapshot || (!snapshot && now != background)) {
@@ -189,7 +191,7 @@ void PrintSystemTest::failedSaveKeepsTheOldPdf() {
         QVERIFY(saved.open(QIODevice::ReadOnly));
         old = saved.readAll();
         ui::MainWindowTestAccess::ChangeLogic(session.window, [](lesson::LessonWindow& logic) {
-            logic.items().Label7.Caption.clear();
+            logic.items().nameLabel.caption.clear();
         });
         session.scribble(610);
     }

@@ -21,6 +21,8 @@
 #include "ui/pdf_page.h"
 #include "ui/print_target.h"
 
+using namespace panel_widgets;
+
 // The print button: the name prompt, the name label, the background snapshot
 // and the landscape page, with the prompt and the printer replaced by a
 // scripted answer and a PDF file, and the real dialogs where no printer is.
@@ -77,25 +79,25 @@ class PrintSession : public WindowSession {
                 promptMessage = text;
                 return answer;
             });
-        click(panel().Command6);
+        click(Button(window, "printButton"));
     }
 
     // A red memo stroke along a row below the circle.
     void memoStroke(float y) {
-        window.panel().Command3->click();
+        Button(window, "memoButton")->click();
         ui::MainWindowTestAccess::Drag(window, {20, y}, {120, y});
-        window.panel().Command3->click();
+        Button(window, "memoButton")->click();
     }
 
     std::vector<canvas::Rgb> pixels() { return canvas_test::Pixels(window.raster()); }
     std::vector<canvas::Rgb> background() {
         return canvas_test::Pixels(window.raster().background());
     }
-    const std::string& caption() { return window.items().Label7.Caption; }
+    const std::string& caption() { return window.items().nameLabel.caption; }
 
-    // Label7's box in client-area coordinates.
+    // The name label's box in client-area coordinates.
     QRectF nameBox() {
-        return ui::LabelBox(window.items().Label7)
+        return ui::LabelBox(window.items().nameLabel)
             .translated(surface()->mapTo(&window, QPoint(0, 0)));
     }
 
@@ -184,7 +186,7 @@ void PrintingTest::pageShowsTheWindowInLandscapeWithTheName() {
 
     // The screen keeps the name white on white.
     const QImage screen = session.surface()->grab().toImage();
-    const QRect onScreen = ui::LabelBox(session.window.items().Label7).toAlignedRect();
+    const QRect onScreen = ui::LabelBox(session.window.items().nameLabel).toAlignedRect();
     for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
         for (int x = onScreen.left(); x <= onScreen.right(); ++x)
             QCOMPARE(screen.pixel(x, y) & 0xFFFFFF, QRgb{0xFFFFFF});
@@ -226,11 +228,11 @@ void PrintingTest::longNameLeavesTheDrawingUnderItInSight() {
     PrintSession session;
     constexpr float kUnderTheName = 16;
     constexpr float kClearOfIt = 600;
-    session.window.panel().Command3->click();
+    session.button("memoButton")->click();
     for (const float y : {kUnderTheName, kClearOfIt}) {
         ui::MainWindowTestAccess::Drag(session.window, {20, y}, {850, y});
     }
-    session.window.panel().Command3->click();
+    session.button("memoButton")->click();
     session.print(QString(1000, u'W'));
     QVERIFY(session.nameBox().contains(QPointF(18 + 400, 58 + kUnderTheName)));
 
@@ -315,12 +317,11 @@ void PrintingTest::everyClearBringsBackThePrintedRaster() {
     session.memoStroke(610);
     QCOMPARE(session.pixel(70, 610), kRedPixel);
     if (reset) {
-        session.window.panel().Command1->click();
+        session.button("resetButton")->click();
         QCOMPARE(session.state().angleP, 110.0);
     } else {
-        ui::MainWindowTestAccess::gamenMouseDown(session.window,
-                                                 {lesson::kRightButton, 0, 300, 300});
-        ui::MainWindowTestAccess::gamenMouseUp(session.window, {lesson::kRightButton, 0, 300, 300});
+        ui::MainWindowTestAccess::PointerDown(session.window, {lesson::kRightButton, 0, 300, 300});
+        ui::MainWindowTestAccess::PointerUp(session.window, {lesson::kRightButton, 0, 300, 300});
     }
 
     QCOMPARE(session.pixel(70, 600), kRedPixel);    // drawn before the print
@@ -350,7 +351,7 @@ void PrintingTest::secondPrintTakesANewSnapshot() {
     QCOMPARE(QString::fromStdString(session.caption()), kPrefix + QStringLiteral("Hanako"));
     QVERIFY(session.background() == session.pixels());
 
-    ui::MainWindowTestAccess::gamenMouseDown(session.window, {lesson::kRightButton, 0, 300, 300});
+    ui::MainWindowTestAccess::PointerDown(session.window, {lesson::kRightButton, 0, 300, 300});
     QCOMPARE(session.pixel(70, 600), kRedPixel);
     QCOMPARE(session.pixel(70, 610), kRedPixel);
     QCOMPARE(PrintedPage(session.dir.filePath(QStringLiteral("second.pdf"))).pages(), 1);
@@ -480,10 +481,10 @@ void PrintingTest::focusMarksStayOffThePaper() {
         ui::MainWindowTestAccess::SetNamePrompt(
             session.window,
             [](QWidget*, const QString&, const QString&) { return QStringLiteral("x"); });
-        session.window.panel().Command6->click();
+        session.button("printButton")->click();
     } else {
         session.print(QStringLiteral("x"));
-        QCOMPARE(QApplication::focusWidget(), session.panel().Command6);
+        QCOMPARE(QApplication::focusWidget(), session.button("printButton"));
     }
     QVERIFY(shownMarks() > 0);
 

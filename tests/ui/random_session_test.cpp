@@ -22,11 +22,14 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include "lesson/panel_controls.h"
 #include "tests/ui/figure_invariants.h"
 #include "tests/ui/window_session.h"
 #include "ui/pdf_file.h"
 #include "ui/pdf_page.h"
 #include "ui/print_target.h"
+
+using namespace panel_widgets;
 
 namespace {
 
@@ -53,10 +56,10 @@ class ScriptedPrinter : public ui::PrintTarget {
     explicit ScriptedPrinter(const QString& folder) : folder_(folder) {}
 
     ui::PrintOutcome Print(QWidget* window, const QImage& page) override {
-        auto& form = dynamic_cast<ui::MainWindow&>(*window);
+        auto& shown = dynamic_cast<ui::MainWindow&>(*window);
         ++calls;
-        captionAtPrint = form.items().Label7.Caption;
-        rasterAtPrint = canvas_test::Pixels(form.raster());
+        captionAtPrint = shown.items().nameLabel.caption;
+        rasterAtPrint = canvas_test::Pixels(shown.raster());
         const ui::PrintOutcome outcome = Outcome(page);
         lastAccepted = outcome.accepted();
         return outcome;
@@ -148,26 +151,26 @@ class Classroom {
         printer_ = printer.get();
         ui::MainWindowTestAccess::SetPrintTarget(window(), std::move(printer));
         ui::MainWindowTestAccess::SetNamePrompt(window(), KeyboardPrompt);
-        window().gamen()->SetPointerHandlers(
+        window().drawingArea()->SetPointerHandlers(
             {.down = [this](const ui::PointerEvent& e) { Down(e); },
              .move =
                  [this](const ui::PointerEvent& e) {
-                     ui::MainWindowTestAccess::gamenMouseMove(window(), e);
+                     ui::MainWindowTestAccess::PointerMove(window(), e);
                  },
              .up = [this](const ui::PointerEvent& e) { Up(e); }});
         leftHeld_ = false;
         seenCalls_ = 0;
-        knownCaption_ = window().items().Label7.Caption;
+        knownCaption_ = window().items().nameLabel.caption;
         knownBackground_ = canvas_test::Pixels(window().raster().background());
     }
 
     void Down(const ui::PointerEvent& event) {
         if (event.button == 1) leftHeld_ = true;
-        ui::MainWindowTestAccess::gamenMouseDown(window(), event);
+        ui::MainWindowTestAccess::PointerDown(window(), event);
     }
     void Up(const ui::PointerEvent& event) {
         leftHeld_ = false;
-        ui::MainWindowTestAccess::gamenMouseUp(window(), event);
+        ui::MainWindowTestAccess::PointerUp(window(), event);
     }
 
     void Fault(const std::string& what) {
@@ -179,8 +182,9 @@ class Classroom {
         if (!fault_.empty()) return;
         const std::string violation = invariants_.FirstViolation(window());
         if (!violation.empty()) Fault(violation);
-        const model::FigureState& s = window().figure();
-        if ((s.penDown || s.lineDragging || s.dragTarget != model::DragTarget::kNone) &&
+        const lesson::ToolState& t = window().tools();
+        if ((t.penDown || t.lineDragging ||
+             window().figure().dragTarget != model::DragTarget::kNone) &&
             !leftHeld_) {
             Fault("ink, a line or a drag follows the pointer with no left button held");
         }
@@ -192,7 +196,7 @@ class Classroom {
     // moment. Comparing the whole background is left to events that can
     // print and to the regular renders.
     void CheckPrints(bool compareBackground) {
-        const std::string& caption = window().items().Label7.Caption;
+        const std::string& caption = window().items().nameLabel.caption;
         const canvas::Rgb* background = window().raster().background();
         const auto sameBackground = [&](const std::vector<canvas::Rgb>& pixels) {
             return std::equal(pixels.begin(), pixels.end(), background);
@@ -311,11 +315,11 @@ class Classroom {
     // the press. Presses and releases stay on the surface: one on the panel
     // would be a click of a control that Click() did not choose.
     void ByQtTest(Action action, QPointF at, Qt::MouseButton button) {
-        QWidget* form = &window();
+        QWidget* client = &window();
         QWidget* surface = session_->surface();
-        const QPoint inForm = surface->mapTo(form, at).toPoint();
+        const QPoint inClient = surface->mapTo(client, at).toPoint();
         // Qt Test also reads the point (0, 0) as "the middle of the widget".
-        if (action == Action::kMove && (!form->rect().contains(inForm) || inForm.isNull())) {
+        if (action == Action::kMove && (!client->rect().contains(inClient) || inClient.isNull())) {
             Pointer(action, Route::kQMouseEvent, at, ButtonCode(QTestButtons()));
             return;
         }
@@ -323,13 +327,13 @@ class Classroom {
             at = QPointF(std::clamp(at.x(), 0.0, canvas::kRasterWidth - 1.0),
                          std::clamp(at.y(), 0.0, canvas::kRasterHeight - 1.0));
         }
-        const QPoint clamped = surface->mapTo(form, at).toPoint();
-        Describe(action, Route::kQtTest, surface->mapFrom(form, QPointF(clamped)),
+        const QPoint clamped = surface->mapTo(client, at).toPoint();
+        Describe(action, Route::kQtTest, surface->mapFrom(client, QPointF(clamped)),
                  ButtonCode(button));
-        if (action == Action::kPress) QTest::mousePress(form, button, {}, clamped);
-        if (action == Action::kMove) QTest::mouseMove(form, clamped);
-        if (action == Action::kRelease) QTest::mouseRelease(form, button, {}, clamped);
-        if (action == Action::kDoubleClick) QTest::mouseDClick(form, button, {}, clamped);
+        if (action == Action::kPress) QTest::mousePress(client, button, {}, clamped);
+        if (action == Action::kMove) QTest::mouseMove(client, clamped);
+        if (action == Action::kRelease) QTest::mouseRelease(client, button, {}, clamped);
+        if (action == Action::kDoubleClick) QTest::mouseDClick(client, button, {}, clamped);
         Check();
     }
 
@@ -355,33 +359,29 @@ class Classroom {
                                      static_cast<float>(at.x()), static_cast<float>(at.y())};
         ui::MainWindow& w = window();
         if (action == Action::kPress) Down(event);
-        if (action == Action::kMove) ui::MainWindowTestAccess::gamenMouseMove(w, event);
+        if (action == Action::kMove) ui::MainWindowTestAccess::PointerMove(w, event);
         if (action == Action::kRelease) Up(event);
         // As the surface does after every event it delivers.
         session_->surface()->update();
     }
 
     struct Control {
-        const char* name;
+        std::string name;
         QAbstractButton* button;
     };
 
+    // Every button, box and option of the panel but quit and print, which
+    // the lesson clicks only now and then.
     std::vector<Control> Controls() {
-        const ui::Panel& panel = session_->panel();
-        return {{"Command1", panel.Command1},       {"Command3", panel.Command3},
-                {"Command4", panel.Command4},       {"Command5", panel.Command5},
-                {"Command7(0)", panel.Command7[0]}, {"Command7(1)", panel.Command7[1]},
-                {"Check1(0)", panel.Check1[0]},     {"Check1(1)", panel.Check1[1]},
-                {"Check1(2)", panel.Check1[2]},     {"Check1(3)", panel.Check1[3]},
-                {"Check1(4)", panel.Check1[4]},     {"Check2(0)", panel.Check2[0]},
-                {"Check2(1)", panel.Check2[1]},     {"Check3", panel.Check3},
-                {"Check4", panel.Check4},           {"Check5", panel.Check5},
-                {"Option1(0)", panel.Option1[0]},   {"Option1(1)", panel.Option1[1]},
-                {"Option1(2)", panel.Option1[2]},   {"Option1(3)", panel.Option1[3]},
-                {"Option1(4)", panel.Option1[4]},   {"Option1(5)", panel.Option1[5]},
-                {"Option1(6)", panel.Option1[6]},   {"Option1(7)", panel.Option1[7]},
-                {"Option2(0)", panel.Option2[0]},   {"Option2(1)", panel.Option2[1]},
-                {"Option2(2)", panel.Option2[2]},   {"Option2(3)", panel.Option2[3]}};
+        std::vector<Control> controls;
+        lesson::ForEachControl(
+            window().panelData(), [&](const lesson::ControlName& name, const auto&...) {
+                auto* button = qobject_cast<QAbstractButton*>(window().panel().widget(name.id));
+                if (button != nullptr && name.id != "quitButton" && name.id != "printButton") {
+                    controls.push_back({std::string(name.id), button});
+                }
+            });
+        return controls;
     }
 
     void ClickControl() {
@@ -392,12 +392,11 @@ class Classroom {
     // A user's click on a control; Qt itself refuses clicks on disabled ones.
     void Click() {
         ++events_;
-        const ui::Panel& panel = session_->panel();
         // Quit and print are rare, or the lesson would be a string of fresh
         // windows and of pages.
         if (Below(400) == 0) {
-            lastEvent_ = "click of Command2";
-            QTest::mouseClick(panel.Command2, Qt::LeftButton);
+            lastEvent_ = "click of quitButton";
+            QTest::mouseClick(session_->button("quitButton"), Qt::LeftButton);
             if (window().isVisible()) Fault("the quit button left the window open");
             Open();
             return;
@@ -408,7 +407,7 @@ class Classroom {
         }
         const std::vector<Control> controls = Controls();
         const Control& control = controls[Below(controls.size())];
-        lastEvent_ = std::string("click of ") + control.name;
+        lastEvent_ = "click of " + control.name;
         const bool wasChecked = control.button->isChecked();
         QTest::mouseClick(control.button, Qt::LeftButton);
         if (qobject_cast<QCheckBox*>(control.button)) {
@@ -418,7 +417,7 @@ class Classroom {
         } else if (control.button->isCheckable() && control.button->isEnabled()) {
             if (!control.button->isChecked()) Fault("a click did not select an enabled option");
         }
-        if (control.button == panel.Command1) ExpectStartupFigure();
+        if (control.button == session_->button("resetButton")) ExpectStartupFigure();
     }
 
     // The print button, answered by a scripted prompt or with the keyboard
@@ -435,13 +434,13 @@ class Classroom {
             *answered = true;
             ui::MainWindowTestAccess::SetNamePrompt(
                 window(), [answer](QWidget*, const QString&, const QString&) { return *answer; });
-            lastEvent_ = "click of Command6, answer \"" + answer->toStdString() + "\"";
+            lastEvent_ = "click of printButton, answer \"" + answer->toStdString() + "\"";
         } else {
             ui::MainWindowTestAccess::SetNamePrompt(window(), ui::PromptModally);
-            lastEvent_ = "click of Command6, keys in the prompt";
+            lastEvent_ = "click of printButton, keys in the prompt";
             AnswerByKeyboard(answer, answered);
         }
-        QTest::mouseClick(session_->panel().Command6, Qt::LeftButton);
+        QTest::mouseClick(session_->button("printButton"), Qt::LeftButton);
         ui::MainWindowTestAccess::SetNamePrompt(window(), KeyboardPrompt);
 
         if (!*answered) Fault("the name prompt did not come up");
@@ -555,8 +554,9 @@ class Classroom {
     // initial-screen button that has the focus, or the handler called as a
     // click calls it.
     void SwitchToolMidDrag() {
-        const ui::Panel& panel = session_->panel();
-        QPushButton* const buttons[] = {panel.Command3, panel.Command5, panel.Command1};
+        QPushButton* const buttons[] = {session_->button("memoButton"),
+                                        session_->button("lineButton"),
+                                        session_->button("resetButton")};
         QPushButton* button = buttons[Below(std::size(buttons))];
         if (Below(2) == 0) {
             button->setFocus(Qt::MouseFocusReason);
@@ -579,8 +579,9 @@ class Classroom {
 
     void ExpectStartupFigure() {
         const model::FigureState& s = window().figure();
+        const lesson::ToolState& t = window().tools();
         if (!(s.radius == 250 && s.angleP == 110 && s.angleA == 220 && s.angleB == 320 &&
-              !s.memoMode && !s.lineMode && s.traceCount == 0)) {
+              t.tool == lesson::Tool::kFigure && t.traceCount == 0)) {
             Fault("the initial-screen button did not restore the start-up figure");
         }
     }

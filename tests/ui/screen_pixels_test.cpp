@@ -6,6 +6,8 @@
 
 #include "tests/ui/window_session.h"
 
+using namespace panel_widgets;
+
 // What the window puts on the screen, at whatever scale the test runs with
 // (ctest runs it at several QT_SCALE_FACTOR values): the raster shown as
 // solid blocks of its exact colours, partial repaints that leave the same
@@ -46,15 +48,7 @@ int BlockOwner(int devicePixel, double origin, double scale) {
 }
 
 void HideEveryItem(canvas::OverlayItems& items) {
-    for (auto* group : {&items.Line1, &items.Line2, &items.Line3, &items.Line4, &items.Line5})
-        for (canvas::LineItem& line : *group)
-            line.Visible = false;
-    for (canvas::ShapeItem* shape : {&items.Shape1, &items.Shape2, &items.Shape3})
-        shape->Visible = false;
-    for (auto* group : {&items.Label2, &items.Label3})
-        for (canvas::LabelItem& label : *group)
-            label.Visible = false;
-    items.Label7.Visible = false;
+    canvas::ForEachItem(items, [](auto& item) { item.visible = false; });
 }
 
 // Each step is painted before the next, as on a desktop.
@@ -90,8 +84,8 @@ void ScreenPixelsTest::everyDevicePixelShowsItsRasterPixel() {
     WindowSession session;
     ui::MainWindowTestAccess::ChangeLogic(
         session.window, [](lesson::LessonWindow& logic) { HideEveryItem(logic.items()); });
-    session.window.gamen()->surface()->repaint();
-    if (arcBand) session.panel().Check5->SetValue(1);
+    session.window.drawingArea()->surface()->repaint();
+    if (arcBand) SetTicked(session.box("arcBandBox"), true);
     if (dragged) DragP(session, {105, 95, 80, 62, 47, 33});
     const QImage screen = ScreenOf(session.window);
     const QPointF origin = SurfaceOrigin(session);
@@ -143,7 +137,7 @@ void ScreenPixelsTest::partialRepaintsLeaveTheFullPicture_data() {
 void ScreenPixelsTest::partialRepaintsLeaveTheFullPicture() {
     QFETCH(QString, action);
     WindowSession session;
-    session.panel().Check4->SetValue(1);  // the diameter and C move with P too
+    SetTicked(session.box("auxiliaryLineBox"), true);  // the diameter and C move with P too
     QCoreApplication::processEvents();
     if (action == "P") {
         DragP(session, {100, 85, 64, 40, 200, 250});
@@ -155,12 +149,12 @@ void ScreenPixelsTest::partialRepaintsLeaveTheFullPicture() {
         DragAlong(session, QPointF(679, 79),
                   {QPointF(660, 90), QPointF(630, 120), QPointF(690, 70)});
     } else if (action == "memo") {
-        session.click(session.panel().Command3);
-        session.click(session.panel().Option1[6]);
+        session.click(session.button("memoButton"));
+        session.click(session.option(kPens[6]));
         DragAlong(session, QPointF(100, 100),
                   {QPointF(140, 120), QPointF(300, 400), QPointF(310, 80)});
     } else {
-        session.click(session.panel().Command5);
+        session.click(session.button("lineButton"));
         DragAlong(session, QPointF(50, 600),
                   {QPointF(200, 500), QPointF(700, 100), QPointF(800, 300)});
     }
@@ -217,7 +211,7 @@ void ScreenPixelsTest::pointerLandsOnThePixelItShows_data() {
 void ScreenPixelsTest::pointerLandsOnThePixelItShows() {
     QFETCH(QPoint, device);
     WindowSession session;
-    session.click(session.panel().Command5);  // a straight line ends where the pointer is
+    session.click(session.button("lineButton"));  // a straight line ends where the pointer is
     const QPointF origin = SurfaceOrigin(session);
     const double scale = Scale(session.window);
     const QPointF at =
@@ -231,9 +225,9 @@ void ScreenPixelsTest::pointerLandsOnThePixelItShows() {
                           Qt::NoModifier);
         QApplication::sendEvent(session.surface(), &event);
     }
-    const canvas::LineItem& line = session.window.items().Line4[0];
-    QCOMPARE(line.X2, static_cast<float>(BlockOwner(static_cast<int>(at.x()), origin.x(), scale)));
-    QCOMPARE(line.Y2, static_cast<float>(BlockOwner(static_cast<int>(at.y()), origin.y(), scale)));
+    const canvas::LineItem& line = session.window.items().straightLines[0];
+    QCOMPARE(line.x2, static_cast<float>(BlockOwner(static_cast<int>(at.x()), origin.x(), scale)));
+    QCOMPARE(line.y2, static_cast<float>(BlockOwner(static_cast<int>(at.y()), origin.y(), scale)));
 }
 
 QTEST_MAIN(ScreenPixelsTest)

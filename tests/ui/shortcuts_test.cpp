@@ -4,13 +4,7 @@
 #include "tests/ui/window_session.h"
 #include "ui/shortcuts.h"
 
-namespace {
-
-using ButtonOf = QPushButton* (*)(const ui::Panel&);
-
-}  // namespace
-
-Q_DECLARE_METATYPE(ButtonOf)
+using namespace panel_widgets;
 
 // Every push button has a Ctrl shortcut that runs its click exactly once,
 // wherever the focus is in the window, the drawing area included.
@@ -24,36 +18,25 @@ class ShortcutsTest : public QObject {
 };
 
 void ShortcutsTest::shortcutRunsItsButtonOnce_data() {
-    QTest::addColumn<ButtonOf>("button");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<bool>("focusOnDrawingArea");
-    const auto row = [](const char* name, ButtonOf button, QKeySequence keys) {
-        QTest::addRow("%s, focus on a button", name) << button << keys << false;
-        QTest::addRow("%s, focus on the drawing area", name) << button << keys << true;
+    const auto row = [](const char* button, QKeySequence keys) {
+        QTest::addRow("%s, focus on a button", button) << button << keys << false;
+        QTest::addRow("%s, focus on the drawing area", button) << button << keys << true;
     };
-    row(
-        "印刷", [](const ui::Panel& p) { return p.Command6; }, QKeySequence(Qt::CTRL | Qt::Key_P));
-    row(
-        "終了", [](const ui::Panel& p) { return p.Command2; }, QKeySequence(Qt::CTRL | Qt::Key_Q));
-    row(
-        "直線", [](const ui::Panel& p) { return p.Command5; }, QKeySequence(Qt::CTRL | Qt::Key_L));
-    row(
-        "メモ", [](const ui::Panel& p) { return p.Command3; }, QKeySequence(Qt::CTRL | Qt::Key_M));
-    row(
-        "方眼", [](const ui::Panel& p) { return p.Command4; }, QKeySequence(Qt::CTRL | Qt::Key_G));
-    row(
-        "跡を残す", [](const ui::Panel& p) { return p.Command7[0]; },
-        QKeySequence(Qt::CTRL | Qt::Key_T));
-    row(
-        "跡を消す", [](const ui::Panel& p) { return p.Command7[1]; },
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
-    row(
-        "初期画面", [](const ui::Panel& p) { return p.Command1; },
-        QKeySequence(Qt::CTRL | Qt::Key_N));
+    row("printButton", QKeySequence(Qt::CTRL | Qt::Key_P));
+    row("quitButton", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    row("lineButton", QKeySequence(Qt::CTRL | Qt::Key_L));
+    row("memoButton", QKeySequence(Qt::CTRL | Qt::Key_M));
+    row("gridButton", QKeySequence(Qt::CTRL | Qt::Key_G));
+    row("leaveTraceButton", QKeySequence(Qt::CTRL | Qt::Key_T));
+    row("eraseTraceButton", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    row("resetButton", QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
 void ShortcutsTest::shortcutRunsItsButtonOnce() {
-    QFETCH(ButtonOf, button);
+    QFETCH(QString, button);
     QFETCH(QKeySequence, keys);
     QFETCH(bool, focusOnDrawingArea);
     WindowSession session;
@@ -66,37 +49,39 @@ void ShortcutsTest::shortcutRunsItsButtonOnce() {
                                             });
     session.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&session.window));
-    QWidget* focus = focusOnDrawingArea ? session.surface() : session.panel().Command4;
+    QWidget* focus = focusOnDrawingArea ? session.surface() : session.button("gridButton");
     focus->setFocus();
-    QPushButton* target = button(session.panel());
+    QPushButton* target = session.button(button.toStdString());
     QSignalSpy clicks(target, &QPushButton::clicked);
     int others = 0;
-    for (const ui::ButtonShortcut& entry : ui::ButtonShortcuts(session.panel())) {
-        if (entry.button != target) {
-            QObject::connect(entry.button, &QPushButton::clicked, [&others] { ++others; });
+    for (const ui::ButtonShortcut& entry : ui::ButtonShortcuts()) {
+        QPushButton* other = session.button(entry.button);
+        if (other != target) {
+            QObject::connect(other, &QPushButton::clicked, [&others] { ++others; });
         }
     }
 
     QTest::keySequence(focus, keys);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(others, 0);
-    QCOMPARE(prompts, target == session.panel().Command6 ? 1 : 0);
+    QCOMPARE(prompts, target == session.button("printButton") ? 1 : 0);
 }
 
 void ShortcutsTest::everyButtonHasItsOwnShortcut() {
     WindowSession session;
-    const std::vector<ui::ButtonShortcut> shortcuts = ui::ButtonShortcuts(session.panel());
+    const std::vector<ui::ButtonShortcut>& shortcuts = ui::ButtonShortcuts();
     const QList<QPushButton*> buttons = session.window.findChildren<QPushButton*>();
     QCOMPARE(shortcuts.size(), static_cast<std::size_t>(buttons.size()));
     for (QPushButton* button : buttons) {
-        const auto found = std::find_if(shortcuts.begin(), shortcuts.end(),
-                                        [button](const auto& e) { return e.button == button; });
+        const auto found = std::find_if(
+            shortcuts.begin(), shortcuts.end(),
+            [&](const ui::ButtonShortcut& e) { return session.button(e.button) == button; });
         QVERIFY2(found != shortcuts.end(), qPrintable(button->text()));
         QVERIFY(found->keys[0].keyboardModifiers() & Qt::ControlModifier);
         QVERIFY(button->accessibleDescription().contains(
             found->keys.toString(QKeySequence::NativeText)));
         for (const auto& other : shortcuts) {
-            if (other.button != button) QVERIFY(other.keys != found->keys);
+            if (other.button != found->button) QVERIFY(other.keys != found->keys);
         }
     }
 }

@@ -6,6 +6,8 @@
 
 #include "tests/ui/window_session.h"
 
+using namespace panel_widgets;
+
 namespace {
 
 enum class Device { kFinger, kPen };
@@ -87,16 +89,14 @@ void DragA(WindowSession& session, Contact& contact) {
     contact.drag(session.surface(), {session.state().aX, session.state().aY},
                  session.onCircle(200));
     QVERIFY(qAbs(session.state().angleA - 200) < 0.5);
-    QCOMPARE(session.window.items().Line1[canvas::kRadiusOA].X2,
-             static_cast<float>(session.state().aX));
+    QCOMPARE(session.window.items().radiusOA.x2, static_cast<float>(session.state().aX));
 }
 
 void DragB(WindowSession& session, Contact& contact) {
     contact.drag(session.surface(), {session.state().bX, session.state().bY},
                  session.onCircle(340));
     QVERIFY(qAbs(session.state().angleB - 340) < 0.5);
-    QCOMPARE(session.window.items().Line1[canvas::kRadiusOB].X2,
-             static_cast<float>(session.state().bX));
+    QCOMPARE(session.window.items().radiusOB.x2, static_cast<float>(session.state().bX));
 }
 
 void DragHandle(WindowSession& session, Contact& contact) {
@@ -105,42 +105,42 @@ void DragHandle(WindowSession& session, Contact& contact) {
 }
 
 void MemoStroke(WindowSession& session, Contact& contact) {
-    contact.tap(session.panel().Command3);
-    QCOMPARE(session.state().memoMode, true);
+    contact.tap(session.button("memoButton"));
+    QVERIFY(session.tools().tool == lesson::Tool::kMemo);
     contact.drag(session.surface(), QPointF(100, 600), QPointF(300, 600));
     QCOMPARE(session.pixel(200, 600), kRedPixel);
-    QCOMPARE(session.state().penDown, false);
+    QCOMPARE(session.tools().penDown, false);
 }
 
 void EraseMemo(WindowSession& session, Contact& contact) {
     MemoStroke(session, contact);
-    contact.tap(session.panel().Option1[3]);
-    QCOMPARE(session.state().penColor, model::kWhite);
+    contact.tap(session.option(kPens[3]));
+    QCOMPARE(session.tools().penColor, model::kWhite);
     contact.drag(session.surface(), QPointF(200, 580), QPointF(200, 620));
     QCOMPARE(session.pixel(200, 600), kWhitePixel);
     QCOMPARE(session.pixel(150, 600), kRedPixel);
 }
 
 void StraightLine(WindowSession& session, Contact& contact) {
-    contact.tap(session.panel().Command5);
-    QCOMPARE(session.state().lineMode, true);
+    contact.tap(session.button("lineButton"));
+    QVERIFY(session.tools().tool == lesson::Tool::kLine);
     contact.drag(session.surface(), QPointF(100, 500), QPointF(400, 550));
-    const canvas::LineItem& line = session.window.items().Line4[0];
-    QCOMPARE(QPointF(line.X1, line.Y1), QPointF(100, 500));
-    QCOMPARE(QPointF(line.X2, line.Y2), QPointF(400, 550));
-    QCOMPARE(session.panel().Check1[0]->Value(), 1);
+    const canvas::LineItem& line = session.window.items().straightLines[0];
+    QCOMPARE(QPointF(line.x1, line.y1), QPointF(100, 500));
+    QCOMPARE(QPointF(line.x2, line.y2), QPointF(400, 550));
+    QCOMPARE(session.box(LineSlot(0))->isChecked(), true);
 }
 
 void TapReset(WindowSession& session, Contact& contact) {
     session.drag(session.p(), session.onCircle(40));
-    contact.tap(session.panel().Command1);
+    contact.tap(session.button("resetButton"));
     QCOMPARE(session.state().angleP, 110.0);
 }
 
 void TapCheckBox(WindowSession& session, Contact& contact) {
-    contact.tap(session.panel().Check2[0]);
-    QCOMPARE(session.panel().Check2[0]->Value(), 1);
-    QVERIFY(session.panel().Label5[0]->isVisible());
+    contact.tap(session.box("centralBox"));
+    QCOMPARE(session.box("centralBox")->isChecked(), true);
+    QVERIFY(session.text("centralReadout")->isVisible());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "canvas/raster_layer.h"
 #include "tests/canvas/raster_inspection.h"
 #include "tests/ui/main_window_access.h"
+#include "tests/ui/panel_widgets.h"
 #include "ui/main_window.h"
 
 // The real window, shown offscreen, driven with Qt Test's mouse events on its
@@ -18,9 +19,13 @@ class WindowSession {
         (void)QTest::qWaitForWindowExposed(&window);
     }
 
-    QWidget* surface() const { return window.gamen()->surface(); }
+    QWidget* surface() const { return window.drawingArea()->surface(); }
     const model::FigureState& state() const { return window.figure(); }
-    const ui::Panel& panel() const { return window.panel(); }
+    const lesson::ToolState& tools() const { return window.tools(); }
+    QPushButton* button(std::string_view id) const { return panel_widgets::Button(window, id); }
+    QCheckBox* box(std::string_view id) const { return panel_widgets::Box(window, id); }
+    QRadioButton* option(std::string_view id) const { return panel_widgets::Option(window, id); }
+    QLabel* text(std::string_view id) const { return panel_widgets::Text(window, id); }
 
     void press(QPointF at, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mousePress(surface(), button, {}, at.toPoint());

@@ -1,8 +1,8 @@
 // The desktop window after a session of pointer events and clicks, for the
 // browser tests to compare the page with:
 //   desktop_figure_dump RASTER_FILE [down|move|up X Y | click CONTROL | print NAME]...
-// CONTROL is a panel control as the page's element ids name it (Command3,
-// Check1_0, Option2_1); print clicks the print button and answers NAME at
+// CONTROL is a panel control's id, as the page's element carries it
+// (memoButton, lineSlot1, lineColourGreen); print clicks the print button and answers NAME at
 // the prompt. Writes the raster as red, green, blue, alpha bytes to
 // RASTER_FILE and the window's caption, the name label's text, the overlay
 // items, the panel's widgets and the name prompt as JSON to standard output.
@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "lesson/panel_controls.h"
 #include "tests/ui/main_window_access.h"
 #include "ui/main_window.h"
 #include "ui/qt_dialogs_translation.h"
@@ -43,26 +44,14 @@ struct Prompt {
     QString message;
 };
 
-// The panel's widgets under the page's element ids.
-std::vector<std::pair<std::string, QWidget*>> NamedControls(const ui::Panel& panel) {
-    std::vector<std::pair<std::string, QWidget*>> controls = {
-        {"Label1", panel.Label1},     {"Command1", panel.Command1}, {"Command2", panel.Command2},
-        {"Command3", panel.Command3}, {"Command4", panel.Command4}, {"Command5", panel.Command5},
-        {"Command6", panel.Command6}, {"Check3", panel.Check3},     {"Check4", panel.Check4},
-        {"Check5", panel.Check5},     {"Label8", panel.Label8},     {"Label9", panel.Label9},
-        {"Label10", panel.Label10}};
-    const auto group = [&controls](const char* name, const auto& widgets) {
-        for (std::size_t i = 0; i < widgets.size(); ++i)
-            controls.emplace_back(std::string(name) + "_" + std::to_string(i), widgets[i]);
-    };
-    group("Command7", panel.Command7);
-    group("Option1", panel.Option1);
-    group("Option2", panel.Option2);
-    group("Check1", panel.Check1);
-    group("Check2", panel.Check2);
-    group("Label4", panel.Label4);
-    group("Label5", panel.Label5);
-    group("Label6", panel.Label6);
+// The panel's widgets under their controls' ids, which the page's elements
+// carry too.
+std::vector<std::pair<std::string, QWidget*>> NamedControls(const ui::MainWindow& window) {
+    std::vector<std::pair<std::string, QWidget*>> controls;
+    lesson::ForEachControl(window.panelData(),
+                           [&](const lesson::ControlName& name, const auto&...) {
+                               controls.emplace_back(name.id, window.panel().widget(name.id));
+                           });
     return controls;
 }
 
@@ -103,40 +92,68 @@ void WriteRaster(const canvas::RasterLayer& raster, const char* path) {
 
 // The numbers are single-precision values; Qt writes each double in the
 // fewest digits that read back as the same double, so they read back exactly.
-QJsonArray LinesJson(const std::vector<canvas::LineItem>& lines) {
+QJsonObject Json(const canvas::LineItem& line) {
+    return {{"x1", line.x1},
+            {"y1", line.y1},
+            {"x2", line.x2},
+            {"y2", line.y2},
+            {"visible", line.visible}};
+}
+
+QJsonObject Json(const canvas::LabelItem& label) {
+    return {{"caption", QString::fromStdString(label.caption)},
+            {"left", label.left},
+            {"top", label.top},
+            {"visible", label.visible}};
+}
+
+QJsonObject Json(const canvas::ShapeItem& shape) {
+    return {{"left", shape.left},
+            {"top", shape.top},
+            {"width", shape.width},
+            {"height", shape.height},
+            {"visible", shape.visible}};
+}
+
+QJsonObject Json(const canvas::TraceItems& trace) {
+    return {{"chordPA", Json(trace.chordPA)},
+            {"chordPB", Json(trace.chordPB)},
+            {"letter", Json(trace.letter)},
+            {"digit", Json(trace.digit)}};
+}
+
+template <class Group>
+QJsonArray GroupJson(const Group& items) {
     QJsonArray array;
-    for (const canvas::LineItem& line : lines) {
-        array.append(QJsonObject{{"X1", line.X1},
-                                 {"Y1", line.Y1},
-                                 {"X2", line.X2},
-                                 {"Y2", line.Y2},
-                                 {"Visible", line.Visible}});
-    }
+    for (const auto& item : items)
+        array.append(Json(item));
     return array;
 }
 
-QJsonArray LabelsJson(const std::vector<canvas::LabelItem>& labels) {
-    QJsonArray array;
-    for (const canvas::LabelItem& label : labels) {
-        array.append(QJsonObject{{"Caption", QString::fromStdString(label.Caption)},
-                                 {"Left", label.Left},
-                                 {"Top", label.Top},
-                                 {"Visible", label.Visible}});
-    }
-    return array;
+// The items under the names the page's figure gives them.
+QJsonObject ItemsJson(const canvas::OverlayItems& items) {
+    return {{"radiusOA", Json(items.radiusOA)},
+            {"radiusOB", Json(items.radiusOB)},
+            {"diameterPC", Json(items.diameterPC)},
+            {"chordPA", Json(items.chordPA)},
+            {"chordPB", Json(items.chordPB)},
+            {"gridRows", GroupJson(items.gridRows)},
+            {"gridColumns", GroupJson(items.gridColumns)},
+            {"straightLines", GroupJson(items.straightLines)},
+            {"traces", GroupJson(items.traces)},
+            {"eraserCursor", Json(items.eraserCursor)},
+            {"circle", Json(items.circle)},
+            {"radiusHandle", Json(items.radiusHandle)},
+            {"letterP", Json(items.letterP)},
+            {"letterA", Json(items.letterA)},
+            {"letterB", Json(items.letterB)},
+            {"letterO", Json(items.letterO)},
+            {"letterC", Json(items.letterC)}};
 }
 
-QJsonObject ShapeJson(const canvas::ShapeItem& shape) {
-    return {{"Left", shape.Left},
-            {"Top", shape.Top},
-            {"Width", shape.Width},
-            {"Height", shape.Height},
-            {"Visible", shape.Visible}};
-}
-
-QJsonObject ControlsJson(const ui::Panel& panel) {
+QJsonObject ControlsJson(const ui::MainWindow& window) {
     QJsonObject controls;
-    for (const auto& [id, widget] : NamedControls(panel)) {
+    for (const auto& [id, widget] : NamedControls(window)) {
         QJsonObject control{{"enabled", widget->isEnabled()}, {"visible", !widget->isHidden()}};
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             control["caption"] = label->text();
@@ -145,7 +162,7 @@ QJsonObject ControlsJson(const ui::Panel& panel) {
             if (button->isCheckable()) control["checked"] = button->isChecked();
         }
         if (const auto* button = qobject_cast<const QPushButton*>(widget))
-            control["bold"] = ui::FontBold(button);
+            control["bold"] = button->font().bold();
         controls[QString::fromStdString(id)] = control;
     }
     return controls;
@@ -157,8 +174,8 @@ QJsonObject PromptJson(const Prompt& prompt) {
             {"buttons", QJsonArray::fromStringList(PromptButtons())}};
 }
 
-QAbstractButton* Control(const ui::Panel& panel, const std::string& id) {
-    for (const auto& [name, widget] : NamedControls(panel)) {
+QAbstractButton* Control(const ui::MainWindow& window, const std::string& id) {
+    for (const auto& [name, widget] : NamedControls(window)) {
         if (name == id) return qobject_cast<QAbstractButton*>(widget);
     }
     return nullptr;
@@ -184,12 +201,12 @@ int main(int argc, char** argv) {
             const ui::PointerEvent event{lesson::kLeftButton, 0, std::strtof(argv[i + 1], nullptr),
                                          std::strtof(argv[i + 2], nullptr)};
             // Positions between pixels reach the handlers as they are.
-            if (kind == "down") Access::gamenMouseDown(window, event);
-            if (kind == "move") Access::gamenMouseMove(window, event);
-            if (kind == "up") Access::gamenMouseUp(window, event);
+            if (kind == "down") Access::PointerDown(window, event);
+            if (kind == "move") Access::PointerMove(window, event);
+            if (kind == "up") Access::PointerUp(window, event);
             i += 3;
-        } else if (kind == "click" && i + 1 < argc && Control(window.panel(), argv[i + 1])) {
-            Control(window.panel(), argv[i + 1])->click();
+        } else if (kind == "click" && i + 1 < argc && Control(window, argv[i + 1])) {
+            Control(window, argv[i + 1])->click();
             i += 2;
         } else if (kind == "print" && i + 1 < argc) {
             Access::SetNamePrompt(window,
@@ -198,7 +215,7 @@ int main(int argc, char** argv) {
                                       prompt = {title, message};
                                       return name;
                                   });
-            window.panel().Command6->click();
+            window.panel().widget<QPushButton>("printButton")->click();
             i += 2;
         } else {
             return usage();
@@ -206,20 +223,10 @@ int main(int argc, char** argv) {
     }
     WriteRaster(window.raster(), argv[1]);
 
-    const canvas::OverlayItems& items = window.items();
     const QJsonObject figure{{"title", window.windowTitle()},
-                             {"name", QString::fromStdString(items.Label7.Caption)},
-                             {"Line1", LinesJson(items.Line1)},
-                             {"Line2", LinesJson(items.Line2)},
-                             {"Line3", LinesJson(items.Line3)},
-                             {"Line4", LinesJson(items.Line4)},
-                             {"Line5", LinesJson(items.Line5)},
-                             {"Shape1", ShapeJson(items.Shape1)},
-                             {"Shape2", ShapeJson(items.Shape2)},
-                             {"Shape3", ShapeJson(items.Shape3)},
-                             {"Label2", LabelsJson(items.Label2)},
-                             {"Label3", LabelsJson(items.Label3)},
-                             {"panel", ControlsJson(window.panel())},
+                             {"name", QString::fromStdString(window.items().nameLabel.caption)},
+                             {"items", ItemsJson(window.items())},
+                             {"panel", ControlsJson(window)},
                              {"prompt", PromptJson(prompt)}};
     std::cout << QJsonDocument(figure).toJson(QJsonDocument::Compact).toStdString() << "\n";
     return 0;

@@ -91,7 +91,7 @@ async function pageFigure(page, controls) {
         panel[id].bold = Number(getComputedStyle(element).fontWeight) >= 700;
       }
     }
-    const name = document.querySelector('#labels > [data-item="Label7"]');
+    const name = document.querySelector('#labels > [data-item="nameLabel"]');
     return {title: document.title, name: name ? name.textContent : "", panel, items: window.shownItems};
   }, controls);
 }
@@ -99,7 +99,8 @@ async function pageFigure(page, controls) {
 // The page's items, with only the fields the desktop's dump lists.
 function sameFieldsAs(expected, actual) {
   if (Array.isArray(expected)) return expected.map((item, i) => sameFieldsAs(item, actual?.[i]));
-  return Object.fromEntries(Object.keys(expected).map((key) => [key, actual?.[key]]));
+  if (expected === null || typeof expected !== "object") return actual;
+  return Object.fromEntries(Object.keys(expected).map((key) => [key, sameFieldsAs(expected[key], actual?.[key])]));
 }
 
 function firstDifference(actual, expected) {
@@ -112,17 +113,14 @@ function firstDifference(actual, expected) {
   return `lengths ${actual.length} and ${expected.length}`;
 }
 
-const kGroups = ["Line1", "Line2", "Line3", "Line4", "Line5", "Shape1", "Shape2", "Shape3",
-  "Label2", "Label3"];
-
 async function assertSameAsDesktop(page, desktop) {
   const raster = await imageBytes(page);
   assert.ok(raster.equals(desktop.raster), `raster differs: ${firstDifference(raster, desktop.raster)}`);
   const shown = await pageFigure(page, Object.keys(desktop.panel));
   assert.deepEqual({title: shown.title, name: shown.name}, {title: desktop.title, name: desktop.name});
   assert.deepEqual(shown.panel, desktop.panel);
-  for (const group of kGroups) {
-    assert.deepEqual(sameFieldsAs(desktop[group], shown.items[group]), desktop[group], group);
+  for (const [name, item] of Object.entries(desktop.items)) {
+    assert.deepEqual(sameFieldsAs(item, shown.items[name]), item, name);
   }
 }
 
@@ -158,7 +156,7 @@ function drag(from, ...moves) {
 const click = (...controls) => controls.map((control) => ({kind: "click", control}));
 
 function dragOfP(startup, angles) {
-  return dragAlongCircle({x: startup.Line1[3].X1, y: startup.Line1[3].Y1}, angles);
+  return dragAlongCircle({x: startup.items.chordPA.x1, y: startup.items.chordPA.y1}, angles);
 }
 
 // The screenshot of the drawing surface as 0xRRGGBB values at surface pixels.
@@ -203,31 +201,34 @@ test("start-up shows the desktop's raster, panel and overlay items", async () =>
 test("overlay items lie over the raster at the desktop's places", async () => {
   await withPage({}, async (page) => {
     const rgb = await surfaceScreenshot(page);
-    const along = (line, t) => [line.X1 + (line.X2 - line.X1) * t, line.Y1 + (line.Y2 - line.Y1) * t];
+    const {radiusHandle: handle, circle} = startup.items;
+    const along = (line, t) => [line.x1 + (line.x2 - line.x1) * t, line.y1 + (line.y2 - line.y1) * t];
     const places = [
-      {name: "radius OA", at: along(startup.Line1[0], 0.6), colour: kBlue},
-      {name: "radius OB", at: along(startup.Line1[1], 0.6), colour: kBlue},
-      {name: "chord PA", at: along(startup.Line1[3], 0.5), colour: kBlack},
-      {name: "chord PB", at: along(startup.Line1[4], 0.5), colour: kBlack},
+      {name: "radius OA", at: along(startup.items.radiusOA, 0.6), colour: kBlue},
+      {name: "radius OB", at: along(startup.items.radiusOB, 0.6), colour: kBlue},
+      {name: "chord PA", at: along(startup.items.chordPA, 0.5), colour: kBlack},
+      {name: "chord PB", at: along(startup.items.chordPB, 0.5), colour: kBlack},
       {name: "radius handle", colour: kBlue,
-        at: [startup.Shape3.Left + startup.Shape3.Width / 2, startup.Shape3.Top + startup.Shape3.Height / 2]},
+        at: [handle.left + handle.width / 2, handle.top + handle.height / 2]},
       {name: "circle's lowest point", colour: kBlack,
-        at: [startup.Shape2.Left + startup.Shape2.Width / 2, startup.Shape2.Top + startup.Shape2.Height - 1]},
+        at: [circle.left + circle.width / 2, circle.top + circle.height - 1]},
     ];
     for (const {name, at, colour} of places) assert.equal(rgb(...at), colour, name);
     // Each shown letter darkens the box that starts at its place; the hidden C does not.
     const darkPixels = (label) => {
       let dark = 0;
-      for (let y = label.Top; y < label.Top + 29; ++y) {
-        for (let x = label.Left; x < label.Left + 25; ++x) dark += rgb(x, y) === kBlack ? 1 : 0;
+      for (let y = label.top; y < label.top + 29; ++y) {
+        for (let x = label.left; x < label.left + 25; ++x) dark += rgb(x, y) === kBlack ? 1 : 0;
       }
       return dark;
     };
-    for (const label of startup.Label2) {
+    const letters = ["letterP", "letterA", "letterB", "letterO", "letterC"];
+    for (const name of letters) {
+      const label = startup.items[name];
       const dark = darkPixels(label);
-      assert.ok(label.Visible ? dark > 20 : dark === 0, `letter ${label.Caption}: ${dark} dark pixels`);
+      assert.ok(label.visible ? dark > 20 : dark === 0, `letter ${label.caption}: ${dark} dark pixels`);
     }
-    assert.equal(rgb(startup.Label2[4].Left + 10, startup.Label2[4].Top + 15), kWhite);
+    assert.equal(rgb(startup.items.letterC.left + 10, startup.items.letterC.top + 15), kWhite);
     // Each shown letter's box starts at its place, to the layout's 1/64 pixel;
     // parked letters are shown too, beyond the surface's edge.
     const boxes = await page.evaluate(() => Object.fromEntries(
@@ -236,14 +237,15 @@ test("overlay items lie over the raster at the desktop's places", async () => {
         return [span.dataset.item, [box.left, box.top]];
       })));
     const origin = await surfaceOrigin(page);
-    const expected = ["Label2", "Label3"].flatMap((group) => startup[group]
-      .map((label, i) => [`${group}(${i})`, label]).filter(([, label]) => label.Visible));
+    const traceLabels = (part) => startup.items.traces.map((trace, k) => [`traces[${k}].${part}`, trace[part]]);
+    const expected = [...letters.map((name) => [name, startup.items[name]]),
+      ...traceLabels("letter"), ...traceLabels("digit")].filter(([, label]) => label.visible);
     assert.deepEqual(Object.keys(boxes).sort(), expected.map(([name]) => name).sort());
     for (const [name, label] of expected) {
       const [left, top] = boxes[name];
-      assert.ok(Math.abs(left - origin.x - label.Left) <= 1 / 64 &&
-        Math.abs(top - origin.y - label.Top) <= 1 / 64,
-        `${name} at ${left - origin.x}, ${top - origin.y}, not ${label.Left}, ${label.Top}`);
+      assert.ok(Math.abs(left - origin.x - label.left) <= 1 / 64 &&
+        Math.abs(top - origin.y - label.top) <= 1 / 64,
+        `${name} at ${left - origin.x}, ${top - origin.y}, not ${label.left}, ${label.top}`);
     }
   });
 });
@@ -254,7 +256,7 @@ const kMouseDrags = [
   {name: "P at the window's size", scale: 1, session: (startup) => dragOfP(startup, [120, 150, 175, 160])},
   {name: "P scaled twice", scale: 2, session: (startup) => dragOfP(startup, [120, 150, 175, 160])},
   {name: "the radius handle", scale: 1, session: (startup) => dragAlongCircle(
-    {x: startup.Shape3.Left + 4, y: startup.Shape3.Top + 4}, [45, 40], 180)},
+    {x: startup.items.radiusHandle.left + 4, y: startup.items.radiusHandle.top + 4}, [45, 40], 180)},
 ];
 
 // Plays a session on the page as the user would: the mouse on the drawing
@@ -274,7 +276,7 @@ async function playSession(page, session, scale = 1) {
 
 // Clicks the print button and answers its prompt with a name and a button.
 async function answerPrompt(page, name, button) {
-  await page.click("#Command6");
+  await page.click("#printButton");
   await page.fill("#namePromptText", name);
   await page.click(`#namePrompt button:text-is("${button}")`);
 }
@@ -294,21 +296,21 @@ for (const {name, scale, session} of kMouseDrags) {
 // Lessons with the panel's tools, each played on the page and on the desktop.
 const kLessons = [
   {name: "the memo pen in two colours and the eraser", session: [
-    ...click("Command3"), ...drag({x: 100, y: 60}, {x: 200, y: 80}, {x: 300, y: 70}),
-    ...click("Option1_5"), ...drag({x: 120, y: 600}, {x: 380, y: 590}),
-    ...click("Option1_3"), ...drag({x: 150, y: 50}, {x: 250, y: 100})]},
+    ...click("memoButton"), ...drag({x: 100, y: 60}, {x: 200, y: 80}, {x: 300, y: 70}),
+    ...click("thickPenGreen"), ...drag({x: 120, y: 600}, {x: 380, y: 590}),
+    ...click("thinEraser"), ...drag({x: 150, y: 50}, {x: 250, y: 100})]},
   {name: "two straight lines, the first one's box then unticked", session: [
-    ...click("Command5", "Option2_2"), ...drag({x: 60, y: 80}, {x: 300, y: 200}, {x: 700, y: 500}),
-    ...click("Option2_1"), ...drag({x: 800, y: 40}, {x: 500, y: 600}), ...click("Check1_0")]},
+    ...click("lineButton", "lineColourBlue"), ...drag({x: 60, y: 80}, {x: 300, y: 200}, {x: 700, y: 500}),
+    ...click("lineColourGreen"), ...drag({x: 800, y: 40}, {x: 500, y: 600}), ...click("lineSlot1")]},
   {name: "traces left and the newest erased", session: [
-    ...dragAlongCircle(onCircle(110), [130, 150]), ...click("Command7_0"),
-    ...dragAlongCircle(onCircle(150), [170, 185]), ...click("Command7_0", "Command7_0", "Command7_1")]},
+    ...dragAlongCircle(onCircle(110), [130, 150]), ...click("leaveTraceButton"),
+    ...dragAlongCircle(onCircle(150), [170, 185]), ...click("leaveTraceButton", "leaveTraceButton", "eraseTraceButton")]},
   {name: "the grid, the readouts, the auxiliary line, the arc band and nonClear", session: [
-    ...click("Command4", "Check2_0", "Check2_1", "Check4", "Check5", "Check3"),
+    ...click("gridButton", "centralBox", "inscribedBox", "auxiliaryLineBox", "arcBandBox", "keepMarksBox"),
     ...dragAlongCircle(onCircle(110), [90, 60])]},
   {name: "reset in memo mode with the grid and the auxiliary line shown", session: [
-    ...click("Command3"), ...drag({x: 100, y: 60}, {x: 300, y: 90}),
-    ...click("Command4", "Check4", "Check2_1", "Command1")]},
+    ...click("memoButton"), ...drag({x: 100, y: 60}, {x: 300, y: 90}),
+    ...click("gridButton", "auxiliaryLineBox", "inscribedBox", "resetButton")]},
 ];
 
 for (const {name, session} of kLessons) {
@@ -403,24 +405,24 @@ async function recordPrintAndClose(page) {
     window.printed = [];
     window.closeCalls = 0;
     window.print = () => window.printed.push({
-      name: document.querySelector('#labels > [data-item="Label7"]')?.textContent ?? "",
+      name: document.querySelector('#labels > [data-item="nameLabel"]')?.textContent ?? "",
       promptOpen: document.getElementById("namePrompt").open,
     });
     window.close = () => ++window.closeCalls;
   });
 }
 
-const kMemoStroke = [...click("Command3"), ...drag({x: 100, y: 60}, {x: 300, y: 90}), ...click("Command3")];
+const kMemoStroke = [...click("memoButton"), ...drag({x: 100, y: 60}, {x: 300, y: 90}), ...click("memoButton")];
 
 test("print asks for the name as the desktop does, then prints the page with it", async () => {
   const name = "山田 花子";
   // A reset after the print clears the raster back to the printed marks.
-  const after = [...dragAlongCircle(onCircle(110), [140, 170]), ...click("Command1")];
+  const after = [...dragAlongCircle(onCircle(110), [140, 170]), ...click("resetButton")];
   const desktop = desktopFigure([...kMemoStroke, {kind: "print", name}, ...after]);
   await withPage({}, async (page) => {
     await recordPrintAndClose(page);
     await playSession(page, kMemoStroke);
-    await page.click("#Command6");
+    await page.click("#printButton");
     const prompt = await page.evaluate(() => ({
       modal: document.getElementById("namePrompt").matches(":modal"),
       title: document.getElementById("namePromptTitle").innerText,
@@ -441,7 +443,7 @@ test("print asks for the name as the desktop does, then prints the page with it"
     // On paper the name is black, the page one landscape sheet.
     await page.emulateMedia({media: "print"});
     assert.equal(await page.evaluate(() => getComputedStyle(
-      document.querySelector('#labels > [data-item="Label7"]')).color), "rgb(0, 0, 0)");
+      document.querySelector('#labels > [data-item="nameLabel"]')).color), "rgb(0, 0, 0)");
     const pdf = (await page.pdf({preferCSSPageSize: true})).toString("latin1");
     assert.equal(pdf.match(/\/Type\s*\/Page\b/g).length, 1, "pages");
     const [, width, height] = pdf.match(/\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)/).map(Number);
@@ -455,14 +457,14 @@ test("print asks for the name as the desktop does, then prints the page with it"
 // The name's letters lie over the memo ink as the desktop's do: only the
 // letters cover it, not a box around them.
 test("the printed name leaves the memo ink around its letters visible", async () => {
-  const inkUnderName = [...click("Command3"), ...drag({x: 2, y: 12}, {x: 300, y: 20}), ...click("Command3")];
+  const inkUnderName = [...click("memoButton"), ...drag({x: 2, y: 12}, {x: 300, y: 20}), ...click("memoButton")];
   await withPage({}, async (page) => {
     await recordPrintAndClose(page);
     await playSession(page, inkUnderName);
     await answerPrompt(page, "山田 花子", "OK");
     await page.waitForFunction(() => window.printed.length > 0, null, {timeout: 5000});
     const box = await page.evaluate(() => {
-      const name = document.querySelector('#labels > [data-item="Label7"]').getBoundingClientRect();
+      const name = document.querySelector('#labels > [data-item="nameLabel"]').getBoundingClientRect();
       const surface = document.getElementById("raster").getBoundingClientRect();
       return {left: name.left - surface.left, top: name.top - surface.top,
         right: name.right - surface.left, bottom: name.bottom - surface.top};
@@ -490,7 +492,7 @@ test("the printed name leaves the memo ink around its letters visible", async ()
 const kNoNames = [
   {name: "cancelled", answer: (page) => answerPrompt(page, "山田", "キャンセル")},
   {name: "closed with Escape", answer: async (page) => {
-    await page.click("#Command6");
+    await page.click("#printButton");
     await page.fill("#namePromptText", "山田");
     await page.keyboard.press("Escape");
   }},
@@ -499,12 +501,12 @@ const kNoNames = [
 
 for (const {name, answer} of kNoNames) {
   test(`a name prompt ${name} prints nothing and changes nothing`, async () => {
-    const desktop = desktopFigure([...kMemoStroke, ...click("Command1")]);
+    const desktop = desktopFigure([...kMemoStroke, ...click("resetButton")]);
     await withPage({}, async (page) => {
       await recordPrintAndClose(page);
       await playSession(page, kMemoStroke);
       await answer(page);
-      await playSession(page, click("Command1"));
+      await playSession(page, click("resetButton"));
       await assertSameAsDesktop(page, desktop);
       assert.deepEqual(await page.evaluate(() => [window.printed, document.getElementById("namePrompt").open]),
         [[], false]);
@@ -513,10 +515,10 @@ for (const {name, answer} of kNoNames) {
 }
 
 test("終了 asks the browser to close the page and changes nothing else", async () => {
-  const desktop = desktopFigure(click("Command2"));
+  const desktop = desktopFigure(click("quitButton"));
   await withPage({}, async (page) => {
     await recordPrintAndClose(page);
-    await playSession(page, click("Command2"));
+    await playSession(page, click("quitButton"));
     assert.equal(await page.evaluate(() => window.closeCalls), 1);
     await assertSameAsDesktop(page, desktop);
   });

@@ -10,7 +10,7 @@ const server = await serveSite(site);
 const browser = await launchChromium();
 try {
   const {page} = await openPage(browser, `${server.origin}/`);
-  for (const control of ["Check2_1", "Check2_0", "Command4", "Command7_0", "Check4"]) {
+  for (const control of ["inscribedBox", "centralBox", "gridButton", "leaveTraceButton", "auxiliaryLineBox"]) {
     await page.click(`#${control}`);
   }
   const surface = await page.locator("#raster").boundingBox();

@@ -32,30 +32,30 @@ function listOf(vector) {
 }
 
 function lineElements(lines) {
-  return lines.filter((line) => line.Visible).map((line) => svgElement("line", {
-    x1: line.X1, y1: line.Y1, x2: line.X2, y2: line.Y2,
-    stroke: cssColour(line.BorderColor), "stroke-width": line.BorderWidth,
+  return lines.filter((line) => line.visible).map((line) => svgElement("line", {
+    x1: line.x1, y1: line.y1, x2: line.x2, y2: line.y2,
+    stroke: cssColour(line.borderColor), "stroke-width": line.borderWidth,
     "stroke-linecap": "round",
   }));
 }
 
 function shapeElements(shape) {
-  if (!shape.Visible) return [];
-  const border = cssColour(shape.BorderColor);
-  const fill = shape.FillStyle === kSolidFill ? cssColour(shape.FillColor) : "none";
-  if (shape.Shape === kCircleShape) {
+  if (!shape.visible) return [];
+  const border = cssColour(shape.borderColor);
+  const fill = shape.fillStyle === kSolidFill ? cssColour(shape.fillColor) : "none";
+  if (shape.shape === kCircleShape) {
     // The largest circle that fits the box, centred in it.
     return [svgElement("circle", {
-      cx: shape.Left + shape.Width / 2, cy: shape.Top + shape.Height / 2,
-      r: Math.min(shape.Width, shape.Height) / 2,
-      stroke: border, "stroke-width": shape.BorderWidth, fill,
+      cx: shape.left + shape.width / 2, cy: shape.top + shape.height / 2,
+      r: Math.min(shape.width, shape.height) / 2,
+      stroke: border, "stroke-width": shape.borderWidth, fill,
     })];
   }
   // A rectangle covers exactly its box, its outline inside it.
-  const w = shape.BorderWidth;
+  const w = shape.borderWidth;
   return [svgElement("rect", {
-    x: shape.Left + w / 2, y: shape.Top + w / 2,
-    width: Math.max(0, shape.Width - w), height: Math.max(0, shape.Height - w),
+    x: shape.left + w / 2, y: shape.top + w / 2,
+    width: Math.max(0, shape.width - w), height: Math.max(0, shape.height - w),
     stroke: border, "stroke-width": w, fill,
   })];
 }
@@ -63,36 +63,42 @@ function shapeElements(shape) {
 function labelElement(label) {
   const span = document.createElement("span");
   span.dataset.item = label.name;
-  span.textContent = label.Caption;
-  span.style.left = `${label.Left}px`;
-  span.style.top = `${label.Top}px`;
+  span.textContent = label.caption;
+  span.style.left = `${label.left}px`;
+  span.style.top = `${label.top}px`;
   span.style.fontFamily = kFaces[label.font.face] || kFaces["ＭＳ Ｐゴシック"];
   span.style.fontSize = `${Math.round(label.font.points * 96 / 72)}px`;
   span.style.fontWeight = label.font.bold ? "bold" : "normal";
-  span.style.color = cssColour(label.ForeColor);
-  if (label.BackOpaque) span.style.background = cssColour(label.BackColor);
+  span.style.color = cssColour(label.foreColor);
+  if (label.backOpaque) span.style.background = cssColour(label.backColor);
   return span;
 }
 
 // The figure's items as plain objects and arrays.
 function plainItems(items) {
-  for (const group of ["Line1", "Line2", "Line3", "Line4", "Line5", "Label2", "Label3"]) {
+  for (const group of ["gridRows", "gridColumns", "straightLines", "traces"]) {
     items[group] = listOf(items[group]);
   }
   return items;
 }
 
+const kFigureLines = ["radiusOA", "radiusOB", "diameterPC", "chordPA", "chordPB"];
+const kFigureLetters = ["letterP", "letterA", "letterB", "letterO", "letterC"];
+
 function drawOverlayItems(items, svg, labels) {
+  const traceChords = items.traces.flatMap((trace) => [trace.chordPA, trace.chordPB]);
   svg.replaceChildren(
-    ...lineElements(items.Line2), ...lineElements(items.Line3), ...lineElements(items.Line5),
-    ...shapeElements(items.Shape2), ...lineElements(items.Line1), ...lineElements(items.Line4),
-    ...shapeElements(items.Shape3));
-  const named = (group) => items[group].map((label, i) => ({...label, name: `${group}(${i})`}));
-  const shown = [...named("Label2"), ...named("Label3"), {...items.Label7, name: "Label7"}]
-    .filter((label) => label.Visible && label.Caption !== "");
+    ...lineElements(items.gridRows), ...lineElements(items.gridColumns),
+    ...lineElements(traceChords), ...shapeElements(items.circle),
+    ...lineElements(kFigureLines.map((name) => items[name])),
+    ...lineElements(items.straightLines), ...shapeElements(items.radiusHandle));
+  const traceLabels = (part) => items.traces.map((trace, k) => ({...trace[part], name: `traces[${k}].${part}`}));
+  const shown = [...kFigureLetters.map((name) => ({...items[name], name})),
+    ...traceLabels("letter"), ...traceLabels("digit"), {...items.nameLabel, name: "nameLabel"}]
+    .filter((label) => label.visible && label.caption !== "");
   labels.replaceChildren(...shown.map(labelElement));
   // The eraser cursor lies above the letters.
-  const cursor = shapeElements(items.Shape1);
+  const cursor = shapeElements(items.eraserCursor);
   if (cursor.length) {
     const top = svgElement("svg", {width: 874, height: 626, viewBox: "0 0 874 626"});
     top.append(...cursor);

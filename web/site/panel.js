@@ -26,9 +26,9 @@ function showCaption(element, caption) {
 // bold flags, the readouts' texts and the window's caption. Only what differs
 // from the page is set, as the data is shown after every pointer step.
 function showPanel(data) {
-  if (document.title !== data.title) document.title = data.title;
+  if (document.title !== data.windowTitle) document.title = data.windowTitle;
   for (const [id, control] of Object.entries(data)) {
-    if (id === "title") continue;
+    if (id === "windowTitle") continue;
     const element = document.getElementById(id);
     showCaption(element, control.caption);
     const box = controlBox(element);
@@ -47,7 +47,7 @@ function showPanel(data) {
 // `run` runs and then shows. The browser has already changed a box's tick or
 // the selection; showing the data puts back what the window's rules decided.
 function connectPanel(figure, run) {
-  for (const control of document.querySelectorAll("#Form1 button, #Form1 input")) {
+  for (const control of document.querySelectorAll("#clientArea button, #clientArea input")) {
     const event = control instanceof HTMLButtonElement ? "click" : "change";
     control.addEventListener(event, () => run(() => figure.click(control.id, control.checked === true)));
   }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+#include <string_view>
+
+#include "ui/main_window.h"
+
+// The window's widget of a panel control, by the control's id.
+namespace panel_widgets {
+
+inline QPushButton* Button(const ui::MainWindow& window, std::string_view id) {
+    return window.panel().widget<QPushButton>(id);
+}
+inline QCheckBox* Box(const ui::MainWindow& window, std::string_view id) {
+    return window.panel().widget<QCheckBox>(id);
+}
+inline QRadioButton* Option(const ui::MainWindow& window, std::string_view id) {
+    return window.panel().widget<QRadioButton>(id);
+}
+inline QLabel* Text(const ui::MainWindow& window, std::string_view id) {
+    return window.panel().widget<QLabel>(id);
+}
+
+// The ids of slot box k (0..4), of the pens in the order of lesson::PenOption
+// and of the line colours.
+inline std::string LineSlot(int k) {
+    return "lineSlot" + std::to_string(k + 1);
+}
+inline constexpr const char* kPens[8] = {"thinPenRed",   "thinPenGreen", "thinPenBlue",
+                                         "thinEraser",   "thickPenRed",  "thickPenGreen",
+                                         "thickPenBlue", "thickEraser"};
+inline constexpr const char* kLineColours[4] = {"lineColourRed", "lineColourGreen",
+                                                "lineColourBlue", "lineColourWhite"};
+
+inline constexpr const char* kReadoutBoxes[2] = {"centralBox", "inscribedBox"};
+inline constexpr const char* kReadouts[2] = {"centralReadout", "inscribedReadout"};
+inline constexpr const char* kDegreeSigns[2] = {"centralDegreeSign", "inscribedDegreeSign"};
+inline constexpr const char* kTraceButtons[2] = {"leaveTraceButton", "eraseTraceButton"};
+
+// Ticks or unticks a box as the user does, by a click, when it shows otherwise.
+inline void SetTicked(QCheckBox* box, bool ticked) {
+    if (box->isChecked() != ticked) box->click();
+}
+
+// The option button that shows as selected, if any.
+inline QRadioButton* SelectedOption(const ui::MainWindow& window) {
+    for (const char* id : kPens) {
+        if (Option(window, id)->isChecked()) return Option(window, id);
+    }
+    for (const char* id : kLineColours) {
+        if (Option(window, id)->isChecked()) return Option(window, id);
+    }
+    return nullptr;
+}
+
+}  // namespace panel_widgets
