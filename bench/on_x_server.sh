@@ -7,21 +7,15 @@
 #   background is; medians of alternating runs.
 # bench/on_x_server.sh build
 set -euo pipefail
-source "$(dirname "$0")/../tools/private_display.sh"
+source "$(dirname "$0")/../tests/support/private_display.sh"
 
 build=$1
 startup_runs=15
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_on_private_display
 
 # Large enough for the window at scale 2.
 start_private_display "$work" "$work/xvfb.log" 2560x1600x24 ||
-    { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+    fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 for scale in 1 2; do
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$build/bench/inscribed_angle_drag_bench" \

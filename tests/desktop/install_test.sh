@@ -5,6 +5,7 @@
 # renders, and an installed program whose window carries its identity.
 set -euo pipefail
 source "$(dirname "$0")/program_identity.sh"
+begin_on_private_display
 
 build=$1
 app_id=$2
@@ -39,6 +40,5 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS; do
     grep -q "^$section" <<<"$manual" || fail "the manual page has no $section section"
 done
 
-check_program_identity "$root/bin/inscribed-angle" "$entry" "$work" >"$work/identity" ||
-    fail "$(cat "$work/identity")"
+check_program_identity "$root/bin/inscribed-angle" "$entry"
 echo "install test passed"

@@ -5,6 +5,7 @@
 # its files, and a program that starts once the package is unpacked.
 set -euo pipefail
 source "$(dirname "$0")/program_identity.sh"
+begin_on_private_display
 
 build=$1
 app_id=$2
@@ -35,7 +36,5 @@ done
 dpkg -x "$package" "$work/root"
 [[ $("$work/root/usr/bin/inscribed-angle" --version) == "inscribed-angle $version" ]] ||
     fail "the unpacked program does not report version $version"
-check_program_identity "$work/root/usr/bin/inscribed-angle" \
-    "$work/root/usr/share/applications/$app_id.desktop" "$work" >"$work/identity" ||
-    fail "$(cat "$work/identity")"
+check_program_identity "$work/root/usr/bin/inscribed-angle" "$work/root/usr/share/applications/$app_id.desktop"
 echo "package test passed"

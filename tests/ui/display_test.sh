@@ -6,18 +6,17 @@
 # exist, a Wayland display without a compositor). Each broken one must end in
 # the program's own one-line message and exit code 1, never in Qt's abort.
 set -euo pipefail
-source "$(dirname "$0")/../../tools/private_display.sh"
+source "$(dirname "$0")/../support/private_display.sh"
 
 program=$1
 work=$(mktemp -d)
-xvfb_pid=
 crashed=
 weston_pid=
 cleanup() {
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_private_display
     # The process group: the compositor and the helper clients it started.
-    [[ -n $weston_pid ]] && kill -- "-$weston_pid" 2>/dev/null || true
-    [[ -n $crashed ]] && rm -f "/tmp/.X11-unix/X$crashed" "/tmp/.X$crashed-lock"
+    [[ -z $weston_pid ]] || kill -- "-$weston_pid" 2>/dev/null || true
+    [[ -z $crashed ]] || rm -f "/tmp/.X11-unix/X$crashed" "/tmp/.X$crashed-lock"
     rm -rf "$work"
 }
 trap cleanup EXIT

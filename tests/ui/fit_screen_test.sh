@@ -5,15 +5,34 @@
 # fits, and that a drag of P with the real pointer ends where it should.
 # tests/ui/fit_screen_test.sh build/inscribed-angle 1920x1080 openbox|none
 set -euo pipefail
-source "$(dirname "$0")/scaled_window.sh"
+source "$(dirname "$0")/screen_checks.sh"
 
 screen=$2
 manager=$3
-begin_scaled_window_test "$1" "fit_screen_${screen}_${manager}_failure.png"
 
-start_scaled_session "$screen" "$manager"
-launch_program "$program" --fit-screen
-measure_window "$window"
+# The frame that the window manager draws round the window $1: left right
+# top bottom, all 0 without one.
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+    echo "${extents:-0 0 0 0}"
+}
+# The area of the screen that windows may take, x y width height, then those
+# of further desktops; the whole screen without a window manager.
+work_area() {
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+    if [[ -n $area ]]; then
+        echo "$area"
+    else
+        xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print 0, 0, w, h}'
+    fi
+}
+
+start_screen_test "fit_screen_${screen}_${manager}_failure.png" "$screen" "$manager" "$1" --fit-screen
+read -r left top width height < <(client_area "$window")
+read -r frame_left frame_right frame_top frame_bottom < <(frame_extents "$window")
+read -r area_x area_y area_width area_height _ < <(work_area)
 
 # The frame box, client plus what the window manager draws, lies in the
 # available area.

@@ -5,20 +5,15 @@
 # window, by Escape and by F11 again.
 # tests/ui/full_screen_test.sh build/inscribed-angle
 set -euo pipefail
-source "$(dirname "$0")/scaled_window.sh"
+source "$(dirname "$0")/screen_checks.sh"
 
-begin_scaled_window_test "$1" full_screen_failure.png
+start_screen_test full_screen_failure.png 1920x1080 openbox "$1"
 
-start_scaled_session 1920x1080 openbox
-launch_program "$program"
-
-window_is() {
-    measure_window "$window"
-    [[ "${width}x${height}" == "$1" ]]
-}
+window_size() { client_area "$window" | awk '{print $3 "x" $4}'; }
+window_is() { [[ $(window_size) == "$1" ]]; }
 # The window manager gives the window its size within 10 s.
 expect_window() {
-    wait_until 100 window_is "$1" || fail "$2: the window is ${width}x${height}, expected $1"
+    wait_until 100 window_is "$1" || fail "$2: the window is $(window_size), expected $1"
 }
 margin_pixel() {
     local got

@@ -3,10 +3,9 @@
 # from the first control reaches the drawing area, its ring shows on the
 # frame, P and the arrows move P on the screen, and Ctrl+Q quits.
 set -euo pipefail
-source "$(dirname "$0")/../../tools/private_display.sh"
 source "$(dirname "$0")/screen_checks.sh"
 
-start_program_on_private_display "$1" keyboard_window_failure.png
+start_screen_test keyboard_window_failure.png 1280x800 none "$1"
 
 # Without a window manager the keyboard goes where the X focus is; the pointer
 # rests on an empty part of the panel and touches nothing.

@@ -11,7 +11,7 @@
 # Elsewhere the test says so and exits with skip_code, which ctest reports as
 # skipped; as root, a scheduler that does not start fails the test.
 set -euo pipefail
-source "$(dirname "$0")/../../tools/private_display.sh"
+source "$(dirname "$0")/../support/private_display.sh"
 source "$(dirname "$0")/private_print_server.sh"
 
 program=$1
@@ -26,7 +26,7 @@ skip() {
 
 fail() {
     echo "FAIL: $*" >&2
-    for log in "$work"/log/*; do
+    for log in "$work"/log/* "$work/program.log"; do
         [[ -s $log ]] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
     done
     exit 1
@@ -45,18 +45,9 @@ system_printers() { env -u CUPS_SERVER lpstat -d -p 2>&1 || true; }
 printers_before=$(system_printers)
 
 work=$(mktemp -d)
-cupsd_pid=
-xvfb_pid=
-program_pid=
-stop() {
-    [[ -n $1 ]] || return 0
-    kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
 cleanup() {
-    stop "$program_pid"
-    stop "$xvfb_pid"
-    stop "$cupsd_pid"
+    stop_private_display
+    stop_private_print_server
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -75,13 +66,8 @@ unset LPDEST PRINTER
 
 # A home of its own, so no lpoptions of the machine's user choose another
 # default printer.
-HOME="$work/home" "$program" >"$work/log/program" 2>&1 &
-program_pid=$!
-
-window=$(program_window) ||
-    fail "no window appeared"
-wait_until 100 window_painted "$window" "$work/window.png" || fail "the window never painted"
-read_window_corner "$window"
+launch_program env HOME="$work/home" "$program"
+read -r left top _ < <(client_area "$window")
 # The print button "印刷" lies at (928, 584), 65 x 33, in the client area.
 xdotool mousemove $((left + 928 + 32)) $((top + 584 + 16)) click 1
 prompt=$(timeout 10 xdotool search --sync --onlyvisible --name '^印刷$' | head -n 1) ||

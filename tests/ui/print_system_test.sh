@@ -13,9 +13,8 @@ skip_code=77
 export PATH="$PATH:/usr/sbin:/sbin"
 
 work=$(mktemp -d)
-cupsd_pid=
 cleanup() {
-    [[ -n $cupsd_pid ]] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null || true
+    stop_private_print_server
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,6 +37,7 @@ export PRINT_SYSTEM_SPOOL="$work/spool" HOME="$work" QT_QPA_PLATFORM=offscreen
 mkdir -p "$work/small"
 
 if [[ $(id -u) -eq 0 ]] && unshare --mount --propagation private true 2>/dev/null; then
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
     unshare --mount --propagation private bash -c '
         mount -t tmpfs -o size=4m inscribed-angle-test "$1" && SMALL_TMPFS="$1" "$2"' \
         _ "$work/small" "$test_program"

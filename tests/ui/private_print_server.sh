@@ -1,13 +1,17 @@
-# Shared by the scripts that print through a CUPS scheduler of their own:
-# source it, then call start_private_print_server or start_print_server_for_test. The scheduler has its own
-# configuration, spool and socket under a working folder and no network
-# port, so the machine's printers and its default printer are never touched.
+# shellcheck shell=bash
+# Shared by the tests that print through a CUPS scheduler of their own:
+# source it, call start_print_server_for_test, and stop_private_print_server
+# when the test ends. The scheduler has its own configuration, spool and
+# socket under a working folder and no network port, so the machine's
+# printers and its default printer are never touched.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 
-# Starts cupsd under $1 (which must exist), sets cupsd_pid and exports
-# CUPS_SERVER; its spool is $1/spool and its logs are in $1/log. Returns 1
-# when the scheduler does not come up. Besides the scheduler's own backends
-# it has one of the test's, "keep": a queue whose device is keep:DIR writes
-# each document it prints to DIR/job-N.pdf, so no printer driver is needed.
+# Starts cupsd under $1 (which must exist) and exports CUPS_SERVER, by which
+# the print system's clients reach it; its spool is $1/spool and its logs are
+# in $1/log. Returns 1 when the scheduler does not come up. Besides the
+# scheduler's own backends it has one of the test's, "keep": a queue whose
+# device is keep:DIR writes each document it prints to DIR/job-N.pdf, so no
+# printer driver is needed.
 start_private_print_server() {
     local work=$1 part
     # The scheduler runs its filters as the lp user, which must reach the spool.
@@ -26,7 +30,7 @@ BACKEND
     chmod 700 "$work/serverbin/backend/keep"
     # Only the owner reaches the socket, in a folder of its own; whoever
     # reaches it may do anything, so no password is ever asked.
-    mkdir -p -m 700 "$work/socket"
+    mkdir -m 700 "$work/socket"
     cat >"$work/conf/cupsd.conf" <<CONF
 Listen $work/socket/cups.sock
 LogLevel warn
@@ -55,10 +59,12 @@ CONF
     PATH="$PATH:/usr/sbin:/sbin" cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" \
         >"$work/log/cupsd_output" 2>&1 &
     cupsd_pid=$!
-    # lpstat -r succeeds whether or not the scheduler answers; its words tell.
-    for _ in $(seq 100); do [[ $(lpstat -r 2>/dev/null) == "scheduler is running" ]] && return 0; sleep 0.1; done
-    return 1
+    wait_until 100 scheduler_running
 }
+# lpstat -r succeeds whether or not the scheduler answers; its words tell.
+scheduler_running() { [[ $(lpstat -r 2>/dev/null) == "scheduler is running" ]]; }
+
+stop_private_print_server() { stop_process "${cupsd_pid:-}"; }
 
 # Starts the scheduler under $1 for a test, or ends the test with the
 # scheduler's messages. Without root the scheduler may lack the rights it

@@ -3,10 +3,9 @@
 # readouts with their widest texts: every character must show on the panel,
 # none under the drawing area, with its degree sign beside it.
 set -euo pipefail
-source "$(dirname "$0")/../../tools/private_display.sh"
 source "$(dirname "$0")/screen_checks.sh"
 
-start_program_on_private_display "$1" readout_screen_failure.png
+start_screen_test readout_screen_failure.png 1280x800 none "$1"
 
 # A pointer pixel whose angle about O, as the program measures it (3.14 for
 # pi), floors to the given whole degree: the nearest such pixel to the circle

@@ -3,18 +3,15 @@
 # what appears on the screen: the caption, the client size, the start-up
 # figure, a drag of P with the real pointer, and the quit button.
 set -euo pipefail
-source "$(dirname "$0")/scaled_window.sh"
+source "$(dirname "$0")/screen_checks.sh"
 
-begin_scaled_window_test "$1" real_window_failure.png
-
-start_scaled_session 1280x800 none
-launch_program "$program"
+start_screen_test real_window_failure.png 1280x800 none "$1"
 
 title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 expected_title=$'円周角の定理\u3000\u3000 by r.Tammis'
 [[ $title == "$expected_title" ]] || fail "caption is '$title'"
 
-measure_window "$window"
+read -r _ _ width height < <(client_area "$window")
 [[ $width == 1014 && $height == 700 ]] || fail "client area is ${width}x${height}"
 
 shoot

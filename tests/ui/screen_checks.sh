@@ -1,7 +1,33 @@
+# shellcheck shell=bash
 # Shared by the tests that look at the built program on a private X server:
-# shots of the screen and the canvas pixels in them. Source it after
-# tools/private_display.sh; set work, left, top and program_pid, and scale
-# where the window is scaled.
+# start_screen_test starts it; the checks below take shots of the screen and
+# read canvas pixels in them, measured from the client area's corner (left,
+# top) at the window's scale (scale, 1 unless the test sets it).
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_display.sh"
+
+# The one start function of these tests: starts Xvfb with a screen of $2
+# (WxH), under openbox when $3 is openbox, and then the program $4 with the
+# arguments that follow; a failure keeps the last shot in $TMPDIR under the
+# name $1. Sets work and window (see private_display.sh), left and top. Exits
+# 77, skipped, when openbox is asked for but not installed.
+start_screen_test() {
+    local screen=$2 manager=$3
+    if [[ $manager == openbox ]] && ! command -v openbox >/dev/null; then
+        echo "openbox is not installed" >&2
+        exit 77
+    fi
+    begin_on_private_display
+    failure_shot=${TMPDIR:-/tmp}/$1
+    shift 3
+    start_private_display "$work" "$work/xvfb.log" "${screen}x24" ||
+        fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    if [[ $manager == openbox ]]; then
+        start_window_manager "$work/openbox.log" ||
+            fail "openbox did not start: $(cat "$work/openbox.log")"
+    fi
+    launch_program "$@"
+    read -r left top _ < <(client_area "$window")
+}
 
 # The screen position of the device pixel at the middle of canvas pixel
 # ($1, $2)'s block: the canvas starts 18, 58 client pixels into the window.
@@ -39,12 +65,28 @@ box_differs() {
     [[ $(client_box "$1" "$2" "$3" "$4") != "$5" ]]
 }
 
-# The program ends by itself within 5 s, with exit code 0; $1 says after what.
-expect_program_ends() {
-    wait_until 50 program_ended || fail "the program did not end after $1"
-    local status=0
-    wait "$program_pid" || status=$?
-    program_pid=
-    [[ $status == 0 ]] || fail "the program ended with exit code $status after $1"
+# Drags P with the real pointer from 110 degrees to 30, along the circle,
+# at a hand's pace.
+drag_p_to_30_degrees() {
+    xdotool mousemove "$(screen_x 340)" "$(screen_y 90)" mousedown 1
+    local angle x y
+    for angle in 100 90 80 70 60 50 40 30; do
+        read -r x y < <(awk -v a="$angle" 'BEGIN {
+            r = a * 3.14 / 180; printf "%d %d\n", 425 + 250 * cos(r), 325 - 250 * sin(r) }')
+        xdotool mousemove "$(screen_x "$x")" "$(screen_y "$y")"
+        sleep 0.05
+    done
+    xdotool mouseup 1
 }
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# The inscribed mark opens from P at 30 degrees towards the lower left, once
+# the drag has been painted; the old one is gone.
+expect_p_near_30_degrees() {
+    local seed_x seed_y
+    read -r seed_x seed_y < <(awk 'BEGIN {
+        r = 30 * 3.14 / 180; px = 425 + 250 * cos(r); py = 325 - 250 * sin(r)
+        k = 240 * 3.14 / 180; printf "%d %d\n", px + 20 * cos(k) + 0.5, py - 20 * sin(k) + 0.5 }')
+    wait_for_pixel "$seed_x" "$seed_y" FF0000 "red inscribed mark followed P"
+    expect_pixel 343 110 FFFFFF "old inscribed mark cleared"
+    expect_pixel 425 335 0000FF "central mark stays"
+}
