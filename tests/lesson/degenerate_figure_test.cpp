@@ -48,10 +48,11 @@ double Distance(double x1, double y1, double x2, double y2) {
 // Counts the pixels of a colour for which `where(x, y)` holds.
 template <typename Where>
 int CountWhere(const canvas::RasterLayer& raster, canvas::Rgb colour, Where where) {
+    const canvas::Rgb* pixel = raster.pixels();
     int count = 0;
     for (int y = 0; y < canvas::kRasterHeight; ++y) {
-        for (int x = 0; x < canvas::kRasterWidth; ++x)
-            count += raster.pixel(x, y) == colour && where(x, y);
+        for (int x = 0; x < canvas::kRasterWidth; ++x, ++pixel)
+            count += *pixel == colour && where(x, y);
     }
     return count;
 }

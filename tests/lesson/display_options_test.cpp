@@ -146,20 +146,23 @@ TEST(DisplayOptions, GridButtonSwitchesEveryGridLineAndItsBoldCaptionAcrossARese
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
     const canvas::OverlayItems& items = session.window.items();
+    const auto everyLineShows = [&items](bool shown) {
+        for (const canvas::LineItem& line : items.gridRows) {
+            if (line.visible != shown) return false;
+        }
+        for (const canvas::LineItem& line : items.gridColumns) {
+            if (line.visible != shown) return false;
+        }
+        return true;
+    };
     panel.gridButton.Click();
-    for (const canvas::LineItem& line : items.gridRows)
-        EXPECT_TRUE(line.visible);
-    for (const canvas::LineItem& line : items.gridColumns)
-        EXPECT_TRUE(line.visible);
+    EXPECT_TRUE(everyLineShows(true));
     EXPECT_TRUE(panel.gridButton.bold);
     EXPECT_TRUE(session.window.tools().gridShown);
     // A reset leaves the grid showing, and the next click hides it at once.
     panel.resetButton.Click();
     panel.gridButton.Click();
-    for (const canvas::LineItem& line : items.gridRows)
-        EXPECT_FALSE(line.visible);
-    for (const canvas::LineItem& line : items.gridColumns)
-        EXPECT_FALSE(line.visible);
+    EXPECT_TRUE(everyLineShows(false));
     EXPECT_FALSE(panel.gridButton.bold);
     EXPECT_FALSE(session.window.tools().gridShown);
 }

@@ -7,11 +7,13 @@
 
 #include "canvas/raster_layer.h"
 #include "tests/canvas/raster_inspection.h"
+#include "tests/support/option_rows.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
 
 namespace {
 
+using test_support::EveryOptionEnabled;
 using test_support::LessonSession;
 
 // The memo's strokes go down the column x = 800, far from the circle, its
@@ -45,26 +47,20 @@ int PixelsAcross(const canvas::RasterLayer& raster, canvas::Rgb colour) {
     return right - left + 1;
 }
 
-bool AllEnabled(const auto& row, bool enabled) {
-    for (const lesson::OptionButton& option : row) {
-        if (option.enabled != enabled) return false;
-    }
-    return true;
-}
-
 TEST(MemoPen, ItsButtonEnablesThePensAndSelectsTheThinRed) {
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
     panel.memoButton.Click();
     EXPECT_EQ(session.window.tools().tool, lesson::Tool::kMemo);
-    EXPECT_TRUE(AllEnabled(panel.thinPenOptions, true) && AllEnabled(panel.thickPenOptions, true));
-    EXPECT_TRUE(AllEnabled(panel.lineColourOptions, false));
+    EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, true) &&
+                EveryOptionEnabled(panel.thickPenOptions, true));
+    EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
     EXPECT_EQ(panel.options.Selected(), lesson::ThinPenOption(0));
     EXPECT_TRUE(panel.memoButton.bold);
     panel.memoButton.Click();
     EXPECT_EQ(session.window.tools().tool, lesson::Tool::kFigure);
-    EXPECT_TRUE(AllEnabled(panel.thinPenOptions, false) &&
-                AllEnabled(panel.thickPenOptions, false));
+    EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, false) &&
+                EveryOptionEnabled(panel.thickPenOptions, false));
     EXPECT_FALSE(panel.memoButton.bold);
 }
 

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "canvas/overlay_placement.h"
+#include "tests/support/option_rows.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
 
 namespace {
 
+using test_support::EveryOptionEnabled;
 using test_support::LessonSession;
 
 // P at 110 degrees on the start-up circle, as 3.14 places it: 425 +
@@ -40,11 +42,9 @@ void ExpectTheStartUpFigureWithEveryToolOff(const lesson::LessonWindow& window) 
     const lesson::Panel& panel = window.panel();
     EXPECT_FALSE(panel.memoButton.bold);
     EXPECT_FALSE(panel.lineButton.bold);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(panel.thinPenOptions[i].enabled);
-        EXPECT_FALSE(panel.thickPenOptions[i].enabled);
-        EXPECT_FALSE(panel.lineColourOptions[i].enabled);
-    }
+    EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, false));
+    EXPECT_TRUE(EveryOptionEnabled(panel.thickPenOptions, false));
+    EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
 
     const canvas::OverlayItems& items = window.items();
     for (int k = 0; k < canvas::kLineSlots; ++k) {
@@ -61,6 +61,17 @@ void ExpectTheStartUpFigureWithEveryToolOff(const lesson::LessonWindow& window) 
     EXPECT_FALSE(items.eraserCursor.visible);
 }
 
+// Both readouts with their degree signs, shown or hidden, reading the
+// start-up figure's angles.
+void ExpectTheStartUpReadouts(const lesson::Panel& panel, bool shown) {
+    EXPECT_EQ(panel.centralReadout.visible, shown);
+    EXPECT_EQ(panel.centralDegreeSign.visible, shown);
+    EXPECT_EQ(panel.inscribedReadout.visible, shown);
+    EXPECT_EQ(panel.inscribedDegreeSign.visible, shown);
+    EXPECT_EQ(panel.centralReadout.caption, "100");
+    EXPECT_EQ(panel.inscribedReadout.caption, "50");
+}
+
 TEST(StartUp, ShowsTheFigureWithEveryToolOffAndTheReadoutsHidden) {
     LessonSession session;
     ExpectTheStartUpFigureWithEveryToolOff(session.window);
@@ -70,13 +81,8 @@ TEST(StartUp, ShowsTheFigureWithEveryToolOffAndTheReadoutsHidden) {
     EXPECT_EQ(session.window.tools().penColor, model::kRed);
     EXPECT_EQ(session.window.tools().lineColor, model::kRed);
     EXPECT_FALSE(panel.gridButton.bold);
-    EXPECT_FALSE(panel.centralReadout.visible);
-    EXPECT_FALSE(panel.centralDegreeSign.visible);
-    EXPECT_FALSE(panel.inscribedReadout.visible);
-    EXPECT_FALSE(panel.inscribedDegreeSign.visible);
     // Hidden, the readouts already hold the start-up angles.
-    EXPECT_EQ(panel.centralReadout.caption, "100");
-    EXPECT_EQ(panel.inscribedReadout.caption, "50");
+    ExpectTheStartUpReadouts(panel, false);
     EXPECT_FALSE(session.window.items().diameterPC.visible);
     EXPECT_FALSE(session.window.items().letterC.visible);
     // The grid's lines exist, hidden, every 25 pixels.
@@ -165,13 +171,7 @@ TEST(Reset, LeavesTheDisplaySwitchesAndThePen) {
 
     EXPECT_EQ(session.window.tools().penColor, model::kGreen);
     EXPECT_EQ(panel.options.Selected(), lesson::ThickPenOption(1));
-    EXPECT_TRUE(panel.centralReadout.visible);
-    EXPECT_TRUE(panel.centralDegreeSign.visible);
-    EXPECT_TRUE(panel.inscribedReadout.visible);
-    EXPECT_TRUE(panel.inscribedDegreeSign.visible);
-    // They show the start-up figure's angles again.
-    EXPECT_EQ(panel.centralReadout.caption, "100");
-    EXPECT_EQ(panel.inscribedReadout.caption, "50");
+    ExpectTheStartUpReadouts(panel, true);
     EXPECT_TRUE(session.window.items().diameterPC.visible);
     EXPECT_FLOAT_EQ(session.window.items().diameterPC.x1, static_cast<float>(kStartUpPX));
     EXPECT_TRUE(panel.keepMarksBox.Ticked());

@@ -6,19 +6,14 @@
 #include <array>
 
 #include "canvas/overlay_placement.h"
+#include "tests/support/option_rows.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
 
 namespace {
 
+using test_support::EveryOptionEnabled;
 using test_support::LessonSession;
-
-bool AllEnabled(const auto& row, bool enabled) {
-    for (const lesson::OptionButton& option : row) {
-        if (option.enabled != enabled) return false;
-    }
-    return true;
-}
 
 // Five lines, one below the other, each from x 100 to x 300.
 void DrawFiveLines(LessonSession& session) {
@@ -32,13 +27,13 @@ TEST(StraightLine, ItsButtonEnablesTheLineColoursAndSelectsTheRed) {
     panel.lineButton.Click();
     EXPECT_EQ(session.window.tools().tool, lesson::Tool::kLine);
     EXPECT_TRUE(panel.lineButton.bold);
-    EXPECT_TRUE(AllEnabled(panel.lineColourOptions, true));
+    EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, true));
     EXPECT_EQ(panel.options.Selected(), lesson::LineColourOption(0));
     EXPECT_EQ(session.window.tools().lineSlot, 1);
     panel.lineButton.Click();
     EXPECT_EQ(session.window.tools().tool, lesson::Tool::kFigure);
     EXPECT_FALSE(panel.lineButton.bold);
-    EXPECT_TRUE(AllEnabled(panel.lineColourOptions, false));
+    EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
 }
 
 struct StrokeRow {
@@ -102,9 +97,9 @@ TEST(StraightLine, TheFifthLineEndsTheTool) {
     EXPECT_EQ(session.window.tools().tool, lesson::Tool::kFigure);
     EXPECT_EQ(session.window.tools().lineSlot, 0);
     EXPECT_FALSE(panel.lineButton.bold);
-    EXPECT_TRUE(AllEnabled(panel.lineColourOptions, false));
-    EXPECT_TRUE(AllEnabled(panel.thinPenOptions, false) &&
-                AllEnabled(panel.thickPenOptions, false));
+    EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
+    EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, false) &&
+                EveryOptionEnabled(panel.thickPenOptions, false));
     // The next press grabs the figure again.
     const model::FigureState& figure = session.window.figure();
     session.Press(static_cast<float>(figure.pX), static_cast<float>(figure.pY));
@@ -148,8 +143,8 @@ TEST_P(FullSlots, LeaveTheLineButtonInertAndTheToolAsItWas) {
               row.memoOn ? lesson::Tool::kMemo : lesson::Tool::kFigure);
     EXPECT_FALSE(panel.lineButton.bold);
     EXPECT_EQ(panel.memoButton.bold, row.memoOn);
-    EXPECT_TRUE(AllEnabled(panel.thinPenOptions, row.memoOn));
-    EXPECT_TRUE(AllEnabled(panel.lineColourOptions, false));
+    EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, row.memoOn));
+    EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(StraightLine, FullSlots,
@@ -168,8 +163,9 @@ TEST(StraightLine, TheMemoButtonEndsTheToolAndDropsTheDraggedLine) {
     EXPECT_EQ(session.window.tools().tool, lesson::Tool::kMemo);
     EXPECT_TRUE(panel.memoButton.bold);
     EXPECT_FALSE(panel.lineButton.bold);
-    EXPECT_TRUE(AllEnabled(panel.lineColourOptions, false));
-    EXPECT_TRUE(AllEnabled(panel.thinPenOptions, true) && AllEnabled(panel.thickPenOptions, true));
+    EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
+    EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, true) &&
+                EveryOptionEnabled(panel.thickPenOptions, true));
     EXPECT_EQ(panel.lineSlotBoxes[0].Value(), 0);
     EXPECT_EQ(session.window.items().straightLines[0].x1, canvas::kStraightLinePark);
 }

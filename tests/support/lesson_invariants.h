@@ -13,6 +13,7 @@
 #include "model/figure_state.h"
 #include "model/pointer_drag.h"
 #include "tests/canvas/raster_inspection.h"
+#include "tests/support/option_rows.h"
 
 namespace test_support {
 
@@ -99,11 +100,12 @@ class LessonInvariants {
         if (panel.memoButton.bold != memo) return "memo caption weight";
         if (panel.lineButton.bold != line) return "line caption weight";
         if (panel.gridButton.bold != t.gridShown) return "grid caption weight";
-        for (int i = 0; i < 4; ++i) {
-            if (panel.thinPenOptions[i].enabled != memo || panel.thickPenOptions[i].enabled != memo)
-                return "pen option enabled out of memo";
-            if (panel.lineColourOptions[i].enabled != line)
-                return "line colour enabled out of line";
+        if (!EveryOptionEnabled(panel.thinPenOptions, memo) ||
+            !EveryOptionEnabled(panel.thickPenOptions, memo)) {
+            return "pen option enabled out of memo";
+        }
+        if (!EveryOptionEnabled(panel.lineColourOptions, line)) {
+            return "line colour enabled out of line";
         }
         // The line of a free slot stays off the canvas, but while it is dragged.
         for (int k = 0; k < canvas::kLineSlots; ++k) {
