@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                                model::kRed, 3}),
     test_support::RowName());
 
-TEST(MemoPen, AClickWithoutAMovePaintsNothing) {
+TEST(MemoPen, AClickPaintsNothingNorDoTheMovesAfterIt) {
     LessonSession session;
     session.window.panel().memoButton.Click();
     const std::vector<canvas::Rgb> before = canvas_test::Pixels(session.window.raster());
@@ -197,6 +197,8 @@ TEST(MemoPen, AClickWithoutAMovePaintsNothing) {
     session.Release(800, 400);
     EXPECT_EQ(canvas_test::Pixels(session.window.raster()), before);
     EXPECT_FALSE(session.window.tools().penDown);
+    session.Move(820, 450, 0);
+    EXPECT_EQ(canvas_test::Pixels(session.window.raster()), before) << "ink with the button up";
 }
 
 }  // namespace

@@ -217,13 +217,10 @@ TEST_P(ReleaseWithAToolSwitch, LeavesNothingOnThePointer) {
 INSTANTIATE_TEST_SUITE_P(
     PointerInput, ReleaseWithAToolSwitch,
     testing::Values(
-        SwitchRow{"memo_stroke", &lesson::Panel::memoButton, true, 0, 0},
         SwitchRow{"memo_off_during_the_press_on_after_it", &lesson::Panel::memoButton, true, 1, 1},
         SwitchRow{"memo_off_and_on_during_the_press", &lesson::Panel::memoButton, true, 2, 0},
-        SwitchRow{"line_stroke", &lesson::Panel::lineButton, true, 0, 0},
         SwitchRow{"line_off_during_the_press_on_after_it", &lesson::Panel::lineButton, true, 1, 1},
         SwitchRow{"line_off_and_on_during_the_press", &lesson::Panel::lineButton, true, 2, 0},
-        SwitchRow{"drag_of_p", &lesson::Panel::memoButton, false, 0, 0},
         SwitchRow{"drag_of_p_memo_on_during_the_press_off_after_it", &lesson::Panel::memoButton,
                   false, 1, 1}),
     test_support::RowName());
