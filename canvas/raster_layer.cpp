@@ -237,9 +237,20 @@ void RasterLayer::Submit(const Step& step) {
 }
 
 void RasterLayer::SnapshotBackground() {
+    SetBackground(Snapshot());
+}
+
+std::vector<Rgb> RasterLayer::Snapshot() const {
     Settle();
-    std::copy(pixels_.begin(), pixels_.end(), background_.begin());
-    painted_ = {};
+    return pixels_;
+}
+
+void RasterLayer::SetBackground(std::vector<Rgb> image) {
+    assert(image.size() == pixels_.size());
+    Settle();
+    background_ = std::move(image);
+    // What was painted since the snapshot may lie anywhere.
+    painted_ = kWholeRaster;
     // Every step remembered was painted over the old background.
     baseSteps_.clear();
     sinceBase_.clear();

@@ -39,7 +39,13 @@ class RasterLayer {
     void FillToBorder(std::int32_t seedX, std::int32_t seedY, model::PaletteIndex border,
                       model::PaletteIndex fill);
     void SetDrawWidth(std::int16_t width);
+    // The background becomes the raster as it is now.
     void SnapshotBackground();
+    // The raster as it is now, row by row, to become the background later.
+    std::vector<Rgb> Snapshot() const;
+    // The background becomes the image, a snapshot taken earlier: every
+    // later clear brings it back, whatever was painted since.
+    void SetBackground(std::vector<Rgb> image);
 
     // The arc band's construction: the same pixels as StrokeCircle(outer,
     // blue), FillToBorder(seed, blue, red), StrokeCircle(outer, white),

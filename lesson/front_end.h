@@ -16,12 +16,11 @@ class FrontEnd {
     // text when the user cancels.
     virtual std::string PromptName(const std::string& title, const std::string& message) = 0;
     // Sends the window, as it shows now, on one landscape page to the
-    // printer (or, where there is none, offers a PDF file). True when the
-    // print system took the page or the file was written whole.
-    virtual bool PrintPage() = 0;
-    // Tells the user what became of the page just sent, when there is
-    // something to tell; the window is back as it shows on the screen.
-    virtual void TellPrintOutcome() = 0;
+    // printer (or, where there is none, offers a PDF file). The print system
+    // answers in its own time: the front end passes its answer on in a later
+    // call, LessonWindow::PrintTaken or PrintRefused, never from within this
+    // one.
+    virtual void SendPage() = 0;
 };
 
 }  // namespace lesson

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "canvas/angle_mark_painter.h"
 #include "canvas/overlay_items.h"
@@ -45,6 +47,14 @@ class LessonWindow {
     bool StepKeySelection(int sign, bool large);
     // What the steps move: P, A, B, the handle, or nothing yet.
     const model::DragTarget& keySelection() const { return keySelection_; }
+
+    // The print system's answer for the page sent last (printing.cpp).
+    // Taken, the page's name and its raster, as they were when it was sent,
+    // become the name label's and the background; refused, both stay as they
+    // were. Either way the print button works again. Without a page awaiting
+    // its answer, neither changes anything.
+    void PrintTaken();
+    void PrintRefused();
 
     // The panel's controls: their clicks, and what a front end shows of them.
     Panel& panel() { return panel_; }
@@ -102,6 +112,7 @@ class LessonWindow {
 
     // Printing with the student's name (printing.cpp).
     void Print();
+    void EndPrint();
 
     std::optional<model::PointerPosition> KeyStepTarget(int steps) const;
 
@@ -120,6 +131,13 @@ class LessonWindow {
     canvas::OverlayItems items_;
     Panel panel_;
     model::DragTarget keySelection_ = model::DragTarget::kNone;
+    // The page sent to print and not yet answered: its name label and the
+    // raster it showed.
+    struct SentPage {
+        std::string caption;
+        std::vector<canvas::Rgb> raster;
+    };
+    std::optional<SentPage> sentPage_;
 };
 
 }  // namespace lesson

@@ -13,20 +13,37 @@ const std::string kNamePrefix = "名前：";
 }  // namespace
 
 void LessonWindow::Print() {
+    // One page at a time: the next waits until the print system answered.
+    if (sentPage_) return;
     const std::string name = frontEnd_.PromptName(kPromptTitle, kPromptMessage);
     if (name.empty()) return;
 
     // The name and the snapshot belong to a page that the print system took:
-    // a print that fails leaves both as they were, so the canvas does not
-    // keep the marks of a page nobody has.
-    const std::string previousCaption = items_.nameLabel.caption;
+    // until it answers, the window shows what it showed, and what the student
+    // draws meanwhile is not on the page.
+    const std::string shownCaption = items_.nameLabel.caption;
     items_.nameLabel.caption = kNamePrefix + name;
-    if (frontEnd_.PrintPage()) {
-        raster_.SnapshotBackground();
-    } else {
-        items_.nameLabel.caption = previousCaption;
-    }
-    frontEnd_.TellPrintOutcome();
+    sentPage_ = SentPage{.caption = items_.nameLabel.caption, .raster = raster_.Snapshot()};
+    frontEnd_.SendPage();
+    items_.nameLabel.caption = shownCaption;
+    panel_.printButton.enabled = false;
+}
+
+void LessonWindow::PrintTaken() {
+    if (!sentPage_) return;
+    items_.nameLabel.caption = sentPage_->caption;
+    raster_.SetBackground(std::move(sentPage_->raster));
+    EndPrint();
+}
+
+void LessonWindow::PrintRefused() {
+    if (!sentPage_) return;
+    EndPrint();
+}
+
+void LessonWindow::EndPrint() {
+    sentPage_.reset();
+    panel_.printButton.enabled = true;
 }
 
 }  // namespace lesson

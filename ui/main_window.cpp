@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <QCloseEvent>
+
 #include "focus_ring.h"
 #include "keyboard_figure_control.h"
 #include "shortcuts.h"
@@ -56,6 +58,27 @@ void MainWindow::ShowCallResult() {
 
 void MainWindow::Quit() {
     close();
+}
+
+bool MainWindow::event(QEvent* event) {
+    // A dialog that opens while a button is held on the drawing area takes
+    // the release: the press ends where the pointer last was, as a release
+    // there would end it, and nothing follows the pointer afterwards.
+    if (event->type() == QEvent::WindowBlocked) {
+        PointerUp({lesson::kLeftButton, 0, tools().lastX, tools().lastY});
+    }
+    return QWidget::event(event);
+}
+
+// The application quits once its event loop comes round again, and until
+// then whatever is on its way to the window would still reach it: keys
+// already typed would press its buttons, and a print still under way would
+// answer. A prompt or a message opened so keeps the program running with no
+// window on the screen. So a closed window takes nothing more.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    setEnabled(false);
+    printTarget_.reset();
+    QWidget::closeEvent(event);
 }
 
 void MainWindow::ConnectPointer() {

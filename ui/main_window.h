@@ -3,7 +3,6 @@
 #include <QShortcut>
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 #include "drawing_area.h"
 #include "lesson/lesson_window.h"
@@ -42,6 +41,8 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     DrawingArea* drawingArea() const { return drawingArea_; }
 
   protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -80,8 +81,10 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
 
     void Quit() override;
     std::string PromptName(const std::string& title, const std::string& message) override;
-    bool PrintPage() override;
-    void TellPrintOutcome() override;
+    // Sends the page and shows that a print is under way until the print
+    // system answers, in PrintAnswered.
+    void SendPage() override;
+    void PrintAnswered(const PrintOutcome& outcome);
 
     lesson::LessonWindow logic_;
     PanelView panel_;
@@ -90,8 +93,8 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     QPoint clientOffset_;
     QShortcut* leaveFullScreen_ = nullptr;
     NamePrompt namePrompt_ = PromptModally;
+    // Null once the window has closed.
     std::unique_ptr<PrintTarget> printTarget_ = std::make_unique<SystemPrintTarget>();
-    std::optional<PrintOutcome> lastPrint_;
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -69,8 +70,27 @@ Widget* Place(Widget* widget, const lesson::ControlName& name) {
     return widget;
 }
 
-void ShowFlags(const lesson::Control& data, QWidget* widget) {
-    if (widget->isEnabled() != data.enabled) widget->setEnabled(data.enabled);
+// A control disabled while it has the focus, as the print button is while
+// its page is under way, leaves the focus on the window, not on the next
+// control, where the next Space would press that (the quit button, after the
+// print button); once enabled again it takes the focus back, unless the user
+// has put it elsewhere meanwhile.
+void ShowEnabled(bool enabled, QWidget* widget, QPointer<QWidget>& parkedFocus) {
+    if (widget->isEnabled() == enabled) return;
+    QWidget* window = widget->window();
+    if (!enabled && window->focusWidget() == widget) {
+        parkedFocus = widget;
+        window->setFocus(Qt::OtherFocusReason);
+    }
+    widget->setEnabled(enabled);
+    if (enabled && parkedFocus == widget) {
+        if (window->focusWidget() == window) widget->setFocus(Qt::OtherFocusReason);
+        parkedFocus = nullptr;
+    }
+}
+
+void ShowFlags(const lesson::Control& data, QWidget* widget, QPointer<QWidget>& parkedFocus) {
+    ShowEnabled(data.enabled, widget, parkedFocus);
     if (widget->isHidden() == data.visible) widget->setVisible(data.visible);
 }
 
@@ -87,31 +107,35 @@ class WidgetBuilder {
   public:
     WidgetBuilder(QWidget& window, lesson::Panel& data, const PanelView::Act& act,
                   std::vector<std::function<void()>>& shows,
-                  std::map<std::string, QWidget*, std::less<>>& widgets)
+                  std::map<std::string, QWidget*, std::less<>>& widgets,
+                  QPointer<QWidget>& parkedFocus)
         : window_(window),
           data_(data),
           act_(act),
           shows_(shows),
           widgets_(widgets),
+          parkedFocus_(parkedFocus),
           options_(new QButtonGroup(&window)) {
         options_->setExclusive(true);
     }
 
     void operator()(const lesson::ControlName& name, const lesson::Label& label) {
         QLabel* widget = Add(new QLabel(Text(label.caption), &window_), name);
-        shows_.push_back([&label, widget] { ShowFlags(label, widget); });
+        shows_.push_back([&parkedFocus = parkedFocus_, &label, widget] {
+            ShowFlags(label, widget, parkedFocus);
+        });
     }
 
     void operator()(const lesson::ControlName& name, const lesson::Readout& readout) {
         QLabel* widget = Add(new QLabel(Text(readout.caption), &window_), name);
         Rename(widget, lesson::SpokenName(name, readout));
-        shows_.push_back([name, &readout, widget] {
+        shows_.push_back([&parkedFocus = parkedFocus_, name, &readout, widget] {
             const QString text = Text(readout.caption);
             if (widget->text() != text) {
                 SetReadoutText(widget, text);
                 Rename(widget, lesson::SpokenName(name, readout));
             }
-            ShowFlags(readout, widget);
+            ShowFlags(readout, widget, parkedFocus);
         });
     }
 
@@ -119,8 +143,8 @@ class WidgetBuilder {
         QPushButton* widget = Add(new QPushButton(Text(button.caption), &window_), name);
         QObject::connect(widget, &QPushButton::clicked, widget,
                          [act = act_, &button] { act([&button] { button.Click(); }); });
-        shows_.push_back([name, &button, widget] {
-            ShowFlags(button, widget);
+        shows_.push_back([&parkedFocus = parkedFocus_, name, &button, widget] {
+            ShowFlags(button, widget, parkedFocus);
             if (widget->font().bold() != button.bold) {
                 QFont font = widget->font();
                 font.setBold(button.bold);
@@ -135,8 +159,8 @@ class WidgetBuilder {
         QObject::connect(widget, &QCheckBox::clicked, widget, [act = act_, &box](bool ticked) {
             act([&box, ticked] { box.SetValue(ticked ? 1 : 0); });
         });
-        shows_.push_back([&box, widget] {
-            ShowFlags(box, widget);
+        shows_.push_back([&parkedFocus = parkedFocus_, &box, widget] {
+            ShowFlags(box, widget, parkedFocus);
             if (widget->isChecked() != box.Ticked()) widget->setChecked(box.Ticked());
         });
     }
@@ -152,8 +176,8 @@ class WidgetBuilder {
         QObject::connect(widget, &QRadioButton::clicked, widget, [act = act_, &group, number] {
             act([&group, number] { group.Select(number); });
         });
-        shows_.push_back([&option, &group, number, widget] {
-            ShowFlags(option, widget);
+        shows_.push_back([&parkedFocus = parkedFocus_, &option, &group, number, widget] {
+            ShowFlags(option, widget, parkedFocus);
             // The group unchecks the button that loses its selection.
             if (group.Selected() == number && !widget->isChecked()) widget->setChecked(true);
         });
@@ -171,6 +195,7 @@ class WidgetBuilder {
     const PanelView::Act& act_;
     std::vector<std::function<void()>>& shows_;
     std::map<std::string, QWidget*, std::less<>>& widgets_;
+    QPointer<QWidget>& parkedFocus_;
     QButtonGroup* options_;
 };
 
@@ -221,7 +246,7 @@ int WidestSizedText(QLabel* readout, const QStringList& texts) {
 }  // namespace
 
 PanelView::PanelView(QWidget& window, lesson::Panel& data, Act act) : window_(window), data_(data) {
-    lesson::ForEachControl(data, WidgetBuilder(window, data, act, shows_, widgets_));
+    lesson::ForEachControl(data, WidgetBuilder(window, data, act, shows_, widgets_, parkedFocus_));
 }
 
 void PanelView::Show() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -46,6 +47,9 @@ class PanelView {
     // What Show does for each control, in the table's order.
     std::vector<std::function<void()>> shows_;
     std::map<std::string, QWidget*, std::less<>> widgets_;
+    // The control that had the focus when it was disabled, until it is
+    // enabled again.
+    QPointer<QWidget> parkedFocus_;
 };
 
 // A readout grows to fit its text and keeps its right edge, as right-aligned

@@ -2,84 +2,70 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <thread>
+
 namespace ui {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 const char kJobTitle[] = "inscribed-angle";
+// How often a wait for the server looks at the patience.
+constexpr double kTickSeconds = 0.1;
+// How often a job that is followed is asked after.
+constexpr auto kFollowInterval = std::chrono::milliseconds(500);
+
+// A connection of the conversation's own to the print server: every wait on
+// it gives up at the patience's end.
+class ServerConnection {
+  public:
+    explicit ServerConnection(const ServerPatience& patience) : patience_(patience) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(patience.deadline - Clock::now());
+        http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                             static_cast<int>(std::max<std::int64_t>(left.count(), 1)), nullptr);
+        if (http_ != nullptr)
+            httpSetTimeout(http_, kTickSeconds, &ServerConnection::KeepWaiting, this);
+    }
+    ~ServerConnection() {
+        if (http_ != nullptr) httpClose(http_);
+    }
+    ServerConnection(const ServerConnection&) = delete;
+    ServerConnection& operator=(const ServerConnection&) = delete;
+
+    // Null where no print server took the connection.
+    http_t* http() const { return http_; }
+    // Whether the conversation ran out of patience, as against a server that
+    // answered, or none that was there.
+    bool ranOut() const { return gaveUp_ || OutOfPatience(); }
+
+  private:
+    bool OutOfPatience() const { return Clock::now() >= patience_.deadline || patience_.stopped(); }
+    static int KeepWaiting(http_t*, void* connection) {
+        auto* self = static_cast<ServerConnection*>(connection);
+        if (!self->OutOfPatience()) return 1;
+        self->gaveUp_ = true;
+        return 0;
+    }
+
+    const ServerPatience& patience_;
+    http_t* http_ = nullptr;
+    bool gaveUp_ = false;
+};
+
+QString LastError() {
+    return QString::fromUtf8(cupsLastErrorString());
+}
 
 QString Refused(const QString& queue, const QString& reason) {
     return QString::fromUtf8(
                "「%1」に印刷できませんでした（%2）。\n"
                "プリンターを確かめてから、もう一度「印刷」を押してください。")
         .arg(queue, reason);
-}
-
-QString LastError() {
-    return QString::fromUtf8(cupsLastErrorString());
-}
-
-// The job's state as the scheduler reports it after the submission, with the
-// reasons it gives; IPP_JSTATE_PENDING when it does not answer.
-struct JobState {
-    ipp_jstate_t state = IPP_JSTATE_PENDING;
-    QString reasons;
-};
-
-JobState AskJobState(int job) {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                     "/jobs/%d", job);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    JobState found;
-    if (ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
-        found.state = static_cast<ipp_jstate_t>(ippGetInteger(state, 0));
-    }
-    if (ipp_attribute_t* reasons =
-            ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD)) {
-        for (int i = 0; i < ippGetCount(reasons); ++i) {
-            if (!found.reasons.isEmpty()) found.reasons += QStringLiteral(", ");
-            found.reasons += QString::fromUtf8(ippGetString(reasons, i, nullptr));
-        }
-    }
-    ippDelete(response);
-    return found;
-}
-
-// What the queue says of itself: whether it is stopped, and the reason its
-// administrator gave for stopping or closing it.
-struct QueueState {
-    bool stopped = false;
-    QString message;
-};
-
-QueueState AskQueueState(const QString& queue) {
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                     "/printers/%s", queue.toUtf8().constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    QueueState found;
-    if (ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
-        found.stopped = ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
-    }
-    if (ipp_attribute_t* message =
-            ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
-        found.message = QString::fromUtf8(ippGetString(message, 0, nullptr));
-    }
-    ippDelete(response);
-    return found;
-}
-
-// The print system's reason, with the one its administrator gave, if any.
-QString WithQueueMessage(const QString& queue, const QString& reason) {
-    const QString message = AskQueueState(queue).message;
-    return message.isEmpty() ? reason : reason + QStringLiteral(" ") + message;
 }
 
 QString Waiting(const QString& queue, const QString& why) {
@@ -89,43 +75,214 @@ QString Waiting(const QString& queue, const QString& why) {
         .arg(queue, why);
 }
 
-}  // namespace
+QString Lost(const QString& queue, const QString& why) {
+    return QString::fromUtf8(
+               "「%1」が受け付けた印刷は、印刷されずに終わりました（%2）。\n"
+               "プリンターを確かめてから、もう一度「印刷」を押してください。")
+        .arg(queue, why);
+}
 
-PrintOutcome SubmitToPrintSystem(const QString& queue, const QByteArray& document) {
-    const QByteArray name = queue.toUtf8();
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), kJobTitle, 0, nullptr);
-    if (job == 0)
-        return {PrintOutcome::kFailed, Refused(queue, WithQueueMessage(queue, LastError()))};
-
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, kJobTitle, CUPS_FORMAT_PDF,
-                          1) != HTTP_STATUS_CONTINUE ||
-        cupsWriteRequestData(CUPS_HTTP_DEFAULT, document.constData(),
-                             static_cast<size_t>(document.size())) != HTTP_STATUS_CONTINUE) {
-        const QString reason = LastError();
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
-        return {PrintOutcome::kFailed, Refused(queue, reason)};
+// The texts of a keyword or text attribute, joined.
+QString Texts(ipp_t* response, const char* name, ipp_tag_t tag) {
+    QString joined;
+    if (ipp_attribute_t* found = ippFindAttribute(response, name, tag)) {
+        for (int i = 0; i < ippGetCount(found); ++i) {
+            if (!joined.isEmpty()) joined += QStringLiteral(", ");
+            joined += QString::fromUtf8(ippGetString(found, i, nullptr));
+        }
     }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) > IPP_STATUS_OK_CONFLICTING) {
-        const QString reason = LastError();
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
-        return {PrintOutcome::kFailed, Refused(queue, reason)};
-    }
+    return joined;
+}
 
-    const JobState state = AskJobState(job);
+// Get-Printer-Attributes for the queue; the response, or null where the
+// server gave none.
+ipp_t* AskPrinter(http_t* http, const QString& queue, std::initializer_list<const char*> wanted) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                     "/printers/%s", queue.toUtf8().constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(wanted.size()), nullptr, wanted.begin());
+    return cupsDoRequest(http, request, "/");
+}
+
+// The sheet the printer prints on by default.
+QPageSize DefaultPaper(ipp_t* printer) {
+    const QByteArray media = Texts(printer, "media-default", IPP_TAG_KEYWORD).toUtf8();
+    const pwg_media_t* size = media.isEmpty() ? nullptr : pwgMediaForPWG(media.constData());
+    if (size == nullptr) return QPageSize(QPageSize::A4);
+    return QPageSize(QSizeF(size->width / 100.0, size->length / 100.0), QPageSize::Millimeter);
+}
+
+// The job's state as the scheduler reports it, with its reasons and the
+// printer's message about it.
+struct JobState {
+    bool answered = false;
+    ipp_jstate_t state = IPP_JSTATE_PENDING;
+    QString reasons;
+    QString printerMessage;
+
+    // The printer's message, then the print system's reasons.
+    QString why() const {
+        if (printerMessage.isEmpty()) return reasons;
+        return reasons.isEmpty() ? printerMessage : printerMessage + QStringLiteral("; ") + reasons;
+    }
+};
+
+JobState AskJobState(http_t* http, int job) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                     "/jobs/%d", job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    JobState found;
+    if (ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
+        found.answered = true;
+        found.state = static_cast<ipp_jstate_t>(ippGetInteger(state, 0));
+    }
+    found.reasons = Texts(response, "job-state-reasons", IPP_TAG_KEYWORD);
+    found.printerMessage = Texts(response, "job-printer-state-message", IPP_TAG_TEXT);
+    ippDelete(response);
+    return found;
+}
+
+bool Ended(ipp_jstate_t state) {
+    return state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED ||
+           state == IPP_JSTATE_STOPPED;
+}
+
+// What the queue says of itself: whether it is stopped, and the reason its
+// administrator gave for stopping or closing it.
+struct QueueState {
+    bool stopped = false;
+    QString message;
+};
+
+QueueState AskQueueState(http_t* http, const QString& queue) {
+    ipp_t* response = AskPrinter(http, queue, {"printer-state", "printer-state-message"});
+    QueueState found;
+    if (ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
+        found.stopped = ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+    }
+    found.message = Texts(response, "printer-state-message", IPP_TAG_TEXT);
+    ippDelete(response);
+    return found;
+}
+
+// The print system's reason, with the one its administrator gave, if any.
+QString WithQueueMessage(http_t* http, const QString& queue, const QString& reason) {
+    const QString message = AskQueueState(http, queue).message;
+    return message.isEmpty() ? reason : reason + QStringLiteral(" ") + message;
+}
+
+PrintOutcome Failed(const ServerConnection& server, const QString& queue, const QString& reason) {
+    if (server.ranOut()) return {PrintOutcome::kFailed, NoAnswer(queue)};
+    return {PrintOutcome::kFailed, Refused(queue, reason)};
+}
+
+// The outcome of a job that the print system took, as it stands now.
+Submission Taken(http_t* http, const QString& queue, int job) {
+    const JobState state = AskJobState(http, job);
     if (state.state == IPP_JSTATE_ABORTED || state.state == IPP_JSTATE_CANCELED) {
-        return {PrintOutcome::kFailed, Refused(queue, state.reasons)};
+        return {{PrintOutcome::kFailed, Refused(queue, state.reasons)}};
     }
     if (state.state == IPP_JSTATE_HELD || state.state == IPP_JSTATE_STOPPED) {
-        return {PrintOutcome::kWaiting, Waiting(queue, state.reasons)};
+        return {{PrintOutcome::kWaiting, Waiting(queue, state.reasons)}};
     }
-    const QueueState queueState = AskQueueState(queue);
+    const QueueState queueState = AskQueueState(http, queue);
     if (queueState.stopped) {
         const QString why =
             queueState.message.isEmpty() ? QString::fromUtf8("止まっています") : queueState.message;
-        return {PrintOutcome::kWaiting, Waiting(queue, why)};
+        return {{PrintOutcome::kWaiting, Waiting(queue, why)}};
+    }
+    return {{PrintOutcome::kPrinted, {}}, job};
+}
+
+// Sleeps for the interval, or less where the patience ends first.
+void Rest(std::chrono::milliseconds interval, const ServerPatience& patience) {
+    const Clock::time_point until = std::min(Clock::now() + interval, patience.deadline);
+    while (Clock::now() < until && !patience.stopped())
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+}  // namespace
+
+DefaultPrinter FindDefaultPrinter(const ServerPatience& patience,
+                                  const std::function<void(const QString&)>& named) {
+    const QPageSize a4(QPageSize::A4);
+    const ServerConnection server(patience);
+    const auto missing = [&server, &a4](const QString& name) {
+        return DefaultPrinter{server.ranOut() ? DefaultPrinter::kNoAnswer : DefaultPrinter::kNone,
+                              name, a4};
+    };
+    if (server.http() == nullptr) return missing({});
+    const char* chosen = cupsGetDefault2(server.http());
+    if (chosen == nullptr) return missing({});
+    const QString name = QString::fromUtf8(chosen);
+    named(name);
+    ipp_t* printer = AskPrinter(server.http(), name, {"media-default"});
+    const bool known = cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+    const QPageSize paper = DefaultPaper(printer);
+    ippDelete(printer);
+    if (!known || server.ranOut()) return missing(name);
+    return {DefaultPrinter::kFound, name, paper};
+}
+
+Submission SubmitToPrintSystem(const QString& queue, const QByteArray& document,
+                               const ServerPatience& patience) {
+    const ServerConnection server(patience);
+    if (server.http() == nullptr) return {Failed(server, queue, LastError())};
+    http_t* http = server.http();
+    const QByteArray name = queue.toUtf8();
+    const int job = cupsCreateJob(http, name.constData(), kJobTitle, 0, nullptr);
+    if (job == 0) {
+        if (server.ranOut()) return {Failed(server, queue, {})};
+        return {Failed(server, queue, WithQueueMessage(http, queue, LastError()))};
+    }
+
+    if (cupsStartDocument(http, name.constData(), job, kJobTitle, CUPS_FORMAT_PDF, 1) !=
+            HTTP_STATUS_CONTINUE ||
+        cupsWriteRequestData(http, document.constData(), static_cast<size_t>(document.size())) !=
+            HTTP_STATUS_CONTINUE) {
+        const QString reason = LastError();
+        cupsFinishDocument(http, name.constData());
+        cupsCancelJob2(http, name.constData(), job, 0);
+        return {Failed(server, queue, reason)};
+    }
+    if (cupsFinishDocument(http, name.constData()) > IPP_STATUS_OK_CONFLICTING) {
+        const QString reason = LastError();
+        cupsCancelJob2(http, name.constData(), job, 0);
+        return {Failed(server, queue, reason)};
+    }
+    // The page is the print system's now, whether or not the server goes
+    // on answering.
+    return Taken(http, queue, job);
+}
+
+PrintOutcome FollowJob(const QString& queue, int job, const ServerPatience& patience) {
+    const ServerConnection server(patience);
+    while (server.http() != nullptr && !server.ranOut()) {
+        const JobState state = AskJobState(server.http(), job);
+        if (!state.answered || state.state == IPP_JSTATE_COMPLETED) break;
+        if (Ended(state.state)) return {PrintOutcome::kLost, Lost(queue, state.why())};
+        Rest(kFollowInterval, patience);
     }
     return {PrintOutcome::kPrinted, {}};
+}
+
+QString NoAnswer(const QString& printer) {
+    const QString what =
+        printer.isEmpty()
+            ? QString::fromUtf8("印刷サーバー（%1）").arg(QString::fromUtf8(cupsServer()))
+            : QString::fromUtf8("「%1」").arg(printer);
+    return QString::fromUtf8(
+               "%1が答えません。このページは印刷されていません。\n"
+               "プリンターを確かめてから、もう一度「印刷」を押してください。")
+        .arg(what);
 }
 
 }  // namespace ui

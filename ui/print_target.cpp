@@ -8,13 +8,15 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSize>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <mutex>
 
 namespace ui {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 const QString kTitle = QString::fromUtf8("印刷");
 
@@ -41,29 +43,125 @@ QString ChosenPdfPath(QWidget* window) {
     return dialog.selectedFiles().front();
 }
 
-}  // namespace
-
-PrintOutcome SystemPrintTarget::Print(QWidget* window, const QImage& page) {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (!printer.isNull()) {
-        // A queue without a driver names no paper size.
-        const QPageSize paper = printer.defaultPageSize().isValid() ? printer.defaultPageSize()
-                                                                    : QPageSize(QPageSize::A4);
-        return SubmitToPrintSystem(printer.printerName(), PdfPage(page, paper));
-    }
+PrintOutcome OfferPdfFile(QWidget* window, const QImage& page) {
     if (!UserWantsPdfFile(window)) return {PrintOutcome::kNotSent, {}};
     const QString path = ChosenPdfPath(window);
     if (path.isEmpty()) return {PrintOutcome::kNotSent, {}};
     return SavePdfFile(path, PdfPage(page, QPageSize(QPageSize::A4)));
 }
 
+}  // namespace
+
+// One print's conversation with the print system, shared by the window's
+// thread and the threads that talk to the server.
+struct SystemPrintTarget::Conversation {
+    Conversation(QWidget* shownOn, QImage sheet, Answer answered, Clock::time_point deadline,
+                 std::shared_ptr<std::atomic<bool>> targetGone)
+        : window(shownOn),
+          page(std::move(sheet)),
+          answer(std::move(answered)),
+          gone(std::move(targetGone)),
+          patience{deadline, [this] { return over || *gone; }} {}
+
+    // Gives the answer, unless the print has had it already.
+    void Finish(const PrintOutcome& outcome) {
+        if (!over.exchange(true)) answer(outcome);
+    }
+    void Name(const QString& name) {
+        const std::lock_guard lock(mutex);
+        printer = name;
+    }
+    QString Printer() {
+        const std::lock_guard lock(mutex);
+        return printer;
+    }
+
+    // Used on the window's thread alone.
+    QWidget* const window;
+    const QImage page;
+    const Answer answer;
+    const std::shared_ptr<std::atomic<bool>> gone;
+    // Set once the print has its answer or has been given up: the server's
+    // threads stop, and what they bring is dropped.
+    std::atomic<bool> over = false;
+    const ServerPatience patience;
+
+  private:
+    // The printer's name, as soon as a server thread knows it.
+    std::mutex mutex;
+    QString printer;
+};
+
+SystemPrintTarget::SystemPrintTarget(PrintPatience patience) : patience_(patience) {}
+
+SystemPrintTarget::~SystemPrintTarget() {
+    *gone_ = true;
+}
+
+void SystemPrintTarget::Print(QWidget* window, const QImage& page, Answer answer) {
+    const auto conversation = std::make_shared<Conversation>(
+        window, page, std::move(answer), Clock::now() + patience_.answer, gone_);
+    // The window's own bound: the server threads end near it too, but may be
+    // held up where CUPS does not look at the time.
+    tasks_.After(patience_.answer, [conversation] {
+        conversation->Finish({PrintOutcome::kFailed, NoAnswer(conversation->Printer())});
+    });
+    tasks_.Run(
+        [conversation] {
+            return FindDefaultPrinter(conversation->patience, [&conversation](const QString& name) {
+                conversation->Name(name);
+            });
+        },
+        [this, conversation](const DefaultPrinter& printer) {
+            if (conversation->over) return;
+            switch (printer.found) {
+                case DefaultPrinter::kFound:
+                    Submit(conversation, printer.name, PdfPage(conversation->page, printer.paper));
+                    return;
+                case DefaultPrinter::kNone:
+                    // The user takes the time the file needs.
+                    conversation->over = true;
+                    conversation->answer(OfferPdfFile(conversation->window, conversation->page));
+                    return;
+                case DefaultPrinter::kNoAnswer:
+                    conversation->Finish({PrintOutcome::kFailed, NoAnswer(printer.name)});
+                    return;
+            }
+        });
+}
+
+void SystemPrintTarget::Submit(const std::shared_ptr<Conversation>& conversation,
+                               const QString& queue, const QByteArray& document) {
+    tasks_.Run([conversation, queue,
+                document] { return SubmitToPrintSystem(queue, document, conversation->patience); },
+               [this, conversation, queue](const Submission& submission) {
+                   if (conversation->over) return;
+                   conversation->Finish(submission.outcome);
+                   if (submission.job != 0) Follow(queue, submission.job, conversation->answer);
+               });
+}
+
+void SystemPrintTarget::Follow(const QString& queue, int job, const Answer& answer) {
+    const ServerPatience patience{Clock::now() + patience_.jobEnd,
+                                  [gone = gone_] { return gone->load(); }};
+    tasks_.Run([queue, job, patience] { return FollowJob(queue, job, patience); },
+               [answer](const PrintOutcome& end) {
+                   if (end.kind == PrintOutcome::kLost) answer(end);
+               });
+}
+
 void SystemPrintTarget::Tell(QWidget* window, const PrintOutcome& outcome) {
-    const QMessageBox::Icon icon =
-        outcome.kind == PrintOutcome::kFailed ? QMessageBox::Warning : QMessageBox::Information;
-    QMessageBox box(icon, kTitle, outcome.message, QMessageBox::Ok, window);
+    const bool failed =
+        outcome.kind == PrintOutcome::kFailed || outcome.kind == PrintOutcome::kLost;
+    auto* box = new QMessageBox(failed ? QMessageBox::Warning : QMessageBox::Information, kTitle,
+                                outcome.message, QMessageBox::Ok, window);
     // Printer names and file names come from outside; none of it is markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    box->setTextFormat(Qt::PlainText);
+    // The message waits for the student beside the window, which goes on
+    // working: it may come long after the click, in the middle of a drag.
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 }  // namespace ui

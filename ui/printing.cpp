@@ -34,14 +34,25 @@ std::string MainWindow::PromptName(const std::string& title, const std::string& 
         .toStdString();
 }
 
-bool MainWindow::PrintPage() {
-    lastPrint_ = printTarget_->Print(this, PaperImage(*this, logic_.items().nameLabel));
-    return lastPrint_->accepted();
+void MainWindow::SendPage() {
+    setCursor(Qt::BusyCursor);
+    printTarget_->Print(
+        this, PaperImage(*this, logic_.items().nameLabel), [this](const PrintOutcome& outcome) {
+            // A target may answer before Print returns: the lesson hears of it
+            // once the call that sent the page is over.
+            QMetaObject::invokeMethod(
+                this, [this, outcome] { PrintAnswered(outcome); }, Qt::QueuedConnection);
+        });
 }
 
-void MainWindow::TellPrintOutcome() {
-    if (lastPrint_ && !lastPrint_->message.isEmpty()) printTarget_->Tell(this, *lastPrint_);
-    lastPrint_.reset();
+void MainWindow::PrintAnswered(const PrintOutcome& outcome) {
+    if (!printTarget_) return;
+    // A page lost after it was taken leaves the lesson as the taking left it.
+    if (outcome.kind != PrintOutcome::kLost) {
+        unsetCursor();
+        Run([this, &outcome] { outcome.accepted() ? logic_.PrintTaken() : logic_.PrintRefused(); });
+    }
+    if (!outcome.message.isEmpty()) printTarget_->Tell(this, outcome);
 }
 
 }  // namespace ui

@@ -31,6 +31,7 @@ class PageFrontEnd : public lesson::FrontEnd {
     // The prompt a handler asked for since the last look, if any.
     std::optional<Prompt> TakePrompt() { return std::exchange(prompt_, std::nullopt); }
     // Whether a handler sent the page to print since the last look.
+    bool PageRequested() const { return pageRequested_; }
     bool TakePageRequest() { return std::exchange(pageRequested_, false); }
     bool TakeQuitRequest() { return std::exchange(quitRequested_, false); }
 
@@ -40,13 +41,7 @@ class PageFrontEnd : public lesson::FrontEnd {
         prompt_ = Prompt{title, message};
         return {};
     }
-    // The browser's print dialog tells the page nothing of what became of
-    // the page, so a page sent counts as taken.
-    bool PrintPage() override {
-        pageRequested_ = true;
-        return true;
-    }
-    void TellPrintOutcome() override {}
+    void SendPage() override { pageRequested_ = true; }
 
   private:
     std::optional<std::string> answer_;
@@ -180,6 +175,10 @@ class WebFigure {
     void AnswerPrompt(const std::string& name) {
         frontEnd_.Answer(name);
         window_.panel().printButton.Click();
+        // The browser's print dialog tells the page nothing of what became of
+        // the page, so a page sent counts as taken, at once: the page then
+        // shows the name and prints what it shows.
+        if (frontEnd_.PageRequested()) window_.PrintTaken();
     }
     // The prompt's title and message when the last call asked for a name,
     // else null.

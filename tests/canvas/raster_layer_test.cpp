@@ -136,6 +136,23 @@ TEST(RasterLayerTest, ClearAfterSnapshotRestoresTheSnapshotRaster) {
     EXPECT_EQ(Pixels(raster), atSecondSnapshot);
 }
 
+// A print keeps the raster as the page showed it and makes it the
+// background only once the page is taken: ink laid in between shows until
+// the next clear, which brings back the raster of the page.
+TEST(RasterLayerTest, SnapshotSetLaterAsBackgroundLeavesLaterInkOffIt) {
+    RasterLayer raster;
+    raster.StrokeLine(10, 10, 800, 600, kRed);
+    const auto atSnapshot = Pixels(raster);
+    std::vector<canvas::Rgb> snapshot = raster.Snapshot();
+    raster.StrokeLine(0, 600, 870, 20, kBlue);
+    const auto withLaterInk = Pixels(raster);
+
+    raster.SetBackground(std::move(snapshot));
+    EXPECT_EQ(Pixels(raster), withLaterInk);
+    raster.ClearRaster();
+    EXPECT_EQ(Pixels(raster), atSnapshot);
+}
+
 // --- One-pixel lines ---
 
 struct LineCase {

@@ -1,5 +1,5 @@
-// The print button's flow: the prompt, the name on the page, and what a
-// taken or refused page leaves behind.
+// The print button's flow: the prompt, the name on the page, and what the
+// print system's answer, taken or refused, leaves behind.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,15 @@ namespace {
 
 using test_support::LessonSession;
 
-std::vector<canvas::Rgb> Background(const canvas::RasterLayer& raster) {
-    return {raster.background(),
-            raster.background() + canvas::kRasterWidth * canvas::kRasterHeight};
+std::vector<canvas::Rgb> Pixels(const canvas::Rgb* pixels) {
+    return {pixels, pixels + canvas::kRasterWidth * canvas::kRasterHeight};
+}
+
+// A red memo stroke along a row of the surface.
+void MemoStroke(LessonSession& session, float y) {
+    session.window.panel().memoButton.Click();
+    session.Drag(20, y, 300, y);
+    session.window.panel().memoButton.Click();
 }
 
 TEST(Printing, PromptsWithTheTitleAndMessage) {
@@ -24,42 +30,91 @@ TEST(Printing, PromptsWithTheTitleAndMessage) {
     EXPECT_EQ(session.frontEnd.prompts, expected);
 }
 
+enum class Answer { kTaken, kRefused, kNone };
+
 struct PrintRow {
     std::string name;
     std::string typed;
-    bool taken;
-    bool pageSent;
-    std::string captionAfter;
+    Answer answer;
 };
 
 class PrintFlow : public testing::TestWithParam<PrintRow> {};
 
+// Until the print system answers, the window shows what it showed and the
+// print button waits; the answer then decides what stays.
 TEST_P(PrintFlow, NameAndSnapshotStayOnlyWithATakenPage) {
     const PrintRow& row = GetParam();
     LessonSession session;
     session.frontEnd.typedName = row.typed;
-    session.frontEnd.printerTakesPage = row.taken;
+    MemoStroke(session, 500);
     const std::string before = session.window.items().nameLabel.caption;
-    const std::vector<canvas::Rgb> backgroundBefore = Background(session.window.raster());
+    const std::vector<canvas::Rgb> backgroundBefore = Pixels(session.window.raster().background());
     session.window.panel().printButton.Click();
 
-    EXPECT_EQ(session.frontEnd.printedCaptions.size(), row.pageSent ? 1U : 0U);
-    if (row.pageSent) {
+    const bool sent = !row.typed.empty();
+    ASSERT_EQ(session.frontEnd.printedCaptions.size(), sent ? 1U : 0U);
+    if (sent) {
         EXPECT_EQ(session.frontEnd.printedCaptions[0], "名前：" + row.typed);
-        // The user hears of the outcome with the window back as it shows.
-        ASSERT_EQ(session.frontEnd.toldCaptions.size(), 1U);
-        EXPECT_EQ(session.frontEnd.toldCaptions[0], session.window.items().nameLabel.caption);
     }
-    EXPECT_EQ(session.window.items().nameLabel.caption,
-              row.captionAfter.empty() ? before : row.captionAfter);
-    const bool snapshotTaken = Background(session.window.raster()) != backgroundBefore;
-    EXPECT_EQ(snapshotTaken, row.pageSent && row.taken);
+    EXPECT_EQ(session.window.items().nameLabel.caption, before);
+    EXPECT_EQ(session.window.panel().printButton.enabled, !sent);
+
+    if (row.answer == Answer::kTaken) session.window.PrintTaken();
+    if (row.answer == Answer::kRefused) session.window.PrintRefused();
+    const bool taken = sent && row.answer == Answer::kTaken;
+    EXPECT_EQ(session.window.items().nameLabel.caption, taken ? "名前：" + row.typed : before);
+    const bool snapshotTaken = Pixels(session.window.raster().background()) != backgroundBefore;
+    EXPECT_EQ(snapshotTaken, taken);
+    EXPECT_EQ(session.window.panel().printButton.enabled, row.answer != Answer::kNone || !sent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Printing, PrintFlow,
-                         testing::Values(PrintRow{"taken", "山田", true, true, "名前：山田"},
-                                         PrintRow{"refused", "山田", false, true, ""},
-                                         PrintRow{"cancelled", "", true, false, ""}),
+                         testing::Values(PrintRow{"taken", "山田", Answer::kTaken},
+                                         PrintRow{"refused", "山田", Answer::kRefused},
+                                         PrintRow{"not_answered_yet", "山田", Answer::kNone},
+                                         PrintRow{"cancelled", "", Answer::kNone},
+                                         PrintRow{"cancelled_then_a_stray_answer", "",
+                                                  Answer::kTaken}),
                          test_support::RowName());
+
+// The student goes on drawing while the print system thinks it over: the
+// background becomes the raster of the page, not of the moment of the
+// answer, and the ink drawn meanwhile goes with the next clear.
+TEST(Printing, TakenPageLeavesTheRasterItShowedAsBackground) {
+    LessonSession session;
+    session.frontEnd.typedName = "山田";
+    MemoStroke(session, 500);
+    session.window.panel().printButton.Click();
+    MemoStroke(session, 520);
+    session.window.PrintTaken();
+
+    ASSERT_EQ(session.frontEnd.printedRasters.size(), 1U);
+    const std::vector<canvas::Rgb>& page = session.frontEnd.printedRasters[0];
+    EXPECT_EQ(Pixels(session.window.raster().background()), page);
+    EXPECT_NE(Pixels(session.window.raster().pixels()), page);
+    session.window.panel().resetButton.Click();
+    EXPECT_EQ(session.window.raster().pixel(100, 500), canvas::PaletteRgb(model::kRed));
+    EXPECT_EQ(session.window.raster().pixel(100, 520), canvas::PaletteRgb(model::kWhite));
+}
+
+// One page awaits its answer at a time: a second print asks for no name
+// until the first is answered, and an answer goes to that page only.
+TEST(Printing, OnePageAwaitsItsAnswerAtATime) {
+    LessonSession session;
+    session.frontEnd.typedName = "山田";
+    session.window.panel().printButton.Click();
+    session.frontEnd.typedName = "花子";
+    session.window.panel().printButton.Click();
+    EXPECT_EQ(session.frontEnd.prompts.size(), 2U);
+    EXPECT_EQ(session.frontEnd.printedCaptions.size(), 1U);
+
+    session.window.PrintRefused();
+    session.window.PrintTaken();
+    EXPECT_EQ(session.window.items().nameLabel.caption, "");
+    session.window.panel().printButton.Click();
+    session.window.PrintTaken();
+    EXPECT_EQ(session.frontEnd.prompts.size(), 4U);
+    EXPECT_EQ(session.window.items().nameLabel.caption, "名前：花子");
+}
 
 }  // namespace

@@ -10,17 +10,16 @@
 
 namespace test_support {
 
-// A front end that answers the prompt with a given name, takes or refuses the
-// page as told, and records what the logic asked of it and what the page
-// showed as it went to the printer.
+// A front end that answers the prompt with a given name and records what the
+// logic asked of it and what the page showed as it went to the printer. The
+// print system's answer is the test's to give.
 class RecordingFrontEnd : public lesson::FrontEnd {
   public:
     std::string typedName;
-    bool printerTakesPage = true;
     int quits = 0;
-    std::vector<std::string> prompts;          // title, then message, per prompt
-    std::vector<std::string> printedCaptions;  // the name label as each page left
-    std::vector<std::string> toldCaptions;     // the name label at each outcome told
+    std::vector<std::string> prompts;                      // title, then message, per prompt
+    std::vector<std::string> printedCaptions;              // the name label as each page left
+    std::vector<std::vector<canvas::Rgb>> printedRasters;  // the raster as each page left
     const lesson::LessonWindow* window = nullptr;
 
     void Quit() override { ++quits; }
@@ -29,11 +28,12 @@ class RecordingFrontEnd : public lesson::FrontEnd {
         prompts.push_back(message);
         return typedName;
     }
-    bool PrintPage() override {
+    void SendPage() override {
         printedCaptions.push_back(window->items().nameLabel.caption);
-        return printerTakesPage;
+        const canvas::RasterLayer& raster = window->raster();
+        printedRasters.emplace_back(raster.pixels(),
+                                    raster.pixels() + canvas::kRasterWidth * canvas::kRasterHeight);
     }
-    void TellPrintOutcome() override { toldCaptions.push_back(window->items().nameLabel.caption); }
 };
 
 // The logic with its recording front end, started as the window starts,

@@ -209,6 +209,8 @@ class ShownApart {
 
 QStringList WidgetsShownApart(const ui::MainWindow& window) {
     QStringList faults;
+    // A closed window takes nothing more, and shows nothing.
+    if (!window.isVisible()) return faults;
     if (window.windowTitle() != Text(window.panelData().windowTitle)) faults << "window title";
     lesson::ForEachControl(window.panelData(), ShownApart(window, faults));
     return faults;
@@ -362,6 +364,10 @@ class Twins {
         if (!enabled) return;
         lesson::Panel& panel = twin_.window.panel();
         lesson::ForEachControl(panel, ClickData{step.control, panel});
+        // A page sent is taken: the window hears of it once the click is
+        // over, the twin at once.
+        QCoreApplication::sendPostedEvents();
+        twin_.window.PrintTaken();
     }
 
     LessonState windowState() const {

@@ -15,10 +15,13 @@ class PdfFileTarget : public ui::PrintTarget {
   public:
     explicit PdfFileTarget(QString path) : path_(std::move(path)) {}
 
-    ui::PrintOutcome Print(QWidget*, const QImage& page) override {
+    void Print(QWidget*, const QImage& page, Answer answer) override {
         ++opened;
-        if (path_.isEmpty()) return {ui::PrintOutcome::kNotSent, {}};
-        return ui::SavePdfFile(path_, ui::PdfPage(page, QPageSize(QPageSize::A4)));
+        if (path_.isEmpty()) {
+            answer({ui::PrintOutcome::kNotSent, {}});
+            return;
+        }
+        answer(ui::SavePdfFile(path_, ui::PdfPage(page, QPageSize(QPageSize::A4))));
     }
     void Tell(QWidget*, const ui::PrintOutcome& outcome) override { told << outcome.message; }
 

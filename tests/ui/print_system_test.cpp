@@ -1,12 +1,18 @@
 // The print button against a real print system: a private CUPS scheduler
-// whose queues take the page, refuse it, or hold it while stopped (started by
-// print_system_test.sh), and a small tmpfs that the test fills up. Only a page
-// the print system took may change the name label and the background.
+// whose queues take the page, refuse it, hold it while stopped, or lose it
+// after taking it, and which is stopped for a while to play a server that
+// does not answer (started by print_system_test.sh), and a small tmpfs that
+// the test fills up. Only a page the print system took may change the name
+// label and the background.
 #include <cups/cups.h>
+
+#include <signal.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <chrono>
+#include <memory>
 #include <vector>
 
 #include "tests/ui/pdf_file_target.h"
@@ -22,6 +28,8 @@ class PrintSystemTest : public QObject {
   private slots:
     void printCountsOnlyWhatThePrintSystemTook_data();
     void printCountsOnlyWhatThePrintSystemTook();
+    void silentServerLeavesTheWindowAnswering();
+    void pageLostAfterItWasTakenIsTold();
     void failedSaveKeepsTheOldPdf_data();
     void failedSaveKeepsTheOldPdf();
 };
@@ -34,6 +42,8 @@ const QString kPrefix = QString::fromUtf8("名前：");
 // user instead of showing it.
 class RecordingSystemTarget : public ui::SystemPrintTarget {
   public:
+    explicit RecordingSystemTarget(ui::PrintPatience patience = {})
+        : ui::SystemPrintTarget(patience) {}
     void Tell(QWidget*, const ui::PrintOutcome& outcome) override { told << outcome.message; }
     QStringList told;
 };
@@ -62,6 +72,7 @@ class PrintingWindow : public WindowSession {
         const std::vector<canvas::Rgb> background =
             canvas_test::Pixels(window.raster().background());
         click(Button(window, "printButton"));
+        if (!awaitPrint()) QTest::qFail("the print system never answered", __FILE__, __LINE__);
         const bool named = window.items().nameLabel.caption == (kPrefix + "Taro").toStdString();
         const std::vector<canvas::Rgb> now = canvas_test::Pixels(window.raster().background());
         const bool snapshot = now == raster;
@@ -70,6 +81,29 @@ class PrintingWindow : public WindowSession {
         }
         return named;
     }
+};
+
+// A stopped process, going on again however the scope ends.
+struct ResumedAtEnd {
+    pid_t process;
+    ~ResumedAtEnd() { kill(process, SIGCONT); }
+};
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+  public:
+    PaintCounter(QWidget* widget, int& paints) : paints_(paints) {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+  private:
+    int& paints_;
 };
 
 // The jobs a queue has, finished or not, newest last.
@@ -162,6 +196,90 @@ void PrintSystemTest::printCountsOnlyWhatThePrintSystemTook() {
                                      .arg(after.back(), 5, 10, QLatin1Char('0'));
         QCOMPARE(PrintedPage::CountPages(document), 1);
     }
+}
+
+// A print server that takes the connection and never answers, as a stopped
+// or overloaded one does: the window goes on answering while it waits, and
+// gives up at the bound, naming the printer; nothing is taken.
+void PrintSystemTest::silentServerLeavesTheWindowAnswering() {
+    const pid_t server = static_cast<pid_t>(qEnvironmentVariableIntValue("PRINT_SYSTEM_PID"));
+    QVERIFY2(server > 0, "run by print_system_test.sh");
+    const QString queue = QStringLiteral("accepting");
+    qputenv("PRINTER", queue.toUtf8());
+    const std::vector<int> before = JobsOn(queue);
+    PrintingWindow session;
+    constexpr auto kBound = std::chrono::seconds(3);
+    auto owned = std::make_unique<RecordingSystemTarget>(ui::PrintPatience{.answer = kBound});
+    RecordingSystemTarget& target = *owned;
+    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
+    // The server stops as OK is pressed, before the page leaves, and goes on
+    // again however the test ends.
+    ui::MainWindowTestAccess::SetNamePrompt(session.window,
+                                            [server](QWidget*, const QString&, const QString&) {
+                                                kill(server, SIGSTOP);
+                                                return QStringLiteral("Taro");
+                                            });
+    const ResumedAtEnd resumed{server};
+    const std::string caption = session.window.items().nameLabel.caption;
+    const std::vector<canvas::Rgb> background =
+        canvas_test::Pixels(session.window.raster().background());
+
+    session.click(session.button("printButton"));
+
+    QVERIFY(!session.button("printButton")->isEnabled());
+    QCOMPARE(session.window.cursor().shape(), Qt::BusyCursor);
+    // A key moves P, and the drawing area paints it.
+    int paints = 0;
+    PaintCounter counter(session.surface(), paints);
+    session.surface()->setFocus();
+    QTest::keyClick(session.surface(), Qt::Key_P);
+    const double angle = session.state().angleP;
+    QTest::keyClick(session.surface(), Qt::Key_Right);
+    QVERIFY(session.state().angleP > angle);
+    QTRY_VERIFY_WITH_TIMEOUT(paints > 0, 1000);
+    QVERIFY(target.told.isEmpty());
+
+    QVERIFY(session.awaitPrint(std::chrono::milliseconds(kBound).count() + 5000));
+    QCOMPARE(target.told.size(), 1);
+    const QString& message = target.told.front();
+    QVERIFY2(message.contains(queue) && message.contains(QString::fromUtf8("答えません")),
+             qPrintable(message));
+    QCOMPARE(session.window.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(session.window.items().nameLabel.caption, caption);
+    QVERIFY(canvas_test::Pixels(session.window.raster().background()) == background);
+    kill(server, SIGCONT);
+    QCOMPARE(JobsOn(queue), before);
+}
+
+// A queue whose printer fails a few seconds after the print system took the
+// job: the student hears of it, and may print again at once. The page was
+// taken, so its name and snapshot stay; the drawing is as it was.
+void PrintSystemTest::pageLostAfterItWasTakenIsTold() {
+    qputenv("PRINTER", "failing");
+    PrintingWindow session;
+    auto owned = std::make_unique<RecordingSystemTarget>();
+    RecordingSystemTarget& target = *owned;
+    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
+    QVERIFY(session.print());
+    QVERIFY(target.told.isEmpty());
+    const std::vector<canvas::Rgb> printed =
+        canvas_test::Pixels(session.window.raster().background());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!target.told.isEmpty(), 30000);
+    QCOMPARE(target.told.size(), 1);
+    const QString& message = target.told.front();
+    QVERIFY2(message.contains(QStringLiteral("failing")) &&
+                 message.contains(QStringLiteral("out of paper in the test")),
+             qPrintable(message));
+    QCOMPARE(session.window.items().nameLabel.caption, (kPrefix + "Taro").toStdString());
+    QVERIFY(canvas_test::Pixels(session.window.raster().background()) == printed);
+
+    qputenv("PRINTER", "accepting");
+    const std::vector<int> before = JobsOn(QStringLiteral("accepting"));
+    session.scribble(610);
+    QVERIFY(session.button("printButton")->isEnabled());
+    QVERIFY(session.print());
+    QCOMPARE(JobsOn(QStringLiteral("accepting")).size(), before.size() + 1);
 }
 
 void PrintSystemTest::failedSaveKeepsTheOldPdf_data() {

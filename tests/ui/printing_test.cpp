@@ -80,6 +80,7 @@ class PrintSession : public WindowSession {
                 return answer;
             });
         click(Button(window, "printButton"));
+        QVERIFY(awaitPrint());
     }
 
     // A red memo stroke along a row below the circle.
@@ -416,7 +417,6 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
     const QString pdf = session.dir.filePath(QString::fromUtf8("名前.pdf"));
     QString offer;
     QStringList chosen;
-    QString told;
     QObject answers;
     AnswerModal<QMessageBox>(answers, [&](QMessageBox* box) {
         offer = box->text();
@@ -437,17 +437,18 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
             // public where the file dialog's is not.
             QDialog* dialog = files;
             dialog->done(chooseFile ? QDialog::Accepted : QDialog::Rejected);
-            // A save that fails says so in a box of its own.
-            AnswerModal<QMessageBox>(answers, [&](QMessageBox* outcome) {
-                told = outcome->text();
-                outcome->accept();
-            });
         });
     });
 
     session.print(QStringLiteral("Taro"));
 
-    QCOMPARE(told, QString());
+    // A save that fails says so in a box of its own.
+    QStringList told;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        const auto* box = qobject_cast<const QMessageBox*>(widget);
+        if (box != nullptr && box->isVisible()) told << box->text();
+    }
+    QCOMPARE(told, QStringList());
     QVERIFY2(offer.contains(QStringLiteral("PDF")), qPrintable(offer));
     if (chooseFile) QCOMPARE(chosen, QStringList{pdf});
     QCOMPARE(QFileInfo::exists(pdf), chooseFile);
@@ -482,6 +483,7 @@ void PrintingTest::focusMarksStayOffThePaper() {
             session.window,
             [](QWidget*, const QString&, const QString&) { return QStringLiteral("x"); });
         session.button("printButton")->click();
+        QVERIFY(session.awaitPrint());
     } else {
         session.print(QStringLiteral("x"));
         QCOMPARE(QApplication::focusWidget(), session.button("printButton"));

@@ -2,8 +2,8 @@
 // the mouse (presses, drags and releases of any buttons, anywhere, far off the
 // surface too), with every control of the panel, and with the keyboard on the
 // panel, in the name prompt and in the middle of a drag, in any order, while
-// the printer takes, refuses or holds the pages. After every event the window
-// must still keep its invariants. Sessions are seeded: a
+// the printer takes, refuses, holds or loses the pages, at once or a while
+// later. After every event the window must still keep its invariants. Sessions are seeded: a
 // failure names the seed and the event, and the same seed replays it.
 #include <QApplication>
 #include <QInputDialog>
@@ -44,53 +44,88 @@ enum class Route { kQtTest, kQMouseEvent, kHandler };
 enum class Action { kPress, kMove, kRelease, kDoubleClick };
 
 // What the print system makes of a lesson's page: it takes it, refuses it,
-// holds it in a stopped queue, or the PDF file cannot be written (a real
-// write into a folder that does not exist). Reports go nowhere: no dialog may
-// wait for a click.
-enum class PageOutcome { kAccepted, kRejected, kWaiting, kWriteFails, kNowhereToPrint };
+// holds it in a stopped queue, the PDF file cannot be written (a real write
+// into a folder that does not exist), there is nowhere to print, the print
+// server does not answer until the window gives up, or the page is taken a
+// while later and then lost. Reports go nowhere: no dialog may wait for a
+// click.
+enum class PageOutcome {
+    kAccepted,
+    kRejected,
+    kWaiting,
+    kWriteFails,
+    kNowhereToPrint,
+    kNoAnswer,
+    kTakenThenLost
+};
+constexpr int kPageOutcomes = 7;
 
 // The lesson's printer: gives the outcome it is told to give next, and keeps
-// what the window looked like when the page was sent.
+// what the window looked like when the page was sent. The first two kinds
+// of answer come at once; a silent server's and a lost page's come later,
+// one by one, as the lesson decides.
 class ScriptedPrinter : public ui::PrintTarget {
   public:
     explicit ScriptedPrinter(const QString& folder) : folder_(folder) {}
 
-    ui::PrintOutcome Print(QWidget* window, const QImage& page) override {
+    void Print(QWidget* window, const QImage& page, Answer answer) override {
         auto& shown = dynamic_cast<ui::MainWindow&>(*window);
         ++calls;
         captionAtPrint = shown.items().nameLabel.caption;
         rasterAtPrint = canvas_test::Pixels(shown.raster());
-        const ui::PrintOutcome outcome = Outcome(page);
-        lastAccepted = outcome.accepted();
-        return outcome;
+        answer_ = std::move(answer);
+        toCome_ = Answers(page);
+        if (next != PageOutcome::kNoAnswer && next != PageOutcome::kTakenThenLost) GiveAnswer();
     }
     void Tell(QWidget*, const ui::PrintOutcome&) override {}
 
+    // Whether an answer is still to come, and gives the next.
+    bool AnswerToCome() const { return !toCome_.empty(); }
+    void GiveAnswer() {
+        const ui::PrintOutcome outcome = toCome_.front();
+        toCome_.erase(toCome_.begin());
+        ++answers;
+        lastAnswer = outcome;
+        if (outcome.kind != ui::PrintOutcome::kLost) ++pagesAnswered;
+        answer_(outcome);
+    }
+    // Whether the page sent last still awaits the print system's answer.
+    bool Awaiting() const { return pagesAnswered < calls; }
+
     PageOutcome next = PageOutcome::kAccepted;
     int calls = 0;
-    bool lastAccepted = false;
+    int answers = 0;
+    int pagesAnswered = 0;
+    ui::PrintOutcome lastAnswer{ui::PrintOutcome::kNotSent, {}};
     std::string captionAtPrint;
     std::vector<canvas::Rgb> rasterAtPrint;
 
   private:
-    ui::PrintOutcome Outcome(const QImage& page) const {
+    std::vector<ui::PrintOutcome> Answers(const QImage& page) const {
         switch (next) {
             case PageOutcome::kAccepted:
-                return {ui::PrintOutcome::kPrinted, {}};
+                return {{ui::PrintOutcome::kPrinted, {}}};
             case PageOutcome::kRejected:
-                return {ui::PrintOutcome::kFailed, QStringLiteral("not accepting jobs")};
+                return {{ui::PrintOutcome::kFailed, QStringLiteral("not accepting jobs")}};
             case PageOutcome::kWaiting:
-                return {ui::PrintOutcome::kWaiting, QStringLiteral("queue stopped")};
+                return {{ui::PrintOutcome::kWaiting, QStringLiteral("queue stopped")}};
             case PageOutcome::kWriteFails:
-                return ui::SavePdfFile(folder_ + QStringLiteral("/missing folder/page.pdf"),
-                                       ui::PdfPage(page, QPageSize(QPageSize::A4)));
+                return {ui::SavePdfFile(folder_ + QStringLiteral("/missing folder/page.pdf"),
+                                        ui::PdfPage(page, QPageSize(QPageSize::A4)))};
             case PageOutcome::kNowhereToPrint:
                 break;
+            case PageOutcome::kNoAnswer:
+                return {{ui::PrintOutcome::kFailed, QStringLiteral("did not answer")}};
+            case PageOutcome::kTakenThenLost:
+                return {{ui::PrintOutcome::kPrinted, {}},
+                        {ui::PrintOutcome::kLost, QStringLiteral("aborted")}};
         }
-        return {ui::PrintOutcome::kNotSent, {}};
+        return {{ui::PrintOutcome::kNotSent, {}}};
     }
 
     const QString folder_;
+    Answer answer_;
+    std::vector<ui::PrintOutcome> toCome_;
 };
 
 // A key and its name in a report.
@@ -120,6 +155,10 @@ class Classroom {
     // One student action: a drag, a single stray pointer event, or a click of
     // a panel control; the window is checked after each event it is made of.
     void Act() {
+        if (printer_->AnswerToCome() && Below(20) == 0) {
+            PrintSystemAnswers();
+            return;
+        }
         const int kind = Below(24);
         if (kind < 9) {
             Drag();
@@ -159,7 +198,7 @@ class Classroom {
                  },
              .up = [this](const ui::PointerEvent& e) { Up(e); }});
         leftHeld_ = false;
-        seenCalls_ = 0;
+        seenAnswers_ = 0;
         knownCaption_ = window().items().nameLabel.caption;
         knownBackground_ = canvas_test::Pixels(window().raster().background());
     }
@@ -179,6 +218,9 @@ class Classroom {
     }
 
     void Check() {
+        // The print system's answers reach the window once the call that
+        // brought them is over, as the event loop comes round.
+        QCoreApplication::sendPostedEvents(&window(), QEvent::MetaCall);
         if (!fault_.empty()) return;
         const std::string violation = invariants_.FirstViolation(window());
         if (!violation.empty()) Fault(violation);
@@ -192,36 +234,51 @@ class Classroom {
     }
 
     // The name label and the background change only through a print that
-    // the printer accepted, and then to the name and the raster of that
-    // moment. Comparing the whole background is left to events that can
-    // print and to the regular renders.
+    // the printer accepted, and then to the name and the raster of the
+    // moment the page was sent; a page lost afterwards changes nothing. The
+    // print button waits while a page awaits its answer. Comparing the whole
+    // background is left to events that can print and to the regular
+    // renders.
     void CheckPrints(bool compareBackground) {
         const std::string& caption = window().items().nameLabel.caption;
         const canvas::Rgb* background = window().raster().background();
         const auto sameBackground = [&](const std::vector<canvas::Rgb>& pixels) {
             return std::equal(pixels.begin(), pixels.end(), background);
         };
-        if (printer_->calls == seenCalls_) {
+        if (session_->button("printButton")->isEnabled() == printer_->Awaiting()) {
+            Fault(printer_->Awaiting() ? "the print button takes a click while a page awaits"
+                                       : "the print button stays off with no page awaiting");
+        }
+        if (printer_->answers == seenAnswers_) {
             if (caption != knownCaption_) Fault("the name label changed without a print");
             if (compareBackground && !sameBackground(knownBackground_)) {
                 Fault("the background changed without a print");
             }
             return;
         }
-        seenCalls_ = printer_->calls;
-        if (printer_->lastAccepted) {
+        seenAnswers_ = printer_->answers;
+        const ui::PrintOutcome& answer = printer_->lastAnswer;
+        if (answer.accepted()) {
             if (caption != printer_->captionAtPrint) Fault("the printed name is not in the label");
             if (!sameBackground(printer_->rasterAtPrint)) {
-                Fault("the background is not the raster of the accepted print");
+                Fault("the background is not the raster of the page taken");
             }
             knownBackground_ = printer_->rasterAtPrint;
         } else {
-            if (caption != knownCaption_) Fault("a print that was not accepted kept the name");
+            if (caption != knownCaption_) Fault("a print that was not accepted changed the name");
             if (!sameBackground(knownBackground_)) {
                 Fault("a snapshot was taken without an accepted print");
             }
         }
         knownCaption_ = caption;
+    }
+
+    // The print system's next answer, a while after the page went out.
+    void PrintSystemAnswers() {
+        ++events_;
+        lastEvent_ = "the print system's answer";
+        printer_->GiveAnswer();
+        Check();
     }
 
     void Drag() {
@@ -425,7 +482,11 @@ class Classroom {
     // page went out follows from the answer; what it may change is
     // CheckPrints' concern.
     void Print() {
-        printer_->next = static_cast<PageOutcome>(Below(5));
+        if (printer_->Awaiting()) {
+            PrintWhileAwaiting();
+            return;
+        }
+        printer_->next = static_cast<PageOutcome>(Below(kPageOutcomes));
         const int callsBefore = printer_->calls;
         const auto answer = std::make_shared<QString>();
         const auto answered = std::make_shared<bool>(false);
@@ -452,6 +513,23 @@ class Classroom {
         if (sent &&
             printer_->captionAtPrint != (QString::fromUtf8("名前：") + *answer).toStdString()) {
             Fault("the page does not carry the name given");
+        }
+    }
+
+    // The print button while a page awaits its answer: no prompt, no page.
+    void PrintWhileAwaiting() {
+        lastEvent_ = "click of printButton while a page awaits its answer";
+        const int callsBefore = printer_->calls;
+        bool prompted = false;
+        ui::MainWindowTestAccess::SetNamePrompt(
+            window(), [&prompted](QWidget*, const QString&, const QString&) {
+                prompted = true;
+                return QStringLiteral("x");
+            });
+        QTest::mouseClick(session_->button("printButton"), Qt::LeftButton);
+        ui::MainWindowTestAccess::SetNamePrompt(window(), KeyboardPrompt);
+        if (prompted || printer_->calls != callsBefore) {
+            Fault("a second page went out while the first awaited its answer");
         }
     }
 
@@ -542,7 +620,9 @@ class Classroom {
         const std::vector<Control> controls = Controls();
         if (Below(4) == 0) controls[Below(controls.size())].button->setFocus(Qt::TabFocusReason);
         const Key& key = kKeys[Below(std::size(kKeys))];
-        if (key.key == Qt::Key_Space) printer_->next = static_cast<PageOutcome>(Below(5));
+        if (key.key == Qt::Key_Space) {
+            printer_->next = static_cast<PageOutcome>(Below(kPageOutcomes));
+        }
         KeyTo(window().focusWidget(), key.key,
               std::string(key.name) + " on " + FocusName(controls));
         // Space on the quit button ends the window, as a click does.
@@ -702,9 +782,9 @@ class Classroom {
     // Whether a left press reached the surface's handlers since the last
     // release that reached them.
     bool leftHeld_ = false;
-    // The prints checked so far, and the name label and background that
-    // they left.
-    int seenCalls_ = 0;
+    // The print system's answers checked so far, and the name label and
+    // background that they left.
+    int seenAnswers_ = 0;
     std::string knownCaption_;
     std::vector<canvas::Rgb> knownBackground_;
     int events_ = 0;

@@ -41,6 +41,12 @@ class WindowSession {
         release(to);
     }
     void click(QAbstractButton* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    // Waits, at most the bound, until no print is under way: the print
+    // system's answer has reached the window, which shows it. True when it
+    // did.
+    bool awaitPrint(int milliseconds = 30000) {
+        return QTest::qWaitFor([this] { return button("printButton")->isEnabled(); }, milliseconds);
+    }
 
     // The pointer position on the circle at an angle, as 3.14 places it.
     QPointF onCircle(double angle) const {

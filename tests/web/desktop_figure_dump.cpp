@@ -33,8 +33,8 @@ namespace {
 // The page accepts every page it sends; so does this printer.
 class TakingPrintTarget : public ui::PrintTarget {
   public:
-    ui::PrintOutcome Print(QWidget*, const QImage&) override {
-        return {ui::PrintOutcome::kPrinted, {}};
+    void Print(QWidget*, const QImage&, Answer answer) override {
+        answer({ui::PrintOutcome::kPrinted, {}});
     }
     void Tell(QWidget*, const ui::PrintOutcome&) override {}
 };
@@ -216,6 +216,8 @@ int main(int argc, char** argv) {
                                       return name;
                                   });
             window.panel().widget<QPushButton>("printButton")->click();
+            // The window hears the print system's answer once the click is over.
+            QCoreApplication::sendPostedEvents();
             i += 2;
         } else {
             return usage();
