@@ -213,22 +213,22 @@ void Rest(std::chrono::milliseconds interval, const ServerPatience& patience) {
 
 DefaultPrinter FindDefaultPrinter(const ServerPatience& patience,
                                   const std::function<void(const QString&)>& named) {
-    const QPageSize a4(QPageSize::A4);
     const ServerConnection server(patience);
-    const auto missing = [&server, &a4](const QString& name) {
+    const auto missing = [&server] {
         return DefaultPrinter{server.ranOut() ? DefaultPrinter::kNoAnswer : DefaultPrinter::kNone,
-                              name, a4};
+                              {},
+                              QPageSize(QPageSize::A4)};
     };
-    if (server.http() == nullptr) return missing({});
+    if (server.http() == nullptr) return missing();
     const char* chosen = cupsGetDefault2(server.http());
-    if (chosen == nullptr) return missing({});
+    if (chosen == nullptr) return missing();
     const QString name = QString::fromUtf8(chosen);
     named(name);
     ipp_t* printer = AskPrinter(server.http(), name, {"media-default"});
     const bool known = cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
     const QPageSize paper = DefaultPaper(printer);
     ippDelete(printer);
-    if (!known || server.ranOut()) return missing(name);
+    if (!known || server.ranOut()) return missing();
     return {DefaultPrinter::kFound, name, paper};
 }
 

@@ -24,7 +24,7 @@ struct ServerPatience {
 struct DefaultPrinter {
     enum Found { kFound, kNone, kNoAnswer };
     Found found;
-    QString name;     // with kNoAnswer, empty where the server had to name it
+    QString name;
     QPageSize paper;  // A4 where the printer names none
 };
 

@@ -101,6 +101,7 @@ SystemPrintTarget::~SystemPrintTarget() {
 void SystemPrintTarget::Print(QWidget* window, const QImage& page, Answer answer) {
     const auto conversation = std::make_shared<Conversation>(
         window, page, std::move(answer), Clock::now() + patience_.answer, gone_);
+    conversation->Name(knownPrinter_);
     // The window's own bound: the server threads end near it too, but may be
     // held up where CUPS does not look at the time.
     tasks_.After(patience_.answer, [conversation] {
@@ -116,6 +117,7 @@ void SystemPrintTarget::Print(QWidget* window, const QImage& page, Answer answer
             if (conversation->over) return;
             switch (printer.found) {
                 case DefaultPrinter::kFound:
+                    knownPrinter_ = printer.name;
                     Submit(conversation, printer.name, PdfPage(conversation->page, printer.paper));
                     return;
                 case DefaultPrinter::kNone:
@@ -124,7 +126,8 @@ void SystemPrintTarget::Print(QWidget* window, const QImage& page, Answer answer
                     conversation->answer(OfferPdfFile(conversation->window, conversation->page));
                     return;
                 case DefaultPrinter::kNoAnswer:
-                    conversation->Finish({PrintOutcome::kFailed, NoAnswer(printer.name)});
+                    conversation->Finish(
+                        {PrintOutcome::kFailed, NoAnswer(conversation->Printer())});
                     return;
             }
         });

@@ -74,6 +74,8 @@ class SystemPrintTarget : public PrintTarget {
     void Follow(const QString& queue, int job, const Answer& answer);
 
     const PrintPatience patience_;
+    // The printer found last, for a server that later cannot name it.
+    QString knownPrinter_;
     // Set once the target goes: every conversation still under way stops.
     const std::shared_ptr<std::atomic<bool>> gone_ = std::make_shared<std::atomic<bool>>(false);
     BackgroundTasks tasks_;

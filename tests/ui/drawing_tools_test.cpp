@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
 #include <vector>
@@ -17,6 +19,8 @@ class DrawingToolsTest : public QObject {
   private slots:
     void keyboardToolSwitchDuringAPressLeavesNothingOnThePointer_data();
     void keyboardToolSwitchDuringAPressLeavesNothingOnThePointer();
+    void dialogDuringAPressEndsIt_data();
+    void dialogDuringAPressEndsIt();
 };
 
 void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer_data() {
@@ -61,6 +65,40 @@ void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer()
                  "a line in a free slot is on the canvas");
         QVERIFY2(line.x2 != 840, "a line followed the pointer");
     }
+}
+
+void DrawingToolsTest::dialogDuringAPressEndsIt_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("memo stroke") << "memo";
+    QTest::newRow("straight line") << "line";
+}
+
+// A print's message or file dialog may open while the left button is held on
+// the surface, and it takes the release. The stroke or line ends there: once
+// the dialog is gone, the pointer moves with no button and nothing follows.
+void DrawingToolsTest::dialogDuringAPressEndsIt() {
+    QFETCH(QString, tool);
+    WindowSession session;
+    session.click(tool == "memo" ? session.button("memoButton") : session.button("lineButton"));
+    session.press(QPointF(700, 450));
+    session.move(QPointF(720, 470));
+    {
+        QDialog dialog(&session.window);
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+    const std::vector<canvas::Rgb> before = canvas_test::Pixels(session.window.raster().pixels());
+    QMouseEvent move(QEvent::MouseMove, QPointF(840, 560),
+                     session.surface()->mapToGlobal(QPointF(840, 560)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(session.surface(), &move);
+
+    QCOMPARE(session.tools().penDown, false);
+    QCOMPARE(session.tools().lineDragging, false);
+    QVERIFY2(canvas_test::Pixels(session.window.raster().pixels()) == before,
+             "ink followed the pointer");
+    QVERIFY2(session.window.items().straightLines[0].x2 != 840, "a line followed the pointer");
 }
 
 QTEST_MAIN(DrawingToolsTest)

@@ -47,6 +47,7 @@ class PrintingTest : public QObject {
     void withoutAPrinterThePageCanBeSavedAsPdf();
     void focusMarksStayOffThePaper_data();
     void focusMarksStayOffThePaper();
+    void printUnderWayShowsAndKeepsTheFocus();
 
   private:
     QTemporaryDir scratch_;
@@ -107,6 +108,17 @@ class PrintSession : public WindowSession {
     int prompted = 0;
     QString promptTitle;
     QString promptMessage;
+};
+
+// A print system that answers when the test says so.
+class HeldTarget : public ui::PrintTarget {
+  public:
+    void Print(QWidget*, const QImage&, Answer answer) override { answer_ = std::move(answer); }
+    void Tell(QWidget*, const ui::PrintOutcome&) override {}
+    void Answer(const ui::PrintOutcome& outcome) { answer_(outcome); }
+
+  private:
+    PrintTarget::Answer answer_;
 };
 
 bool Near(int value, int expected, int tolerance) {
@@ -503,6 +515,38 @@ void PrintingTest::focusMarksStayOffThePaper() {
         }
     }
     QCOMPARE(orange, 0);
+}
+
+// While the print system thinks it over, the window shows a busy cursor and
+// the print button waits; the focus it had waits on the window meanwhile, so
+// that a second Space presses nothing (the next control is 終了), and comes
+// back with the answer.
+void PrintingTest::printUnderWayShowsAndKeepsTheFocus() {
+    PrintSession session;
+    QVERIFY(QTest::qWaitForWindowActive(&session.window));
+    auto owned = std::make_unique<HeldTarget>();
+    HeldTarget& target = *owned;
+    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
+    ui::MainWindowTestAccess::SetNamePrompt(
+        session.window,
+        [](QWidget*, const QString&, const QString&) { return QStringLiteral("Taro"); });
+    QPushButton* print = session.button("printButton");
+    print->setFocus();
+    const auto space = [&] { QTest::keyClick(session.window.windowHandle(), Qt::Key_Space); };
+    space();
+
+    QVERIFY(!print->isEnabled());
+    QCOMPARE(session.window.cursor().shape(), Qt::BusyCursor);
+    QCOMPARE(QApplication::focusWidget(), &session.window);
+    space();
+    QVERIFY(session.window.isVisible());
+    QCOMPARE(session.caption(), std::string());
+
+    target.Answer({ui::PrintOutcome::kPrinted, {}});
+    QVERIFY(session.awaitPrint());
+    QCOMPARE(session.window.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(QApplication::focusWidget(), print);
+    QCOMPARE(QString::fromStdString(session.caption()), kPrefix + QStringLiteral("Taro"));
 }
 
 QTEST_MAIN(PrintingTest)

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# A restless class on the keyboard: bursts of keys at full speed through
+# XTEST on a private Xvfb under openbox, into the built program as a user
+# starts it. Whatever arrives, the program must either have ended by itself
+# with exit code 0 or show its one window, mapped; the window must never go
+# while the program runs on.
+#
+# First the moments that matter, each sent as one burst: Space on 終了 with
+# keys for 印刷 right behind it, still on their way to the closing window;
+# Space on 印刷, a name and Return, then Space on 終了 while the print holds.
+# Then random bursts of the keys a class presses (arrows with and without
+# Shift, P, A, B, R, Tab, Space); after each, any 「印刷」 window gets Escape,
+# and a program that ended is started again. The bursts are seeded; a
+# failure names the seed and the burst.
+#
+# The print server takes connections and never answers, so every print waits
+# and then gives up: the keys never reach a file dialog, where they could
+# save files and make folders anywhere on the machine.
+set -euo pipefail
+source "$(dirname "$0")/../support/private_display.sh"
+
+program=$(realpath "$1")
+bursts=${2:-40}
+seed=${3:-26}
+skip_code=77
+command -v openbox >/dev/null || { echo "SKIPPED: openbox is not installed" >&2; exit "$skip_code"; }
+
+work=$(mktemp -d)
+cleanup() {
+    stop_private_display
+    stop_process "${silent_pid:-}"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_private_display "$work" "$work/xvfb.log" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+start_window_manager "$work/openbox.log" || fail "openbox did not start: $(cat "$work/openbox.log")"
+mkdir -p "$work/home"
+export HOME="$work/home"
+cd "$HOME"
+
+silent="$work/silent-print-server.sock"
+python3 -c 'import socket, sys, time
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(64)
+time.sleep(3600)' "$silent" &
+silent_pid=$!
+wait_until 50 test -S "$silent" || fail "the silent print server did not start"
+export CUPS_SERVER="$silent"
+
+# Starts the program and gives it the keyboard.
+start() {
+    launch_program "$program"
+    xdotool windowfocus --sync "$window"
+}
+
+main_windows_shown() {
+    xdotool search --onlyvisible --name '^円周角の定理' 2>/dev/null | wc -l
+}
+
+# Within 5 s the program has either ended with exit code 0 or shows its one
+# window; $1 says after what. Sets ended when it had ended.
+expect_ended_or_shown() {
+    ended=
+    wait_until 50 ended_or_shown ||
+        fail "after $1 the program runs on with $(main_windows_shown) windows on the screen"
+    program_ended || return 0
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    [[ $status == 0 ]] || fail "the program ended with exit code $status after $1"
+    ended=1
+}
+ended_or_shown() { program_ended || [[ $(main_windows_shown) == 1 ]]; }
+
+prompt_shown() { xdotool search --onlyvisible --name '^印刷$' >/dev/null 2>&1; }
+back_on_the_window() { ! prompt_shown && [[ $(xdotool getwindowfocus) == "$window" ]]; }
+
+# The program's dialogs, answered with Escape.
+escape_dialogs() {
+    local dialog
+    for dialog in $(xdotool search --onlyvisible --name '^印刷$' 2>/dev/null); do
+        xdotool windowactivate --sync "$dialog" key Escape 2>/dev/null || true
+    done
+}
+
+# At start-up the first control has the focus; Shift+Tab goes round to the
+# drawing area, then to 終了, then to 印刷.
+to_quit=(shift+Tab shift+Tab)
+to_print=(shift+Tab shift+Tab shift+Tab)
+
+for round in 1 2 3 4 5; do
+    start
+    xdotool key --delay 0 "${to_quit[@]}" space shift+Tab space p Right
+    expect_ended_or_shown "Space on 終了 with keys for 印刷 behind it (round $round)"
+    [[ -n $ended ]] || fail "Space on 終了 did not end the program (round $round)"
+done
+
+start
+xdotool key --delay 0 "${to_print[@]}" space
+wait_until 50 prompt_shown || fail "no name prompt"
+xdotool key --delay 0 t a r o Return
+# The print waits for the server, and the focus rests on the window, from
+# where Shift+Tab goes round to the drawing area and then to 終了.
+wait_until 50 back_on_the_window || fail "the name prompt stayed"
+xdotool key --delay 0 shift+Tab shift+Tab space
+expect_ended_or_shown "Space on 終了 while the print server holds a print"
+[[ -n $ended ]] || fail "Space on 終了 did not end the program while a print was under way"
+
+RANDOM=$seed
+keys=(Up Down Left Right shift+Up shift+Down shift+Left shift+Right p a b r Tab space)
+start
+for ((burst = 1; burst <= bursts; ++burst)); do
+    batch=()
+    for ((i = 0; i < 250; ++i)); do batch+=("${keys[RANDOM % ${#keys[@]}]}"); done
+    xdotool key --delay 0 "${batch[@]}"
+    escape_dialogs
+    expect_ended_or_shown "burst $burst of seed $seed"
+    [[ -n $ended ]] && start
+done
+echo "key burst test passed: $((bursts * 250)) random keys, seed $seed"
