@@ -72,11 +72,14 @@ bool MainWindow::event(QEvent* event) {
 
 // The application quits once its event loop comes round again, and until
 // then whatever is on its way to the window would still reach it: keys
-// already typed would press its buttons, and a print still under way would
-// answer. A prompt or a message opened so keeps the program running with no
-// window on the screen. So a closed window takes nothing more.
+// already typed would press its buttons, F11 would show it again, and a print
+// still under way would answer. A prompt or a message opened so keeps the
+// program running with no window on the screen. So a closed window takes
+// nothing more: no call of the logic, no shortcut, no print.
 void MainWindow::closeEvent(QCloseEvent* event) {
-    setEnabled(false);
+    closed_ = true;
+    for (QShortcut* shortcut : findChildren<QShortcut*>())
+        shortcut->setEnabled(false);
     printTarget_.reset();
     QWidget::closeEvent(event);
 }

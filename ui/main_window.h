@@ -69,9 +69,10 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     void LeaveFullScreen();
 
     // Runs a call of the logic, then shows the panel data, the surface and
-    // the keys' selection as it left them.
+    // the keys' selection as it left them. A closed window runs none.
     template <class Call>
     void Run(Call call) {
+        if (closed_) return;
         call();
         ShowCallResult();
     }
@@ -93,8 +94,9 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     QPoint clientOffset_;
     QShortcut* leaveFullScreen_ = nullptr;
     NamePrompt namePrompt_ = PromptModally;
-    // Null once the window has closed.
+    // Gone once the window has closed.
     std::unique_ptr<PrintTarget> printTarget_ = std::make_unique<SystemPrintTarget>();
+    bool closed_ = false;
 };
 
 }  // namespace ui

@@ -46,7 +46,7 @@ void MainWindow::SendPage() {
 }
 
 void MainWindow::PrintAnswered(const PrintOutcome& outcome) {
-    if (!printTarget_) return;
+    if (closed_) return;
     // A page lost after it was taken leaves the lesson as the taking left it.
     if (outcome.kind != PrintOutcome::kLost) {
         unsetCursor();

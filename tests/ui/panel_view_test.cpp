@@ -209,8 +209,6 @@ class ShownApart {
 
 QStringList WidgetsShownApart(const ui::MainWindow& window) {
     QStringList faults;
-    // A closed window takes nothing more, and shows nothing.
-    if (!window.isVisible()) return faults;
     if (window.windowTitle() != Text(window.panelData().windowTitle)) faults << "window title";
     lesson::ForEachControl(window.panelData(), ShownApart(window, faults));
     return faults;
