@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -92,19 +93,30 @@ class DrawingSurface : public QWidget {
     void Deliver(const std::function<void(const PointerEvent&)>& handler, QMouseEvent* event,
                  std::int16_t button) {
         if (!handler) return;
-        const QPointF at = SurfacePixel(event->position());
+        const QPointF at = SurfacePixel(*event);
         handler({button, ShiftCode(event->modifiers()), static_cast<float>(at.x()),
                  static_cast<float>(at.y())});
     }
 
     // The surface pixel shown under the pointer's device pixel; at scale 1
     // simply the pixel the position lies in.
-    QPointF SurfacePixel(QPointF position) const {
-        const double scale = devicePixelRatioF();
-        const QPointF origin = mapTo(window(), QPointF(0, 0)) * scale;
-        const QPointF device = (position * scale) + origin;
-        return {SurfacePixelAt(device.x(), origin.x(), scale),
-                SurfacePixelAt(device.y(), origin.y(), scale)};
+    QPointF SurfacePixel(const QMouseEvent& event) const {
+        const DevicePlacement placement = PlacementOnDevice(*this);
+        const QPointF device = DevicePosition(event, placement);
+        return {SurfacePixelAt(device.x(), placement.origin.x(), placement.scale),
+                SurfacePixelAt(device.y(), placement.origin.y(), placement.scale)};
+    }
+
+    // The pointer in device pixels of the window. Qt rounds the position of
+    // an event from the window system to whole surface pixels, which at a
+    // fractional scale may be a device pixel or two from the pointer; its
+    // position in the window keeps the fraction of Qt's division by the
+    // window's own ratio (the widget's is rounded to 1/65536).
+    QPointF DevicePosition(const QMouseEvent& event, const DevicePlacement& placement) const {
+        const QWindow* shown = window()->windowHandle();
+        if (event.spontaneous() && shown != nullptr)
+            return event.scenePosition() * shown->devicePixelRatio();
+        return event.position() * placement.scale + placement.origin;
     }
 
     // The boxes of raster pixels that differ from those last shown, which
