@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
     const std::string noPlatform = ui::PrepareWindowingPlatform();
     if (!noPlatform.empty()) {
         std::fprintf(stderr,
-                     "inscribed-angle: no display to open the window on (%s); to run without a "
-                     "screen use: xvfb-run make run\n",
+                     "inscribed-angle: no display to open the window on (%s); start it on a "
+                     "desktop, from its menu entry or from a terminal there\n",
                      noPlatform.c_str());
         return 1;
     }
