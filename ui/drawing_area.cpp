@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWindow>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -102,21 +101,9 @@ class DrawingSurface : public QWidget {
     // simply the pixel the position lies in.
     QPointF SurfacePixel(const QMouseEvent& event) const {
         const DevicePlacement placement = PlacementOnDevice(*this);
-        const QPointF device = DevicePosition(event, placement);
+        const QPointF device = PointerOnDevice(*this, event, placement);
         return {SurfacePixelAt(device.x(), placement.origin.x(), placement.scale),
                 SurfacePixelAt(device.y(), placement.origin.y(), placement.scale)};
-    }
-
-    // The pointer in device pixels of the window. Qt rounds the position of
-    // an event from the window system to whole surface pixels, which at a
-    // fractional scale may be a device pixel or two from the pointer; its
-    // position in the window keeps the fraction of Qt's division by the
-    // window's own ratio (the widget's is rounded to 1/65536).
-    QPointF DevicePosition(const QMouseEvent& event, const DevicePlacement& placement) const {
-        const QWindow* shown = window()->windowHandle();
-        if (event.spontaneous() && shown != nullptr)
-            return event.scenePosition() * shown->devicePixelRatio();
-        return event.position() * placement.scale + placement.origin;
     }
 
     // The boxes of raster pixels that differ from those last shown, which

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "device_pixels.h"
+#include "raster_average.h"
 
 namespace ui {
 
@@ -35,6 +36,11 @@ void RasterView::Paint(QPainter& painter, const QRect& area) {
         scaled_ = QImage(std::max(scaled_.width(), device.width()),
                          std::max(scaled_.height(), device.height()), QImage::Format_RGB32);
     }
+    if (scale < 1) {
+        AverageRaster(raster_, device, scale, QPointF(toDevice.dx(), toDevice.dy()), scaled_);
+        PutDown(painter, toDevice, device);
+        return;
+    }
     // Neighbouring device pixels mostly show the same raster column: the
     // columns are taken as runs, each raster pixel read once per row.
     runs_.clear();
@@ -64,7 +70,11 @@ void RasterView::Paint(QPainter& painter, const QRect& area) {
             out = std::fill_n(out, run.length, in[run.column]);
         previousRow = row;
     }
-    scaled_.setDevicePixelRatio(scale);
+    PutDown(painter, toDevice, device);
+}
+
+void RasterView::PutDown(QPainter& painter, const QTransform& toDevice, const QRect& device) {
+    scaled_.setDevicePixelRatio(toDevice.m11());
     painter.drawImage(toDevice.inverted().map(QPointF(device.topLeft())), scaled_,
                       QRect(QPoint(0, 0), device.size()));
 }
