@@ -19,6 +19,11 @@ double CutToFourDecimals(double scale) {
     return std::floor(scale * 10000) / 10000;
 }
 
+// On a screen smaller still (or an available area that a frame fills) the
+// window stays at a quarter of its size, partly off the screen, where a
+// scale of nothing would leave no window at all.
+constexpr double kSmallestScale = 0.25;
+
 }  // namespace
 
 double LargestFittingScale(QSize client, FrameExtents frame, QSize available) {
@@ -26,7 +31,7 @@ double LargestFittingScale(QSize client, FrameExtents frame, QSize available) {
         static_cast<double>(available.width() - frame.left - frame.right) / client.width();
     const double down =
         static_cast<double>(available.height() - frame.top - frame.bottom) / client.height();
-    return CutToFourDecimals(std::min(across, down));
+    return std::max(kSmallestScale, CutToFourDecimals(std::min(across, down)));
 }
 
 double ScaleToFitScreen(int argc, char** argv, QSize client) {

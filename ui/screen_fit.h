@@ -14,7 +14,7 @@ struct FrameExtents {
 
 // The largest uniform scale at which a client area of `client` pixels, with
 // its frame around it, fits `available` device pixels; below 1 on a screen
-// smaller than the window.
+// smaller than the window, down to a quarter.
 double LargestFittingScale(QSize client, FrameExtents frame, QSize available);
 
 // Makes Qt show the whole window, of `client` pixels, at the largest scale
