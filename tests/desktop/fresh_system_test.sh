@@ -36,7 +36,9 @@ timeout 30 /usr/lib/apt/apt-helper download-file "$mirror/dists/$release/InRelea
 "$make_repo" "$work/repo" "$package" "$(make_archive_key "school archive")" >/dev/null
 end_archive_keys
 start=$SECONDS
-mmdebstrap --mode=unshare --variant=minbase \
+# A download that breaks off is tried again, in mmdebstrap and in the new
+# system's apt alike.
+mmdebstrap --mode=unshare --variant=minbase --aptopt='Acquire::Retries "3"' \
     --customize-hook="\"$here/in_fresh_system.sh\" \"\$1\" \"$work\" $app_id" \
     "$release" /dev/null "$mirror" >"$work/mmdebstrap.log" 2>&1 ||
     fail "the program does not install or start on $release: $(tail -n 40 "$work/mmdebstrap.log")"
