@@ -9,7 +9,6 @@
 # Debian mirror cannot be reached or there is no root.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/processes.sh"
 source "$here/archive_keys.sh"
 
 release=$1
@@ -31,9 +30,10 @@ work=$(mktemp -d)
 export GNUPGHOME=$work/gnupg
 trap 'end_archive_keys; rm -rf "$work"' EXIT
 timeout 30 /usr/lib/apt/apt-helper download-file "$mirror/dists/$release/InRelease" "$work/InRelease" \
-    >/dev/null 2>&1 || skip "the Debian mirror $mirror has no $release here"
+    >/dev/null 2>&1 || skip "the Debian mirror $mirror cannot be reached for $release"
 
-"$make_repo" "$work/repo" "$package" "$(make_archive_key "school archive")" >/dev/null
+key=$(make_archive_key "school archive")
+"$make_repo" "$work/repo" "$package" "$key" >/dev/null
 end_archive_keys
 start=$SECONDS
 # A download that breaks off is tried again, in mmdebstrap and in the new
