@@ -90,4 +90,5 @@ async function startPage() {
   document.body.dataset.ready = "true";
 }
 
+// A start that fails says why in the drawing area (load-failure.js).
 startPage().catch(showStartFailure);
