@@ -25,14 +25,20 @@ export function launchChromium() {
   });
 }
 
-// A page at the window's own size, one window pixel a device pixel. Every
-// request the page makes, its service worker's too, lands in `requests`.
-export async function openPage(browser, url, options = {}, requests = []) {
+// A browser window of its own at the window's size, one window pixel a
+// device pixel. Every request its pages make, their service workers' too,
+// lands in `requests`.
+export async function newWindow(browser, options = {}, requests = []) {
   const context = await browser.newContext({
     viewport: {width: 1014, height: 700}, deviceScaleFactor: 1, ...options,
   });
   context.on("request", (request) => requests.push(request.url()));
-  const page = await context.newPage();
+  return {context, page: await context.newPage()};
+}
+
+// The page at `url` in a new window, once it has started.
+export async function openPage(browser, url, options = {}, requests = []) {
+  const {context, page} = await newWindow(browser, options, requests);
   await page.goto(url);
   await page.waitForSelector("body[data-ready=true]");
   return {context, page};

@@ -90,8 +90,5 @@ async function startPage() {
   document.body.dataset.ready = "true";
 }
 
-// Offline after the first visit; a page opened from a file has no worker.
-if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  navigator.serviceWorker.register("service-worker.js");
-}
-startPage();
+// A start that fails says why in the drawing area (load-failure.js).
+startPage().catch(showStartFailure);
