@@ -8,9 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "lesson/figure_description.h"
 #include "lesson/lesson_window.h"
 #include "lesson/panel_controls.h"
 
@@ -55,29 +58,38 @@ class PageFrontEnd : public lesson::FrontEnd {
     bool quitRequested_ = false;
 };
 
-emscripten::val ControlData(const lesson::Control& control) {
+// A control's data with its kind and the name assistive technology reads,
+// as the desktop's widgets give them.
+emscripten::val ControlData(const lesson::Control& control, const char* kind,
+                            std::string_view spoken) {
     emscripten::val data = emscripten::val::object();
+    data.set("kind", std::string(kind));
+    data.set("spoken", std::string(spoken));
     data.set("caption", control.caption);
     data.set("enabled", control.enabled);
     data.set("visible", control.visible);
     return data;
 }
 
-emscripten::val ButtonData(const lesson::Button& button) {
-    emscripten::val data = ControlData(button);
+emscripten::val ReadoutData(const lesson::ControlName& name, const lesson::Readout& readout) {
+    return ControlData(readout, "readout", lesson::SpokenName(name, readout));
+}
+
+emscripten::val ButtonData(const lesson::ControlName& name, const lesson::Button& button) {
+    emscripten::val data = ControlData(button, "button", lesson::SpokenName(name, button));
     data.set("bold", button.bold);
     return data;
 }
 
-emscripten::val CheckData(const lesson::CheckBox& box) {
-    emscripten::val data = ControlData(box);
+emscripten::val CheckData(const lesson::ControlName& name, const lesson::CheckBox& box) {
+    emscripten::val data = ControlData(box, "checkBox", name.spoken);
     data.set("checked", box.Ticked());
     return data;
 }
 
-emscripten::val OptionData(const lesson::Panel& panel, const lesson::OptionButton& option,
-                           int number) {
-    emscripten::val data = ControlData(option);
+emscripten::val OptionData(const lesson::Panel& panel, const lesson::ControlName& name,
+                           const lesson::OptionButton& option, int number) {
+    emscripten::val data = ControlData(option, "option", name.spoken);
     data.set("checked", panel.options.Selected() == number);
     return data;
 }
@@ -96,18 +108,22 @@ emscripten::val PanelData(const lesson::Panel& panel) {
     data.set("windowTitle", panel.windowTitle);
     const auto id = [](const lesson::ControlName& name) { return std::string(name.id); };
     lesson::ForEachControl(
-        panel,
-        Overloaded{[&](const lesson::ControlName& name, const lesson::Label& label) {
-                       data.set(id(name), ControlData(label));
-                   },
-                   [&](const lesson::ControlName& name, const lesson::Button& button) {
-                       data.set(id(name), ButtonData(button));
-                   },
-                   [&](const lesson::ControlName& name, const lesson::CheckBox& box) {
-                       data.set(id(name), CheckData(box));
-                   },
-                   [&](const lesson::ControlName& name, const lesson::OptionButton& option,
-                       int number) { data.set(id(name), OptionData(panel, option, number)); }});
+        panel, Overloaded{[&](const lesson::ControlName& name, const lesson::Label& label) {
+                              data.set(id(name), ControlData(label, "label", name.spoken));
+                          },
+                          [&](const lesson::ControlName& name, const lesson::Readout& readout) {
+                              data.set(id(name), ReadoutData(name, readout));
+                          },
+                          [&](const lesson::ControlName& name, const lesson::Button& button) {
+                              data.set(id(name), ButtonData(name, button));
+                          },
+                          [&](const lesson::ControlName& name, const lesson::CheckBox& box) {
+                              data.set(id(name), CheckData(name, box));
+                          },
+                          [&](const lesson::ControlName& name, const lesson::OptionButton& option,
+                              int number) {
+                              data.set(id(name), OptionData(panel, name, option, number));
+                          }});
     return data;
 }
 
@@ -124,6 +140,34 @@ class WebFigure {
     }
     void PointerUp(int button, int shift, float x, float y) {
         window_.PointerUp(Event(button, shift, x, y));
+    }
+
+    // The keyboard's figure steps, as the desktop's drawing area takes its
+    // keys: a letter key's code selects what the arrows move, and a step
+    // moves it by sign, large with Shift. Each answers whether it took effect.
+    bool SelectForKey(int key) { return window_.SelectForKeys(lesson::KeySelectionFor(key)); }
+    bool StepKeySelection(int sign, bool large) { return window_.StepKeySelection(sign, large); }
+    // Where the page rings the keys' selection, {x, y}, or null.
+    emscripten::val KeySelectionPlace() const {
+        const std::optional<model::Point> place = window_.keySelectionPlace();
+        if (!place) return emscripten::val::null();
+        emscripten::val at = emscripten::val::object();
+        at.set("x", place->x);
+        at.set("y", place->y);
+        return at;
+    }
+    std::string Description() const {
+        return lesson::DescribeFigure(window_.figure(), window_.keySelection());
+    }
+
+    // The figure as the address's fragment carries it, and the lesson opened
+    // at a fragment's figure; a fragment that does not read changes nothing
+    // and answers false.
+    std::string FigureLink() const { return lesson::WriteFigureLink(window_.figureLink()); }
+    bool OpenFigureLink(const std::string& fragment) {
+        const std::optional<lesson::FigureLink> link = lesson::ParseFigureLink(fragment);
+        if (link) window_.OpenFigure(*link);
+        return link.has_value();
     }
 
     // The raster's pixels as the page's canvas takes them: red, green, blue,
@@ -196,6 +240,8 @@ class WebFigure {
 
     const canvas::OverlayItems& Items() const { return window_.items(); }
     emscripten::val Panel() const { return PanelData(window_.panel()); }
+    // The drawing area's name for assistive technology, as the desktop's.
+    static std::string FigureName() { return std::string(lesson::kFigureName); }
 
   private:
     static lesson::PointerEvent Event(int button, int shift, float x, float y) {
@@ -336,5 +382,12 @@ EMSCRIPTEN_BINDINGS(figure) {
         .function("takePrompt", &WebFigure::TakePrompt)
         .function("takePageRequest", &WebFigure::TakePageRequest)
         .function("takeQuitRequest", &WebFigure::TakeQuitRequest)
-        .function("panel", &WebFigure::Panel);
+        .function("panel", &WebFigure::Panel)
+        .function("selectForKey", &WebFigure::SelectForKey)
+        .function("stepKeySelection", &WebFigure::StepKeySelection)
+        .function("keySelectionPlace", &WebFigure::KeySelectionPlace)
+        .function("description", &WebFigure::Description)
+        .function("figureLink", &WebFigure::FigureLink)
+        .function("openFigureLink", &WebFigure::OpenFigureLink)
+        .class_function("figureName", &WebFigure::FigureName);
 }

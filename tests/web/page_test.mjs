@@ -232,7 +232,7 @@ test("overlay items lie over the raster at the desktop's places", async () => {
     // Each shown letter's box starts at its place, to the layout's 1/64 pixel;
     // parked letters are shown too, beyond the surface's edge.
     const boxes = await page.evaluate(() => Object.fromEntries(
-      [...document.querySelectorAll("#labels > span")].map((span) => {
+      [...document.querySelectorAll("#labels > span:not([hidden])")].map((span) => {
         const box = span.getBoundingClientRect();
         return [span.dataset.item, [box.left, box.top]];
       })));
