@@ -30,6 +30,25 @@ std::string SelectionName(model::DragTarget selection) {
 
 }  // namespace
 
+model::DragTarget KeySelectionFor(int key) {
+    switch (key) {
+        case 'P':
+        case 'p':
+            return model::DragTarget::kP;
+        case 'A':
+        case 'a':
+            return model::DragTarget::kA;
+        case 'B':
+        case 'b':
+            return model::DragTarget::kB;
+        case 'R':
+        case 'r':
+            return model::DragTarget::kHandle;
+        default:
+            return model::DragTarget::kNone;
+    }
+}
+
 std::string DescribeFigure(const model::FigureState& state, model::DragTarget keySelection) {
     const model::AngleReadouts readouts = model::ComputeAngleReadouts(state);
     const std::string inscribed = model::PLiesOnFarArc(state)

@@ -15,21 +15,6 @@ namespace {
 
 constexpr int kMarkerRadius = 14;
 
-model::DragTarget SelectionFor(int key) {
-    switch (key) {
-        case Qt::Key_P:
-            return model::DragTarget::kP;
-        case Qt::Key_A:
-            return model::DragTarget::kA;
-        case Qt::Key_B:
-            return model::DragTarget::kB;
-        case Qt::Key_R:
-            return model::DragTarget::kHandle;
-        default:
-            return model::DragTarget::kNone;
-    }
-}
-
 }  // namespace
 
 // Rings the selected point or handle while the surface has the focus and the
@@ -116,7 +101,7 @@ bool KeyboardFigureControl::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
         default:
             break;
     }
-    const model::DragTarget selection = SelectionFor(key);
+    const model::DragTarget selection = lesson::KeySelectionFor(key);
     if (selection == model::DragTarget::kNone) return false;
     if (window_.SelectForKeys(selection)) Changed();
     return true;
