@@ -127,6 +127,30 @@ emscripten::val PanelData(const lesson::Panel& panel) {
     return data;
 }
 
+// Everything the page shows of the panel, as one text to compare.
+std::string PanelFingerprint(const lesson::Panel& panel) {
+    std::string text = panel.windowTitle;
+    const auto add = [&text](const lesson::Control& control, bool flag) {
+        text.append(control.caption)
+            .append(control.enabled ? "1" : "0")
+            .append(control.visible ? "1" : "0")
+            .append(flag ? "1" : "0");
+    };
+    lesson::ForEachControl(
+        panel, Overloaded{[&](const lesson::ControlName&, const lesson::Label& label) {
+                              add(label, false);
+                          },
+                          [&](const lesson::ControlName&, const lesson::Button& button) {
+                              add(button, button.bold);
+                          },
+                          [&](const lesson::ControlName&, const lesson::CheckBox& box) {
+                              add(box, box.Ticked());
+                          },
+                          [&](const lesson::ControlName&, const lesson::OptionButton& option,
+                              int number) { add(option, panel.options.Selected() == number); }});
+    return text;
+}
+
 class WebFigure {
   public:
     // The pointer's calls carry the desktop's codes, lesson::kLeftButton and
@@ -238,8 +262,46 @@ class WebFigure {
     bool TakePageRequest() { return frontEnd_.TakePageRequest(); }
     bool TakeQuitRequest() { return frontEnd_.TakeQuitRequest(); }
 
-    const canvas::OverlayItems& Items() const { return window_.items(); }
     emscripten::val Panel() const { return PanelData(window_.panel()); }
+
+    // What changed since the last look, everything at the first: the items'
+    // fields and groups whose items moved or changed, and the panel data or
+    // null. A drag step changes a few items and seldom the panel, and the
+    // page shows only what changed.
+    emscripten::val TakeChangedItems() {
+        const canvas::OverlayItems& items = window_.items();
+        emscripten::val changed = emscripten::val::object();
+        const auto field = [&](const char* name, const auto& item, const auto& sent) {
+            if (!sentItems_ || !(item == sent)) changed.set(name, ItemValue(item));
+        };
+        const canvas::OverlayItems& sent = sentItems_ ? *sentItems_ : items;
+        field("radiusOA", items.radiusOA, sent.radiusOA);
+        field("radiusOB", items.radiusOB, sent.radiusOB);
+        field("diameterPC", items.diameterPC, sent.diameterPC);
+        field("chordPA", items.chordPA, sent.chordPA);
+        field("chordPB", items.chordPB, sent.chordPB);
+        field("gridRows", items.gridRows, sent.gridRows);
+        field("gridColumns", items.gridColumns, sent.gridColumns);
+        field("straightLines", items.straightLines, sent.straightLines);
+        field("traces", items.traces, sent.traces);
+        field("eraserCursor", items.eraserCursor, sent.eraserCursor);
+        field("circle", items.circle, sent.circle);
+        field("radiusHandle", items.radiusHandle, sent.radiusHandle);
+        field("letterP", items.letterP, sent.letterP);
+        field("letterA", items.letterA, sent.letterA);
+        field("letterB", items.letterB, sent.letterB);
+        field("letterO", items.letterO, sent.letterO);
+        field("letterC", items.letterC, sent.letterC);
+        field("nameLabel", items.nameLabel, sent.nameLabel);
+        sentItems_ = items;
+        return changed;
+    }
+    emscripten::val TakeChangedPanel() {
+        std::string shown = PanelFingerprint(window_.panel());
+        if (shown == sentPanel_) return emscripten::val::null();
+        sentPanel_ = std::move(shown);
+        return Panel();
+    }
     // The drawing area's name for assistive technology, as the desktop's.
     static std::string FigureName() { return std::string(lesson::kFigureName); }
 
@@ -251,8 +313,26 @@ class WebFigure {
                 .y = y};
     }
 
+    template <class Item>
+    static emscripten::val ItemValue(const Item& item) {
+        return emscripten::val(item);
+    }
+    template <class Item>
+    static emscripten::val ItemValue(const std::vector<Item>& items) {
+        emscripten::val list = emscripten::val::array();
+        for (const Item& item : items)
+            list.call<void>("push", emscripten::val(item));
+        return list;
+    }
+    template <class Item, std::size_t N>
+    static emscripten::val ItemValue(const std::array<Item, N>& items) {
+        return ItemValue(std::vector<Item>(items.begin(), items.end()));
+    }
+
     PageFrontEnd frontEnd_;
     lesson::LessonWindow window_{frontEnd_};
+    std::optional<canvas::OverlayItems> sentItems_;
+    std::string sentPanel_;
     std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(
         static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight * 4);
     // The boxes whose pixels the page has not yet been given.
@@ -275,34 +355,11 @@ void SetFillStyleCode(canvas::ShapeItem& shape, int code) {
     shape.fillStyle = static_cast<canvas::FillStyleKind>(code);
 }
 
-// The slots' fixed arrays reach the page as embind vectors.
-template <class Item, std::size_t N>
-std::vector<Item> AsVector(const std::array<Item, N>& items) {
-    return {items.begin(), items.end()};
-}
-template <class Item, std::size_t N>
-void FromVector(std::array<Item, N>& items, const std::vector<Item>& from) {
-    std::copy_n(from.begin(), std::min(N, from.size()), items.begin());
-}
-std::vector<canvas::LineItem> StraightLines(const canvas::OverlayItems& items) {
-    return AsVector(items.straightLines);
-}
-void SetStraightLines(canvas::OverlayItems& items, std::vector<canvas::LineItem> lines) {
-    FromVector(items.straightLines, lines);
-}
-std::vector<canvas::TraceItems> Traces(const canvas::OverlayItems& items) {
-    return AsVector(items.traces);
-}
-void SetTraces(canvas::OverlayItems& items, std::vector<canvas::TraceItems> traces) {
-    FromVector(items.traces, traces);
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(figure) {
     using canvas::LabelItem;
     using canvas::LineItem;
-    using canvas::OverlayItems;
     using canvas::ShapeItem;
     using emscripten::value_object;
     value_object<LineItem>("LineItem")
@@ -348,27 +405,6 @@ EMSCRIPTEN_BINDINGS(figure) {
         .field("right", &canvas::PixelBox::right)
         .field("bottom", &canvas::PixelBox::bottom);
     emscripten::register_vector<canvas::PixelBox>("PixelBoxes");
-    emscripten::register_vector<LineItem>("LineItems");
-    emscripten::register_vector<canvas::TraceItems>("TraceItemsList");
-    value_object<OverlayItems>("OverlayItems")
-        .field("radiusOA", &OverlayItems::radiusOA)
-        .field("radiusOB", &OverlayItems::radiusOB)
-        .field("diameterPC", &OverlayItems::diameterPC)
-        .field("chordPA", &OverlayItems::chordPA)
-        .field("chordPB", &OverlayItems::chordPB)
-        .field("gridRows", &OverlayItems::gridRows)
-        .field("gridColumns", &OverlayItems::gridColumns)
-        .field("straightLines", &StraightLines, &SetStraightLines)
-        .field("traces", &Traces, &SetTraces)
-        .field("eraserCursor", &OverlayItems::eraserCursor)
-        .field("circle", &OverlayItems::circle)
-        .field("radiusHandle", &OverlayItems::radiusHandle)
-        .field("letterP", &OverlayItems::letterP)
-        .field("letterA", &OverlayItems::letterA)
-        .field("letterB", &OverlayItems::letterB)
-        .field("letterO", &OverlayItems::letterO)
-        .field("letterC", &OverlayItems::letterC)
-        .field("nameLabel", &OverlayItems::nameLabel);
     emscripten::class_<WebFigure>("Figure")
         .constructor<>()
         .function("pointerDown", &WebFigure::PointerDown)
@@ -376,13 +412,14 @@ EMSCRIPTEN_BINDINGS(figure) {
         .function("pointerUp", &WebFigure::PointerUp)
         .function("pixels", &WebFigure::Pixels)
         .function("takeChangedBoxes", &WebFigure::TakeChangedBoxes)
-        .function("items", &WebFigure::Items)
         .function("click", &WebFigure::Click)
         .function("answerPrompt", &WebFigure::AnswerPrompt)
         .function("takePrompt", &WebFigure::TakePrompt)
         .function("takePageRequest", &WebFigure::TakePageRequest)
         .function("takeQuitRequest", &WebFigure::TakeQuitRequest)
         .function("panel", &WebFigure::Panel)
+        .function("takeChangedItems", &WebFigure::TakeChangedItems)
+        .function("takeChangedPanel", &WebFigure::TakeChangedPanel)
         .function("selectForKey", &WebFigure::SelectForKey)
         .function("stepKeySelection", &WebFigure::StepKeySelection)
         .function("keySelectionPlace", &WebFigure::KeySelectionPlace)

@@ -107,63 +107,59 @@ function showLabel(span, label) {
   setStyle(span, "background", label.backOpaque ? cssColour(label.backColor) : "");
 }
 
-// The figure's items as plain objects and arrays.
-function plainItems(items) {
-  for (const group of ["gridRows", "gridColumns", "straightLines", "traces"]) {
-    items[group] = listOf(items[group]);
-  }
-  return items;
-}
-
 const kFigureLines = ["radiusOA", "radiusOB", "diameterPC", "chordPA", "chordPB"];
 const kFigureLetters = ["letterP", "letterA", "letterB", "letterO", "letterC"];
 
 // The items' lines, shapes and labels in paint order, each with its own
-// element, made for the items' count at start-up, which never changes.
+// element, made for the items' count at start-up, which never changes. Each
+// element belongs to one field of the items, and is shown again only when
+// that field changed.
 function overlayView(items, svg, labels) {
   const parts = [];
-  const line = (pick) => {
+  const line = (field, pick) => {
     const element = svgElement("line", {"stroke-linecap": "round", display: "none"});
     svg.append(element);
-    parts.push((all) => showLine(element, pick(all)));
+    parts.push({field, show: (all) => showLine(element, pick(all))});
   };
-  const shape = (parent, pick) => {
+  const shape = (parent, field) => {
     const show = shapeSlot(parent);
-    parts.push((all) => show(pick(all)));
+    parts.push({field, show: (all) => show(all[field])});
   };
-  const label = (name, pick) => {
+  const label = (name, field, pick) => {
     const span = document.createElement("span");
     span.dataset.item = name;
     span.hidden = true;
     labels.append(span);
-    parts.push((all) => showLabel(span, pick(all)));
+    parts.push({field, show: (all) => showLabel(span, pick(all))});
   };
-  items.gridRows.forEach((_, i) => line((all) => all.gridRows[i]));
-  items.gridColumns.forEach((_, i) => line((all) => all.gridColumns[i]));
+  items.gridRows.forEach((_, i) => line("gridRows", (all) => all.gridRows[i]));
+  items.gridColumns.forEach((_, i) => line("gridColumns", (all) => all.gridColumns[i]));
   items.traces.forEach((_, k) => {
-    line((all) => all.traces[k].chordPA);
-    line((all) => all.traces[k].chordPB);
+    line("traces", (all) => all.traces[k].chordPA);
+    line("traces", (all) => all.traces[k].chordPB);
   });
-  shape(svg, (all) => all.circle);
-  for (const name of kFigureLines) line((all) => all[name]);
-  items.straightLines.forEach((_, k) => line((all) => all.straightLines[k]));
-  shape(svg, (all) => all.radiusHandle);
-  for (const name of kFigureLetters) label(name, (all) => all[name]);
+  shape(svg, "circle");
+  for (const name of kFigureLines) line(name, (all) => all[name]);
+  items.straightLines.forEach((_, k) => line("straightLines", (all) => all.straightLines[k]));
+  shape(svg, "radiusHandle");
+  for (const name of kFigureLetters) label(name, name, (all) => all[name]);
   for (const part of ["letter", "digit"]) {
-    items.traces.forEach((_, k) => label(`traces[${k}].${part}`, (all) => all.traces[k][part]));
+    items.traces.forEach((_, k) => label(`traces[${k}].${part}`, "traces", (all) => all.traces[k][part]));
   }
-  label("nameLabel", (all) => all.nameLabel);
+  label("nameLabel", "nameLabel", (all) => all.nameLabel);
   // The eraser cursor and the selection's ring lie above the letters.
   const top = svgElement("svg", {width: 874, height: 626, viewBox: "0 0 874 626"});
   labels.append(top);
-  shape(top, (all) => all.eraserCursor);
+  shape(top, "eraserCursor");
   const ring = svgElement("circle", {
     id: "selectionRing", r: kSelectionRingRadius, fill: "none", display: "none",
   });
   top.append(ring);
   return {
-    show(all, selection) {
-      for (const part of parts) part(all);
+    show(all, changed, selection) {
+      for (const {field, show} of parts) {
+        if (field in changed) show(all);
+      }
       setAttributes(ring, selection ? {cx: selection.x, cy: selection.y, display: "inline"}
         : {display: "none"});
     },

@@ -91,8 +91,8 @@ function connectFigureKeys(area, figure, show) {
     show();
   });
   // The selection's ring shows while the drawing area has the focus.
-  area.addEventListener("focus", show);
-  area.addEventListener("blur", show);
+  area.addEventListener("focus", () => show());
+  area.addEventListener("blur", () => show());
 }
 
 // Runs `settled` once nothing has asked for it for a while.
@@ -127,22 +127,15 @@ function openAddress(figure) {
   }, 8000);
 }
 
-// The drawing area's name and its description, the desktop's words: the
-// description follows every step, and a screen reader hears the figure once
-// it has settled, not at every step of a drag.
+// The drawing area's description, the desktop's words, once the figure has
+// settled: a screen reader hears it once, not at every step of a drag, and
+// the page lays out no text while the figure moves.
 function describeFigure(figure) {
+  const text = figure.description();
   const description = document.getElementById("figureDescription");
-  const text = figure.description();
-  if (description.textContent !== text) description.textContent = text;
-}
-
-function announceFigure(figure) {
-  const news = document.getElementById("figureNews");
-  const text = figure.description();
-  if (news.dataset.told !== text) {
-    news.dataset.told = text;
-    news.textContent = text;
-  }
+  if (description.textContent === text) return;
+  description.textContent = text;
+  document.getElementById("figureNews").textContent = text;
 }
 
 async function startPage() {
@@ -159,25 +152,29 @@ async function startPage() {
   const startupLink = figure.figureLink();
   const settled = whenSettled(() => {
     keepAddress(figure, startupLink);
-    announceFigure(figure);
+    describeFigure(figure);
   });
   let overlay = null;
-  const show = () => {
+  // Shows what the last call changed; after a click, the whole panel, as the
+  // browser has already changed the clicked box or option on its own.
+  const show = ({wholePanel = false} = {}) => {
     for (const box of listOf(figure.takeChangedBoxes())) {
       context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
     }
+    const changed = figure.takeChangedItems();
     // Kept where a test or a console can read what the page shows.
-    window.shownItems = plainItems(figure.items());
+    window.shownItems = Object.assign(window.shownItems || {}, changed);
     overlay = overlay || overlayView(window.shownItems, document.getElementById("overlay"),
       document.getElementById("labels"));
-    overlay.show(window.shownItems, document.activeElement === area ? figure.keySelectionPlace() : null);
-    showPanel(figure.panel());
-    describeFigure(figure);
+    overlay.show(window.shownItems, changed,
+      document.activeElement === area ? figure.keySelectionPlace() : null);
+    const panel = figure.takeChangedPanel();
+    if (panel || wholePanel) showPanel(panel || figure.panel());
     settled();
   };
   const run = (call) => {
     call();
-    show();
+    show({wholePanel: true});
     serveRequests(figure, run);
   };
   connectSurface(canvas, figure, show);
@@ -188,7 +185,7 @@ async function startPage() {
   window.addEventListener("hashchange", () => run(() => openAddress(figure)));
   await document.fonts.ready;
   show();
-  document.getElementById("figureNews").dataset.told = figure.description();
+  document.getElementById("figureDescription").textContent = figure.description();
   document.body.dataset.ready = "true";
 }
 
