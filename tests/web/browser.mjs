@@ -3,7 +3,7 @@
 import {execFileSync} from "node:child_process";
 import {chromium} from "playwright-core";
 
-function chromiumPath() {
+export function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
     try {
@@ -15,14 +15,12 @@ function chromiumPath() {
   throw new Error("no Chromium found on PATH; set CHROMIUM to its path");
 }
 
+export const kQuietFlags = ["--disable-gpu", "--disable-quic", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync",
+  "--disable-default-apps", "--disable-features=Translate,OptimizationHints,MediaRouter"];
+
 export function launchChromium() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--disable-default-apps",
-      "--disable-features=Translate,OptimizationHints,MediaRouter"],
-  });
+  return chromium.launch({executablePath: chromiumPath(), headless: true, args: kQuietFlags});
 }
 
 // A browser window of its own at the window's size, one window pixel a
