@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "changed_area.h"
 #include "device_pixels.h"
 #include "overlay_view.h"
 #include "raster_view.h"
@@ -60,14 +61,14 @@ class DrawingSurface : public QWidget {
     // Paints again only what changed since the last refresh: the raster
     // pixels that differ from those last shown and the items that moved.
     void Refresh() {
-        QRegion changed = ChangedOverlayArea(shownItems_, items_);
+        AddOverlayChanges(changed_, shownItems_, items_);
         shownItems_ = items_;
         // At a fractional scale Qt rounds the edges of an update area to
         // device pixels its own way; one pixel more on each side makes sure
         // the whole block of every changed pixel is painted.
-        for (const QRect& pixels : TakeChangedPixels())
-            changed += pixels.adjusted(-1, -1, 1, 1);
-        if (!changed.isEmpty()) update(changed);
+        TakeChangedPixels();
+        const QRegion area = changed_.Take();
+        if (!area.isEmpty()) update(area);
     }
 
   protected:
@@ -107,17 +108,15 @@ class DrawingSurface : public QWidget {
                 SurfacePixelAt(device.y(), origin.y(), scale)};
     }
 
-    // The boxes of raster pixels that differ from those last shown, which
-    // become the ones shown. The raster names boxes that hold every change;
+    // Adds the boxes of raster pixels that differ from those last shown,
+    // which become the ones shown. The raster names boxes that hold every change;
     // within each the rows are compared, since a drag step clears and
     // repaints much more than it changes.
-    QRegion TakeChangedPixels() {
-        QRegion changed;
+    void TakeChangedPixels() {
         for (const canvas::PixelBox& candidates : raster_.TakeChangedBoxes()) {
             const QRect box = TakeChangedPixelsIn(candidates);
-            if (!box.isEmpty()) changed += box;
+            if (!box.isEmpty()) changed_.AddBox(box.adjusted(-1, -1, 1, 1));
         }
-        return changed;
     }
 
     QRect TakeChangedPixelsIn(const canvas::PixelBox& candidates) {
@@ -171,6 +170,7 @@ class DrawingSurface : public QWidget {
     // What the screen shows, to find what a handler changed.
     std::vector<canvas::Rgb> shownPixels_;
     canvas::OverlayItems shownItems_;
+    ChangedArea changed_;
 };
 
 DrawingArea::DrawingArea(canvas::RasterLayer& raster, const canvas::OverlayItems& items,

@@ -5,6 +5,7 @@
 #include <QRegion>
 
 #include "canvas/overlay_items.h"
+#include "changed_area.h"
 
 namespace ui {
 
@@ -15,8 +16,9 @@ void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items, con
 // The box an auto-sized label takes for its caption.
 QRectF LabelBox(const canvas::LabelItem& label);
 
-// The surface area to paint again after the items changed from one state to
-// the other: where each changed item was and where it is now.
-QRegion ChangedOverlayArea(const canvas::OverlayItems& before, const canvas::OverlayItems& after);
+// Adds the surface area to paint again after the items changed from one
+// state to the other: where each changed item was and where it is now.
+void AddOverlayChanges(ChangedArea& area, const canvas::OverlayItems& before,
+                       const canvas::OverlayItems& after);
 
 }  // namespace ui
