@@ -1,6 +1,7 @@
 // Time from starting a program to a given pixel of its window showing a given
 // colour on the X server, as a user sees it: exec, map, first frame.
-// first_frame X Y RRGGBB PROGRAM [ARGUMENTS...] prints the milliseconds.
+// first_frame X Y RRGGBB PROGRAM [ARGUMENTS...] prints the milliseconds and
+// the program's resident memory at that moment, in KiB.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -45,6 +47,20 @@ long PixelOf(xcb_connection_t* connection, xcb_window_t window, int x, int y) {
     return (long{bgrx[2]} << 16) | (long{bgrx[1]} << 8) | bgrx[0];
 }
 
+// The resident memory of a process, in KiB.
+long ResidentKib(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,10 +93,11 @@ int main(int argc, char** argv) {
     while (window != XCB_WINDOW_NONE && PixelOf(connection, window, x, y) != colour) {
     }
     const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const long resident = ResidentKib(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(connection);
     if (window == XCB_WINDOW_NONE) return 1;
-    std::printf("%.1f\n", elapsed);
+    std::printf("%.1f %ld\n", elapsed, resident);
     return 0;
 }

@@ -76,7 +76,7 @@ class DrawingSurface : public QWidget {
         QPainter painter(this);
         for (const QRect& area : event->region())
             view_.Paint(painter, area);
-        PaintOverlayItems(painter, items_, event->region());
+        overlay_.Paint(painter, items_, event->region());
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -167,6 +167,7 @@ class DrawingSurface : public QWidget {
     // block up to date before anything is painted.
     const QImage image_;
     RasterView view_;
+    OverlayPainter overlay_;
     // What the screen shows, to find what a handler changed.
     std::vector<canvas::Rgb> shownPixels_;
     canvas::OverlayItems shownItems_;

@@ -19,7 +19,8 @@ namespace {
 QIcon ApplicationIcon() {
     QIcon icon;
     QDirIterator sizes(QStringLiteral(":/icons"));
-    while (sizes.hasNext()) icon.addFile(sizes.next());
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
     return icon;
 }
 

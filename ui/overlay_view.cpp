@@ -8,6 +8,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <QPaintEngine>
+#include <variant>
 #include "fonts.h"
 
 namespace ui {
@@ -271,6 +273,47 @@ bool Reaches(const QRegion& area, const canvas::LabelItem& label) {
     return area.intersects(OnSurface(LabelBounds(label)));
 }
 
+// The whole of an item's strokes, unclipped, in surface pixels.
+QRectF StrokedBounds(const canvas::LineItem& line) {
+    const double reach = Reach(line);
+    return QRectF(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2))
+        .normalized()
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+QRectF StrokedBounds(const canvas::ShapeItem& shape) {
+    return ShapeBounds(shape);
+}
+
+// The image a painter paints into, where its pixels can be written
+// directly: a 32-bit image of Qt's raster engine, with the clip Qt set for
+// the repaint in its device pixels.
+DeviceImage DeviceImageOf(QPainter& painter) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter.hasClipping())
+        return {};
+    QPaintDevice* device = engine->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) return {};
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied) {
+        return {};
+    }
+    QRegion clip = engine->systemClip();
+    if (clip.isEmpty()) return {};
+    return {image, std::move(clip)};
+}
+
+// The device pixels that hold an item's bounds, or none where it reaches
+// far beyond the surface: such an item is painted by Qt each time.
+QRect DeviceBounds(const QTransform& toDevice, const QRectF& bounds) {
+    const QRectF reachable(-canvas::kRasterWidth, -canvas::kRasterHeight, 3 * canvas::kRasterWidth,
+                           3 * canvas::kRasterHeight);
+    if (!reachable.contains(bounds)) return {};
+    return toDevice.mapRect(bounds).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
 }  // namespace
 
 QRectF LabelBox(const canvas::LabelItem& label) {
@@ -291,15 +334,68 @@ void AddOverlayChanges(ChangedArea& area, const canvas::OverlayItems& before,
         AddChange(area, before.*label, after.*label);
 }
 
-void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items, const QRegion& area) {
+void OverlayPainter::Paint(QPainter& painter, const canvas::OverlayItems& items,
+                           const QRegion& area) {
     // Exact colours only: no smoothing of lines, shapes or letters.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
+    const DeviceImage device = DeviceImageOf(painter);
+    std::size_t slot = 0;
     // Qt clips every item to the area anyway; an item that paints nothing
     // inside it is not even stroked.
-    canvas::ForEachItem(items, [&painter, &area](const auto& item) {
-        if (Reaches(area, item)) Paint(painter, item);
+    canvas::ForEachItem(items, [&](const auto& item) {
+        const std::size_t at = slot++;
+        if (Reaches(area, item)) PaintItem(painter, device, at, item);
     });
+}
+
+void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
+                               const canvas::LineItem& line) {
+    PaintKept(painter, device, slot, line, line.borderColor, StrokedBounds(line));
+}
+
+void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
+                               const canvas::ShapeItem& shape) {
+    // Only an outline is of one colour.
+    if (shape.shape != canvas::ShapeKind::kCircle ||
+        shape.fillStyle == canvas::FillStyleKind::kSolid) {
+        ui::Paint(painter, shape);
+        return;
+    }
+    PaintKept(painter, device, slot, shape, shape.borderColor, StrokedBounds(shape));
+}
+
+void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage&, std::size_t,
+                               const canvas::LabelItem& label) {
+    ui::Paint(painter, label);
+}
+
+template <class Item>
+void OverlayPainter::PaintKept(QPainter& painter, const DeviceImage& device, std::size_t slot,
+                               const Item& item, canvas::Rgb colour, const QRectF& bounds) {
+    if (slot >= kept_.size()) kept_.resize(slot + 1);
+    Kept& kept = kept_[slot];
+    const QTransform toDevice = painter.deviceTransform();
+    Item* const before = std::get_if<Item>(&kept.item);
+    if (before == nullptr || !(*before == item) || kept.toDevice != toDevice) {
+        // Moved, or new: painted by Qt, and taken next time if it stays.
+        kept.item = item;
+        kept.toDevice = toDevice;
+        kept.taken = false;
+        ui::Paint(painter, item);
+        return;
+    }
+    if (!kept.taken) {
+        const QRect deviceBounds = DeviceBounds(toDevice, bounds);
+        if (device.image == nullptr || deviceBounds.isEmpty()) {
+            ui::Paint(painter, item);
+            return;
+        }
+        kept.spans.Take(toDevice, deviceBounds,
+                        [&item](QPainter& alone) { ui::Paint(alone, item); });
+        kept.taken = true;
+    }
+    kept.spans.Fill(*device.image, device.clip, colour);
 }
 
 }  // namespace ui

@@ -3,15 +3,53 @@
 #include <QPainter>
 #include <QRectF>
 #include <QRegion>
+#include <QTransform>
+#include <variant>
+#include <vector>
 
 #include "canvas/overlay_items.h"
 #include "changed_area.h"
+#include "device_spans.h"
 
 namespace ui {
 
-// Draws every visible overlay item that reaches into `area`, aliased, in
-// surface pixels.
-void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items, const QRegion& area);
+// The image a painter paints into, where it can be written directly.
+struct DeviceImage {
+    QImage* image = nullptr;
+    QRegion clip;  // in the image's pixels
+};
+
+// Paints the overlay items of one drawing surface. An item that stays as it
+// was from one repaint to the next, a line or the circle's outline, is
+// painted from then on from the device pixels Qt painted for it the time
+// before, until it changes or the scale does.
+class OverlayPainter {
+  public:
+    // Draws every visible item that reaches into `area`, aliased, in surface
+    // pixels.
+    void Paint(QPainter& painter, const canvas::OverlayItems& items, const QRegion& area);
+
+  private:
+    void PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
+                   const canvas::LineItem& line);
+    void PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
+                   const canvas::ShapeItem& shape);
+    void PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
+                   const canvas::LabelItem& label);
+    template <class Item>
+    void PaintKept(QPainter& painter, const DeviceImage& device, std::size_t slot, const Item& item,
+                   canvas::Rgb colour, const QRectF& bounds);
+
+    // What was painted at each place of the paint order, and its pixels
+    // once taken.
+    struct Kept {
+        std::variant<std::monostate, canvas::LineItem, canvas::ShapeItem> item;
+        QTransform toDevice;
+        bool taken = false;
+        DeviceSpans spans;
+    };
+    std::vector<Kept> kept_;
+};
 
 // The box an auto-sized label takes for its caption.
 QRectF LabelBox(const canvas::LabelItem& label);
