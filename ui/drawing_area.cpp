@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "changed_area.h"
+#include "device_image.h"
 #include "device_pixels.h"
 #include "overlay_view.h"
 #include "raster_view.h"
@@ -74,9 +75,14 @@ class DrawingSurface : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        for (const QRect& area : event->region())
-            view_.Paint(painter, area);
-        overlay_.Paint(painter, items_, event->region());
+        const DeviceImage device = DeviceImageOf(painter);
+        if (device.image != nullptr) {
+            view_.Fill(device, painter.deviceTransform());
+        } else {
+            for (const QRect& area : event->region())
+                view_.Paint(painter, area);
+        }
+        overlay_.Paint(painter, device, items_, event->region());
     }
 
     void mousePressEvent(QMouseEvent* event) override {

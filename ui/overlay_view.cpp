@@ -8,7 +8,6 @@
 #include <string>
 #include <unordered_map>
 
-#include <QPaintEngine>
 #include <variant>
 #include "fonts.h"
 
@@ -285,26 +284,6 @@ QRectF StrokedBounds(const canvas::ShapeItem& shape) {
     return ShapeBounds(shape);
 }
 
-// The image a painter paints into, where its pixels can be written
-// directly: a 32-bit image of Qt's raster engine, with the clip Qt set for
-// the repaint in its device pixels.
-DeviceImage DeviceImageOf(QPainter& painter) {
-    QPaintEngine* engine = painter.paintEngine();
-    if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter.hasClipping())
-        return {};
-    QPaintDevice* device = engine->paintDevice();
-    if (device == nullptr || device->devType() != QInternal::Image) return {};
-    auto* image = static_cast<QImage*>(device);
-    const QImage::Format format = image->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
-        format != QImage::Format_ARGB32_Premultiplied) {
-        return {};
-    }
-    QRegion clip = engine->systemClip();
-    if (clip.isEmpty()) return {};
-    return {image, std::move(clip)};
-}
-
 // The device pixels that hold an item's bounds, or none where it reaches
 // far beyond the surface: such an item is painted by Qt each time.
 QRect DeviceBounds(const QTransform& toDevice, const QRectF& bounds) {
@@ -334,12 +313,11 @@ void AddOverlayChanges(ChangedArea& area, const canvas::OverlayItems& before,
         AddChange(area, before.*label, after.*label);
 }
 
-void OverlayPainter::Paint(QPainter& painter, const canvas::OverlayItems& items,
-                           const QRegion& area) {
+void OverlayPainter::Paint(QPainter& painter, const DeviceImage& device,
+                           const canvas::OverlayItems& items, const QRegion& area) {
     // Exact colours only: no smoothing of lines, shapes or letters.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    const DeviceImage device = DeviceImageOf(painter);
     std::size_t slot = 0;
     // Qt clips every item to the area anyway; an item that paints nothing
     // inside it is not even stroked.

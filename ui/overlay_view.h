@@ -9,15 +9,10 @@
 
 #include "canvas/overlay_items.h"
 #include "changed_area.h"
+#include "device_image.h"
 #include "device_spans.h"
 
 namespace ui {
-
-// The image a painter paints into, where it can be written directly.
-struct DeviceImage {
-    QImage* image = nullptr;
-    QRegion clip;  // in the image's pixels
-};
 
 // Paints the overlay items of one drawing surface. An item that stays as it
 // was from one repaint to the next, a line or the circle's outline, is
@@ -26,8 +21,9 @@ struct DeviceImage {
 class OverlayPainter {
   public:
     // Draws every visible item that reaches into `area`, aliased, in surface
-    // pixels.
-    void Paint(QPainter& painter, const canvas::OverlayItems& items, const QRegion& area);
+    // pixels; `device` is the painter's device image, if it has one.
+    void Paint(QPainter& painter, const DeviceImage& device, const canvas::OverlayItems& items,
+               const QRegion& area);
 
   private:
     void PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,

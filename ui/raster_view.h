@@ -5,6 +5,8 @@
 #include <QRect>
 #include <vector>
 
+#include "device_image.h"
+
 namespace ui {
 
 // Shows the raster through a painter at any scale: every raster pixel becomes
@@ -16,8 +18,15 @@ class RasterView {
 
     // Paints the raster pixels under `area`, in surface pixels.
     void Paint(QPainter& painter, const QRect& area);
+    // Writes the raster pixels under the device image's clip straight into
+    // it, by the same rule, where the raster maps to it as `toDevice` says.
+    void Fill(const DeviceImage& device, const QTransform& toDevice);
 
   private:
+    // Writes the device pixels of `device` from its top left corner on, a
+    // row every `stride` bytes.
+    void ScaleInto(uchar* out, qsizetype stride, const QRect& device, const QTransform& toDevice);
+
     const QImage& raster_;
     // Device pixels of the area being painted, in its top left corner.
     QImage scaled_;
