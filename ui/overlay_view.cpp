@@ -363,9 +363,13 @@ void OverlayPainter::PaintKept(QPainter& painter, const DeviceImage& device, std
         ui::Paint(painter, item);
         return;
     }
+    if (device.image == nullptr) {
+        ui::Paint(painter, item);
+        return;
+    }
     if (!kept.taken) {
         const QRect deviceBounds = DeviceBounds(toDevice, bounds);
-        if (device.image == nullptr || deviceBounds.isEmpty()) {
+        if (deviceBounds.isEmpty()) {
             ui::Paint(painter, item);
             return;
         }
