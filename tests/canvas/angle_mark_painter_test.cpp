@@ -348,6 +348,19 @@ TEST_F(AngleMarkPainterTest, BlueMemoStrokeAcrossTheSectorKeepsTheBandAway) {
     EXPECT_EQ(raster_.pixel(425, 335), Rgb(kBlue));
 }
 
+// Two blue walls across the band at the bottom of the circle wall a piece of
+// it in. The white fill inside the inner circle touches that piece only from
+// above, across the inner circle; the red fill reached it before the inner
+// circle was drawn, so it stays red.
+TEST_F(AngleMarkPainterTest, BandBetweenBlueWallsStaysRed) {
+    const auto state = Figure(10, 250, 290);
+    raster_.SetDrawWidth(3);
+    raster_.StrokeLine(415, 560, 415, 585, kBlue);
+    raster_.StrokeLine(435, 560, 435, 585, kBlue);
+    DrawAngleMarks(state, raster_, {true, false});
+    EXPECT_EQ(raster_.pixel(425, 570), Rgb(kRed));
+}
+
 // --- Chords through P that are horizontal or nearly so ---
 
 enum class Chord { kPA, kPB };

@@ -180,7 +180,26 @@ struct BandCase {
     std::int32_t seedX;
     std::int32_t seedY;
     std::int16_t width;
+    bool walled = false;
 };
+
+// Pairs of short blue walls across the band, at the bottom, the top, the left
+// and the right of the circle: between each pair lies a piece of the band that
+// the white fill's region touches only across the inner circle, from above,
+// below, the right and the left.
+void WallsAcrossTheBand(RasterLayer& raster, const BandCase& c) {
+    raster.SetDrawWidth(3);
+    const float from = c.inner - 7;
+    const float to = c.outer + 11;
+    for (const float side : {-10.0F, 10.0F}) {
+        for (const float sign : {-1.0F, 1.0F}) {
+            raster.StrokeLine(c.cx + side, c.cy + sign * from, c.cx + side, c.cy + sign * to,
+                              model::kBlue);
+            raster.StrokeLine(c.cx + sign * from, c.cy + side, c.cx + sign * to, c.cy + side,
+                              model::kBlue);
+        }
+    }
+}
 
 class ArcBandTest : public ::testing::TestWithParam<BandCase> {};
 
@@ -195,6 +214,7 @@ TEST_P(ArcBandTest, MatchesItsSixOperations) {
             before.prepare(*raster);
             raster->StrokeLine(425, 325, 700, 80, model::kBlue);
             raster->StrokeLine(425, 325, 150, 90, model::kBlue);
+            if (c.walled) WallsAcrossTheBand(*raster, c);
             raster->SetDrawWidth(c.width);
         }
         together.PaintArcBand(c.cx, c.cy, c.outer, c.inner, c.seedX, c.seedY);
@@ -214,7 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"circles_too_close", 425, 325, 267, 266, 425, 335, 1},
                       BandCase{"outer_inside_inner", 425, 325, 150, 200, 425, 335, 1},
                       BandCase{"small_band", 300.4F, 400.6F, 40, 33, 310, 405, 1},
-                      BandCase{"wide_strokes", 425, 325, 273, 266, 425, 335, 3}),
+                      BandCase{"wide_strokes", 425, 325, 273, 266, 425, 335, 3},
+                      // Clear of the radii above, so that the seed's region
+                      // reaches the walls on all four sides.
+                      BandCase{"walls_on_every_side", 250.4F, 420.6F, 150, 143, 255, 425, 1, true}),
     test_support::RowName());
 
 // --- Random figures ---

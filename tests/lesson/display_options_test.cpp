@@ -1,10 +1,10 @@
-// The display switches and the traces of P, through the logic's own calls.
+// The display switches of the right-hand panel, through the logic's own
+// calls: the readouts, the auxiliary line, the grid, the arc band and
+// nonClear.
 
 #include <gtest/gtest.h>
 
-#include "canvas/overlay_placement.h"
 #include "canvas/raster_layer.h"
-#include "model/angle_readouts.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
 
@@ -12,143 +12,214 @@ namespace {
 
 using test_support::LessonSession;
 
-// A readout's box, the readout and its degree sign, and the other readout.
+const canvas::Rgb kRedPixel = canvas::PaletteRgb(model::kRed);
+const canvas::Rgb kGreenPixel = canvas::PaletteRgb(model::kGreen);
+const canvas::Rgb kBluePixel = canvas::PaletteRgb(model::kBlue);
+const canvas::Rgb kWhitePixel = canvas::PaletteRgb(model::kWhite);
+
+// A readout's box, the readout and its degree sign, and the other readout
+// with its box.
 struct ReadoutRow {
     std::string name;
     lesson::CheckBox lesson::Panel::*box;
     lesson::Readout lesson::Panel::*readout;
     lesson::Label lesson::Panel::*degreeSign;
-    lesson::Readout lesson::Panel::*other;
+    lesson::CheckBox lesson::Panel::*otherBox;
+    lesson::Readout lesson::Panel::*otherReadout;
 };
 
 class Readout : public testing::TestWithParam<ReadoutRow> {};
 
-TEST_P(Readout, ItsBoxShowsAndHidesTheTextAndTheDegreeSign) {
+TEST_P(Readout, ItsBoxAloneShowsAndHidesTheTextAndTheDegreeSign) {
     const ReadoutRow& row = GetParam();
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
     (panel.*row.box).SetValue(1);
     EXPECT_TRUE((panel.*row.readout).visible);
     EXPECT_TRUE((panel.*row.degreeSign).visible);
-    EXPECT_FALSE((panel.*row.other).visible);
+    EXPECT_FALSE((panel.*row.otherReadout).visible);
+    (panel.*row.otherBox).SetValue(1);
     (panel.*row.box).SetValue(0);
     EXPECT_FALSE((panel.*row.readout).visible);
     EXPECT_FALSE((panel.*row.degreeSign).visible);
+    EXPECT_TRUE((panel.*row.otherReadout).visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(DisplayOptions, Readout,
-                         testing::Values(ReadoutRow{"central", &lesson::Panel::centralBox,
-                                                    &lesson::Panel::centralReadout,
-                                                    &lesson::Panel::centralDegreeSign,
-                                                    &lesson::Panel::inscribedReadout},
-                                         ReadoutRow{"inscribed", &lesson::Panel::inscribedBox,
-                                                    &lesson::Panel::inscribedReadout,
-                                                    &lesson::Panel::inscribedDegreeSign,
-                                                    &lesson::Panel::centralReadout}),
-                         test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    DisplayOptions, Readout,
+    testing::Values(ReadoutRow{"central", &lesson::Panel::centralBox,
+                               &lesson::Panel::centralReadout, &lesson::Panel::centralDegreeSign,
+                               &lesson::Panel::inscribedBox, &lesson::Panel::inscribedReadout},
+                    ReadoutRow{"inscribed", &lesson::Panel::inscribedBox,
+                               &lesson::Panel::inscribedReadout,
+                               &lesson::Panel::inscribedDegreeSign, &lesson::Panel::centralBox,
+                               &lesson::Panel::centralReadout}),
+    test_support::RowName());
 
-TEST(DisplayOptions, ReadoutsFollowADragOfP) {
+// Pointer positions straight right of O and straight below it, where the
+// angle from O is exactly 0 or 270 degrees.
+constexpr float kRightOfO[2] = {625, 325};
+constexpr float kBelowO[2] = {425, 575};
+
+struct FollowRow {
+    std::string name;
+    model::DragTarget dragged;
+    const float* to;
+    std::string central;
+    std::string inscribed;
+};
+
+class ReadoutsFollow : public testing::TestWithParam<FollowRow> {};
+
+TEST_P(ReadoutsFollow, ADragOfAPoint) {
+    const FollowRow& row = GetParam();
     LessonSession session;
     lesson::Panel& panel = session.window.panel();
     panel.centralBox.SetValue(1);
     panel.inscribedBox.SetValue(1);
-    const std::string before = panel.centralReadout.caption;
-    const model::FigureState& state = session.window.figure();
-    session.Drag(static_cast<float>(state.pX), static_cast<float>(state.pY), 425, 75);
-    const model::AngleReadouts readouts = model::ComputeAngleReadouts(state);
-    EXPECT_EQ(panel.centralReadout.caption, readouts.central);
-    EXPECT_EQ(panel.inscribedReadout.caption, readouts.inscribed);
-    // A drag of P leaves the central angle AOB as it was.
-    EXPECT_EQ(panel.centralReadout.caption, before);
+    const model::Point from = test_support::PointOf(session.window.figure(), row.dragged);
+    session.Drag(static_cast<float>(from.x), static_cast<float>(from.y), row.to[0], row.to[1]);
+    EXPECT_EQ(panel.centralReadout.caption, row.central);
+    EXPECT_EQ(panel.inscribedReadout.caption, row.inscribed);
 }
 
-TEST(DisplayOptions, AuxiliaryLineBoxShowsTheDiameterAndItsLetter) {
+INSTANTIATE_TEST_SUITE_P(DisplayOptions, ReadoutsFollow,
+                         testing::Values(
+                             // The inscribed angle stays as P goes round: A 220, B 320.
+                             FollowRow{"p_to_0", model::DragTarget::kP, kRightOfO, "100", "50"},
+                             // A to 270: the arc from A counter-clockwise to B is 50 degrees.
+                             FollowRow{"a_to_270", model::DragTarget::kA, kBelowO, "50", "25"},
+                             // B counter-clockwise across 0 to 360: the arc from A is 140 degrees.
+                             FollowRow{"b_across_0", model::DragTarget::kB, kRightOfO, "140",
+                                       "70"}),
+                         test_support::RowName());
+
+TEST(InscribedReadout, HidesWhilePIsOnTheMeasuredArcAndLeavesItsDegreeSign) {
     LessonSession session;
+    lesson::Panel& panel = session.window.panel();
+    panel.inscribedBox.SetValue(1);
+    session.Drag(static_cast<float>(session.window.figure().pX),
+                 static_cast<float>(session.window.figure().pY), kBelowO[0], kBelowO[1]);
+    ASSERT_EQ(session.window.figure().angleP, 270);  // between A at 220 and B at 320
+    EXPECT_FALSE(panel.inscribedReadout.visible);
+    EXPECT_TRUE(panel.inscribedDegreeSign.visible);
+    session.DragPoint(model::DragTarget::kP, 110);
+    EXPECT_TRUE(panel.inscribedReadout.visible);
+    EXPECT_TRUE(panel.inscribedDegreeSign.visible);
+    EXPECT_EQ(panel.inscribedReadout.caption, "50");
+}
+
+TEST(InscribedReadout, TickedWhilePIsOnTheMeasuredArcShowsUntilTheNextRepaint) {
+    LessonSession session;
+    lesson::Panel& panel = session.window.panel();
+    session.Drag(static_cast<float>(session.window.figure().pX),
+                 static_cast<float>(session.window.figure().pY), kBelowO[0], kBelowO[1]);
+    panel.inscribedBox.SetValue(1);
+    EXPECT_TRUE(panel.inscribedReadout.visible);
+    EXPECT_TRUE(panel.inscribedDegreeSign.visible);
+    EXPECT_EQ(panel.inscribedReadout.caption, "50");
+    session.Press(700, 600, lesson::kRightButton);
+    EXPECT_FALSE(panel.inscribedReadout.visible);
+    EXPECT_TRUE(panel.inscribedDegreeSign.visible);
+}
+
+TEST(DisplayOptions, AuxiliaryLineBoxShowsTheDiameterThroughTheCurrentP) {
+    LessonSession session;
+    const canvas::OverlayItems& items = session.window.items();
+    session.Drag(static_cast<float>(session.window.figure().pX),
+                 static_cast<float>(session.window.figure().pY), kRightOfO[0], kRightOfO[1]);
     session.window.panel().auxiliaryLineBox.SetValue(1);
-    EXPECT_TRUE(session.window.items().diameterPC.visible);
-    EXPECT_TRUE(session.window.items().letterC.visible);
+    EXPECT_TRUE(items.diameterPC.visible);
+    EXPECT_TRUE(items.letterC.visible);
+    // From P at 0 degrees to C at 180, as 3.14 places them on the start-up
+    // circle: 425 + 250 * cos(3.14), 325 - 250 * sin(3.14).
+    EXPECT_FLOAT_EQ(items.diameterPC.x1, 675);
+    EXPECT_FLOAT_EQ(items.diameterPC.y1, 325);
+    EXPECT_FLOAT_EQ(items.diameterPC.x2, 175.000317F);
+    EXPECT_FLOAT_EQ(items.diameterPC.y2, 324.601837F);
     session.window.panel().auxiliaryLineBox.SetValue(0);
-    EXPECT_FALSE(session.window.items().diameterPC.visible);
-    EXPECT_FALSE(session.window.items().letterC.visible);
+    EXPECT_FALSE(items.diameterPC.visible);
+    EXPECT_FALSE(items.letterC.visible);
 }
 
-TEST(DisplayOptions, GridButtonSwitchesEveryGridLineAndItsBoldCaption) {
+TEST(DisplayOptions, GridButtonSwitchesEveryGridLineAndItsBoldCaptionAcrossAReset) {
     LessonSession session;
-    session.window.panel().gridButton.Click();
-    for (const canvas::LineItem& line : session.window.items().gridRows)
-        EXPECT_TRUE(line.visible);
-    for (const canvas::LineItem& line : session.window.items().gridColumns)
-        EXPECT_TRUE(line.visible);
-    EXPECT_TRUE(session.window.panel().gridButton.bold);
+    lesson::Panel& panel = session.window.panel();
+    const canvas::OverlayItems& items = session.window.items();
+    const auto everyLineShows = [&items](bool shown) {
+        for (const canvas::LineItem& line : items.gridRows) {
+            if (line.visible != shown) return false;
+        }
+        for (const canvas::LineItem& line : items.gridColumns) {
+            if (line.visible != shown) return false;
+        }
+        return true;
+    };
+    panel.gridButton.Click();
+    EXPECT_TRUE(everyLineShows(true));
+    EXPECT_TRUE(panel.gridButton.bold);
     EXPECT_TRUE(session.window.tools().gridShown);
-    session.window.panel().gridButton.Click();
-    EXPECT_FALSE(session.window.items().gridColumns[7].visible);
-    EXPECT_FALSE(session.window.panel().gridButton.bold);
+    // A reset leaves the grid showing, and the next click hides it at once.
+    panel.resetButton.Click();
+    panel.gridButton.Click();
+    EXPECT_TRUE(everyLineShows(false));
+    EXPECT_FALSE(panel.gridButton.bold);
+    EXPECT_FALSE(session.window.tools().gridShown);
 }
 
-TEST(Traces, AtMostFiveAreLeftAndTheNewestIsErasedFirst) {
+TEST(DisplayOptions, ArcBandBoxWipesTheMemoAndPaintsTheBand) {
     LessonSession session;
-    const model::FigureState& state = session.window.figure();
-    const lesson::ToolState& tools = session.window.tools();
-    for (int k = 0; k < 6; ++k)
-        session.window.panel().leaveTraceButton.Click();
-    EXPECT_EQ(tools.traceCount, 5);
-    const canvas::LineItem& first = session.window.items().traces[0].chordPA;
-    EXPECT_FLOAT_EQ(first.x1, static_cast<float>(state.pX));
-    EXPECT_FLOAT_EQ(first.x2, static_cast<float>(state.aX));
-    session.window.panel().eraseTraceButton.Click();
-    EXPECT_EQ(tools.traceCount, 4);
-    EXPECT_EQ(session.window.items().traces[4].chordPA.x1, canvas::kTracePark);
-    EXPECT_EQ(session.window.items().traces[4].chordPB.x1, canvas::kTracePark);
-    EXPECT_NE(session.window.items().traces[3].chordPA.x1, canvas::kTracePark);
-    for (int k = 0; k < 5; ++k)
-        session.window.panel().eraseTraceButton.Click();
-    EXPECT_EQ(tools.traceCount, 0);
+    const canvas::RasterLayer& raster = session.window.raster();
+    session.window.raster().StrokeLine(10, 600, 100, 600, model::kGreen);
+    session.window.panel().arcBandBox.SetValue(1);
+    EXPECT_EQ(raster.pixel(50, 600), kWhitePixel);
+    EXPECT_EQ(raster.pixel(424, 570), kRedPixel);  // the band, just inside the circle's bottom
+    session.window.panel().arcBandBox.SetValue(0);
+    EXPECT_EQ(raster.pixel(424, 570), kWhitePixel);
+    EXPECT_EQ(raster.pixel(425, 335), kBluePixel);  // the central mark below O
 }
 
-TEST(Quit, TheQuitButtonAsksTheFrontEndToClose) {
+// nonClear keeps what the raster shows through the steps of P, by the
+// pointer or by the keys, which step as the pointer does.
+struct KeepMarksRow {
+    std::string name;
+    // Moves P 10 degrees counter-clockwise.
+    void (*stepP)(LessonSession&);
+};
+
+class KeepMarks : public testing::TestWithParam<KeepMarksRow> {};
+
+TEST_P(KeepMarks, KeepsTheMemoAndTheEarlierMarksThroughAStepOfP) {
     LessonSession session;
-    session.window.panel().quitButton.Click();
-    EXPECT_EQ(session.frontEnd.quits, 1);
+    const canvas::RasterLayer& raster = session.window.raster();
+    session.window.raster().StrokeLine(10, 600, 300, 600, model::kGreen);
+    // The inscribed mark at P as the window starts.
+    ASSERT_EQ(raster.pixel(343, 110), kRedPixel);
+    session.window.panel().keepMarksBox.SetValue(1);
+    GetParam().stepP(session);
+    EXPECT_NEAR(session.window.figure().angleP, 120, 1e-4);
+    EXPECT_EQ(raster.pixel(100, 600), kGreenPixel);
+    EXPECT_EQ(raster.pixel(343, 110), kRedPixel);
+    session.window.panel().keepMarksBox.SetValue(0);
+    GetParam().stepP(session);
+    EXPECT_EQ(raster.pixel(100, 600), kWhitePixel);
+    EXPECT_EQ(raster.pixel(343, 110), kWhitePixel);
+    EXPECT_EQ(raster.pixel(425, 335), kBluePixel);
 }
 
-// Drags the radius handle so that the circle gets the given radius.
-void SetRadius(LessonSession& session, float radius) {
-    const model::FigureState& state = session.window.figure();
-    session.Drag(state.handleX + 3, state.handleY + 3, static_cast<float>(state.centerX) + radius,
-                 0);
-}
-
-TEST(Traces, AreLaidOnTheNewCircleWhenTheRadiusChanges) {
-    LessonSession session;
-    const model::FigureState& state = session.window.figure();
-    const double angleP = state.angleP;
-    const double angleB = state.angleB;
-    session.window.panel().leaveTraceButton.Click();
-    SetRadius(session, 175);
-    ASSERT_FLOAT_EQ(state.radius, 175);
-    const model::Point p = model::PlacePoint(state, angleP);
-    const model::Point b = model::PlacePoint(state, angleB);
-    const canvas::LineItem& pb = session.window.items().traces[0].chordPB;
-    EXPECT_FLOAT_EQ(pb.x1, static_cast<float>(p.x));
-    EXPECT_FLOAT_EQ(pb.y1, static_cast<float>(p.y));
-    EXPECT_FLOAT_EQ(pb.x2, static_cast<float>(b.x));
-    EXPECT_FLOAT_EQ(pb.y2, static_cast<float>(b.y));
-}
-
-TEST(StraightLine, TickedLinesStayWhereTheyWereDrawnThroughARadiusChange) {
-    LessonSession session;
-    session.window.panel().lineButton.Click();
-    session.Drag(100, 120, 300, 200);
-    session.Drag(110, 130, 310, 210);
-    session.window.panel().lineButton.Click();
-    session.window.panel().lineSlotBoxes[1].SetValue(0);
-    SetRadius(session, 200);
-    const canvas::LineItem& kept = session.window.items().straightLines[0];
-    EXPECT_EQ(kept.x1, 100);
-    EXPECT_EQ(kept.y2, 200);
-    // The unticked slot's line stays off the canvas.
-    EXPECT_GE(session.window.items().straightLines[1].x1, canvas::kRasterWidth);
-}
+INSTANTIATE_TEST_SUITE_P(DisplayOptions, KeepMarks,
+                         testing::Values(KeepMarksRow{"drag",
+                                                      [](LessonSession& session) {
+                                                          session.DragPoint(
+                                                              model::DragTarget::kP,
+                                                              session.window.figure().angleP + 10);
+                                                      }},
+                                         KeepMarksRow{"key_step",
+                                                      [](LessonSession& session) {
+                                                          session.window.SelectForKeys(
+                                                              model::DragTarget::kP);
+                                                          session.window.StepKeySelection(+1, true);
+                                                      }}),
+                         test_support::RowName());
 
 }  // namespace

@@ -2,87 +2,236 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <vector>
 
-#include "model/angle_readouts.h"
-#include "model/pointer_drag.h"
+#include "canvas/raster_layer.h"
+#include "tests/canvas/raster_inspection.h"
+#include "tests/support/figure_points.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
 
 namespace {
 
+using test_support::AngleOf;
 using test_support::LessonSession;
+
+// One drag of P, A or B onto the circle at an angle.
+struct PointDrag {
+    model::DragTarget point;
+    double angle;
+};
 
 struct StepRow {
     std::string name;
+    std::vector<PointDrag> before;
     model::DragTarget target;
     int sign;
     bool large;
-    double angleChange;  // of the selected point; 0 for the handle
-    float handleChange;
+    // Where the step leaves the point, its counter and the central angle
+    // over the arc from A counter-clockwise to B.
+    double angle;
+    int turnsA;
+    int turnsB;
+    std::string central;
 };
 
 class KeyStep : public testing::TestWithParam<StepRow> {};
 
-double AngleOf(const model::FigureState& state, model::DragTarget target) {
-    if (target == model::DragTarget::kA) return state.angleA;
-    if (target == model::DragTarget::kB) return state.angleB;
-    return state.angleP;
-}
-
-TEST_P(KeyStep, MovesTheSelectionByItsStep) {
+// A step turns the point by its step from wherever the pointer left it, and
+// leaves the revolution counters and the readout where a pointer drag of the
+// point to that angle leaves them.
+TEST_P(KeyStep, TurnsThePointAsADragToItsNewAngle) {
     const StepRow& row = GetParam();
     LessonSession session;
     lesson::LessonWindow& window = session.window;
-    const model::FigureState before = window.figure();
+    for (const PointDrag& drag : row.before)
+        ASSERT_EQ(session.DragPoint(drag.point, drag.angle), drag.point);
     ASSERT_TRUE(window.SelectForKeys(row.target));
     ASSERT_TRUE(window.StepKeySelection(row.sign, row.large));
     const model::FigureState& after = window.figure();
-    if (row.target != model::DragTarget::kHandle) {
-        EXPECT_NEAR(AngleOf(after, row.target) - AngleOf(before, row.target), row.angleChange,
-                    1e-4);
-    }
-    EXPECT_FLOAT_EQ(after.handleX - before.handleX, row.handleChange);
+    // The pointer a step puts in place lands on the whole degree or just
+    // above it.
+    const double angle = AngleOf(after, row.target);
+    EXPECT_TRUE(row.angle <= angle && angle < row.angle + 1e-5) << angle;
+    EXPECT_EQ(after.turnsA, row.turnsA);
+    EXPECT_EQ(after.turnsB, row.turnsB);
+    EXPECT_EQ(window.panel().centralReadout.caption, row.central);
     // The step is a drag step: it leaves no drag behind it.
     EXPECT_EQ(after.dragTarget, model::DragTarget::kNone);
 }
 
+using enum model::DragTarget;
+
 INSTANTIATE_TEST_SUITE_P(
     KeyboardSteps, KeyStep,
-    testing::Values(StepRow{"p_up", model::DragTarget::kP, +1, false, 1, 0},
-                    StepRow{"a_down_large", model::DragTarget::kA, -1, true, -10, 0},
-                    StepRow{"b_up_large", model::DragTarget::kB, +1, true, 10, 0},
-                    StepRow{"handle_in", model::DragTarget::kHandle, -1, false, 0, -1},
-                    StepRow{"handle_in_large", model::DragTarget::kHandle, -1, true, 0, -10}),
+    testing::Values(
+        // From the start-up figure: P 110, A 220, B 320.
+        StepRow{"p_up", {}, kP, +1, false, 111, 0, 0, "100"},
+        StepRow{
+            "p_down_large_across_0", {{kP, 60}, {kP, 20}, {kP, 5}}, kP, -1, true, 355, 0, 0, "100"},
+        StepRow{"a_down", {}, kA, -1, false, 219, 0, 0, "101"},
+        StepRow{"a_up_large", {}, kA, +1, true, 230, 0, 0, "90"},
+        // A clockwise across 0 counts a turn back: from -5 to 320.
+        StepRow{"a_down_large_across_0",
+                {{kA, 100}, {kA, 30}, {kA, 5}},
+                kA,
+                -1,
+                true,
+                355,
+                -1,
+                0,
+                "325"},
+        StepRow{"a_up_large_back_across_0",
+                {{kA, 100}, {kA, 30}, {kA, 5}, {kA, 355}},
+                kA,
+                +1,
+                true,
+                5,
+                0,
+                0,
+                "315"},
+        StepRow{"b_up", {}, kB, +1, false, 321, 0, 0, "101"},
+        // B counter-clockwise across 0 counts a turn on: from 220 to 365.
+        StepRow{"b_up_large_across_0", {{kB, 340}, {kB, 355}}, kB, +1, true, 5, 0, 1, "145"},
+        StepRow{"b_down_large_back_across_0",
+                {{kB, 340}, {kB, 355}, {kB, 5}},
+                kB,
+                -1,
+                true,
+                355,
+                0,
+                0,
+                "135"}),
+    test_support::RowName());
+
+struct LimitRow {
+    std::string name;
+    float startRadius;
+    int sign;
+    bool large;
+    float radius;
+    bool stepped;
+};
+
+class HandleStep : public testing::TestWithParam<LimitRow> {};
+
+// The radius stays strictly between 75 and 275: a step towards a limit
+// stops at the whole radius next to it, and from there it is refused.
+TEST_P(HandleStep, StaysWithinTheRadiusLimits) {
+    const LimitRow& row = GetParam();
+    LessonSession session;
+    lesson::LessonWindow& window = session.window;
+    session.DragRadius(row.startRadius);
+    ASSERT_EQ(window.figure().radius, row.startRadius);
+    window.SelectForKeys(kHandle);
+    EXPECT_EQ(window.StepKeySelection(row.sign, row.large), row.stepped);
+    const model::FigureState& figure = window.figure();
+    EXPECT_EQ(figure.radius, row.radius);
+    EXPECT_EQ(figure.handleX, 425 + row.radius);
+    EXPECT_EQ(figure.handleY, 325 - row.radius);
+    EXPECT_EQ(window.items().circle.width, 2 * row.radius);
+    EXPECT_EQ(figure.angleP, 110);
+    EXPECT_EQ(figure.dragTarget, model::DragTarget::kNone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyboardSteps, HandleStep,
+    testing::Values(LimitRow{"out", 250, +1, false, 251, true},
+                    LimitRow{"in", 250, -1, false, 249, true},
+                    LimitRow{"in_large", 250, -1, true, 240, true},
+                    LimitRow{"out_at_the_largest", 274, +1, false, 274, false},
+                    LimitRow{"out_large_stops_at_the_largest", 270, +1, true, 274, true},
+                    LimitRow{"in_at_the_smallest", 76, -1, false, 76, false},
+                    LimitRow{"in_large_stops_at_the_smallest", 80, -1, true, 76, true}),
     test_support::RowName());
 
 TEST(KeyboardSteps, AtTheLargestRadiusTheHandleStepsNoFurther) {
     LessonSession session;
     lesson::LessonWindow& window = session.window;
-    window.SelectForKeys(model::DragTarget::kHandle);
-    while (window.StepKeySelection(+1, true)) {
+    window.SelectForKeys(kHandle);
+    // From 250 by tens: 260, 270 and 274, the largest whole radius; the
+    // fourth step is refused. The bound only stops a step that is never
+    // refused from going on for ever.
+    int steps = 0;
+    while (steps < 30 && window.StepKeySelection(+1, true))
+        ++steps;
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(window.figure().handleX, 425 + 274);
+}
+
+struct ToolRow {
+    std::string name;
+    lesson::Button lesson::Panel::*tool;
+};
+
+class KeysWithATool : public testing::TestWithParam<ToolRow> {};
+
+// With the memo pen or the line tool on the keys move nothing, as a drag
+// does nothing to the figure then; back with the figure, the selection made
+// before is the one that moves.
+TEST_P(KeysWithATool, MoveNothingAndKeepTheSelection) {
+    LessonSession session;
+    lesson::LessonWindow& window = session.window;
+    ASSERT_TRUE(window.SelectForKeys(kP));
+    lesson::Button& toolButton = window.panel().*GetParam().tool;
+    toolButton.Click();
+    const model::FigureState before = window.figure();
+    const lesson::ToolState tools = window.tools();
+    const std::vector<canvas::Rgb> pixels = canvas_test::Pixels(window.raster());
+    const canvas::OverlayItems items = window.items();
+    for (const model::DragTarget target : {kA, kB, kHandle, kP}) {
+        EXPECT_FALSE(window.SelectForKeys(target));
+        for (const bool large : {false, true}) {
+            EXPECT_FALSE(window.StepKeySelection(+1, large));
+            EXPECT_FALSE(window.StepKeySelection(-1, large));
+        }
     }
-    EXPECT_FLOAT_EQ(window.figure().handleX, static_cast<float>(window.figure().centerX + 274));
+    EXPECT_EQ(window.keySelection(), kP);
+    EXPECT_EQ(window.figure().angleP, before.angleP);
+    EXPECT_EQ(window.figure().angleA, before.angleA);
+    EXPECT_EQ(window.figure().angleB, before.angleB);
+    EXPECT_EQ(window.figure().radius, before.radius);
+    EXPECT_FALSE(window.tools().penDown);
+    EXPECT_FALSE(window.tools().lineDragging);
+    EXPECT_EQ(window.tools().lastX, tools.lastX);
+    EXPECT_EQ(window.tools().lastY, tools.lastY);
+    EXPECT_EQ(canvas_test::Pixels(window.raster()), pixels);
+    EXPECT_EQ(window.items().straightLines, items.straightLines);
+    EXPECT_EQ(window.items().eraserCursor, items.eraserCursor);
+
+    toolButton.Click();
+    ASSERT_TRUE(window.StepKeySelection(+1, false));
+    EXPECT_TRUE(111 <= window.figure().angleP && window.figure().angleP < 111 + 1e-5);
 }
 
-TEST(KeyboardSteps, NothingMovesInMemoModeOrWithNothingSelected) {
-    LessonSession session;
-    lesson::LessonWindow& window = session.window;
-    EXPECT_FALSE(window.StepKeySelection(+1, false));
-    window.panel().memoButton.Click();
-    EXPECT_FALSE(window.SelectForKeys(model::DragTarget::kP));
-    EXPECT_FALSE(window.StepKeySelection(+1, false));
-    EXPECT_EQ(window.keySelection(), model::DragTarget::kNone);
-}
+INSTANTIATE_TEST_SUITE_P(KeyboardSteps, KeysWithATool,
+                         testing::Values(ToolRow{"memo_pen", &lesson::Panel::memoButton},
+                                         ToolRow{"straight_line", &lesson::Panel::lineButton}),
+                         test_support::RowName());
 
-TEST(KeyboardSteps, AStepRefreshesTheReadoutsAsADragDoes) {
+TEST(KeyboardSteps, WaitForASelectionAndForAPointerDragToEnd) {
     LessonSession session;
     lesson::LessonWindow& window = session.window;
-    window.panel().centralBox.SetValue(1);
-    window.SelectForKeys(model::DragTarget::kA);
-    window.StepKeySelection(+1, true);
-    EXPECT_EQ(window.panel().centralReadout.caption,
-              model::ComputeAngleReadouts(window.figure()).central);
+    const model::FigureState& figure = window.figure();
+    EXPECT_FALSE(window.StepKeySelection(+1, false));
+    EXPECT_EQ(figure.angleP, 110);
+    EXPECT_EQ(figure.angleA, 220);
+    // Selecting paints nothing.
+    const std::vector<canvas::Rgb> pixels = canvas_test::Pixels(window.raster());
+    ASSERT_TRUE(window.SelectForKeys(kA));
+    EXPECT_EQ(canvas_test::Pixels(window.raster()), pixels);
+
+    // While the pointer drags P, a step of A is refused and the drag goes on.
+    session.Press(static_cast<float>(figure.pX), static_cast<float>(figure.pY));
+    EXPECT_FALSE(window.StepKeySelection(+1, false));
+    EXPECT_EQ(figure.angleA, 220);
+    EXPECT_EQ(figure.dragTarget, kP);
+    const model::PointerPosition to = test_support::PointerAt(figure, 100);
+    session.Move(to.x, to.y);
+    EXPECT_NEAR(figure.angleP, 100, 1e-5);
+    session.Release(to.x, to.y);
+    EXPECT_TRUE(window.StepKeySelection(+1, false));
+    EXPECT_TRUE(221 <= figure.angleA && figure.angleA < 221 + 1e-5);
 }
 
 }  // namespace

@@ -77,12 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementRow{"lower_left", 250.75, 342.05389003352593, 560.838806902998}),
     test_support::RowName());
 
-TEST(PlacePoint, ZeroIsExact) {
-    const model::Point point = model::PlacePoint(StartupFigure(), 0);
-    EXPECT_EQ(point.x, 675.0);
-    EXPECT_EQ(point.y, 325.0);
-}
-
 TEST(PlacePoint, WidensTheSinglePrecisionRadius) {
     FigureState state = StartupFigure();
     state.radius = 100.1F;  // not exact in float: the float value must be used

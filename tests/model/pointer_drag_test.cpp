@@ -173,9 +173,9 @@ TEST(DragFigure, MovesOnlyTheGrabbedPoint) {
     const FigureState before = state;
     ASSERT_EQ(DragTo(state, DragTarget::kP, 30), DragTarget::kP);
     EXPECT_NEAR(state.angleP, 30, 1e-3);
-    const model::Point p = model::PlacePoint(state, state.angleP);
-    EXPECT_EQ(state.pX, p.x);
-    EXPECT_EQ(state.pY, p.y);
+    // 425 + 250 cos(30 * 3.14 / 180), 325 - 250 sin(30 * 3.14 / 180)
+    EXPECT_NEAR(state.pX, 641.540, 1e-3);
+    EXPECT_NEAR(state.pY, 200.057, 1e-3);
     EXPECT_EQ(state.aX, before.aX);
     EXPECT_EQ(state.bY, before.bY);
     EXPECT_EQ(state.radius, before.radius);

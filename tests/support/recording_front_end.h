@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "lesson/front_end.h"
 #include "lesson/lesson_window.h"
+#include "tests/support/figure_points.h"
 
 namespace test_support {
 
@@ -34,17 +36,47 @@ class RecordingFrontEnd : public lesson::FrontEnd {
     void TellPrintOutcome() override { toldCaptions.push_back(window->items().nameLabel.caption); }
 };
 
-// The logic with its recording front end, started as the window starts.
+// The logic with its recording front end, started as the window starts,
+// and the pointer on its drawing area, at any position between pixels.
 struct LessonSession {
     RecordingFrontEnd frontEnd;
     lesson::LessonWindow window{frontEnd};
 
     LessonSession() { frontEnd.window = &window; }
 
+    void Press(float x, float y, std::int16_t button = lesson::kLeftButton) {
+        window.PointerDown({button, 0, x, y});
+    }
+    void Move(float x, float y, std::int16_t buttons = lesson::kLeftButton) {
+        window.PointerMove({buttons, 0, x, y});
+    }
+    void Release(float x, float y, std::int16_t button = lesson::kLeftButton) {
+        window.PointerUp({button, 0, x, y});
+    }
+    // A left-button drag in one step.
     void Drag(float fromX, float fromY, float toX, float toY) {
-        window.PointerDown({lesson::kLeftButton, 0, fromX, fromY});
-        window.PointerMove({lesson::kLeftButton, 0, toX, toY});
-        window.PointerUp({lesson::kLeftButton, 0, toX, toY});
+        Press(fromX, fromY);
+        Move(toX, toY);
+        Release(toX, toY);
+    }
+
+    // A press on P, A or B where it is, one move of the pointer to the angle
+    // and the release. Answers what the press grabbed: where the grab boxes
+    // overlap, another point may win.
+    model::DragTarget DragPoint(model::DragTarget point, double angle) {
+        const model::Point from = PointOf(window.figure(), point);
+        Press(static_cast<float>(from.x), static_cast<float>(from.y));
+        const model::DragTarget grabbed = window.figure().dragTarget;
+        const model::PointerPosition to = PointerAt(window.figure(), angle);
+        Move(to.x, to.y);
+        Release(to.x, to.y);
+        return grabbed;
+    }
+
+    // Drags the radius handle so that the circle gets the radius.
+    void DragRadius(float radius) {
+        const model::FigureState& state = window.figure();
+        Drag(state.handleX + 3, state.handleY + 3, static_cast<float>(state.centerX) + radius, 0);
     }
 };
 

@@ -5,8 +5,6 @@
 
 #include "tests/ui/window_session.h"
 
-using namespace panel_widgets;
-
 namespace {
 
 // Every interface below the window, depth first.
@@ -33,9 +31,6 @@ QString DescriptionOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
 }
 
-// The rows of options in namesTellTheRowsApart.
-enum OptionRow { kLineColour, kPen, kSlot };
-
 }  // namespace
 
 // What a screen reader finds in the window.
@@ -44,10 +39,7 @@ class AccessibilityTest : public QObject {
 
   private slots:
     void everyControlHasItsRoleAndAName();
-    void namesTellTheRowsApart_data();
-    void namesTellTheRowsApart();
-    void toolButtonsSayWhenTheirToolIsOn();
-    void readoutsTellTheirMeaningAndValueAfterADrag();
+    void namesSayWhatTheControlsShow();
     void drawingAreaDescribesTheFigure();
 };
 
@@ -73,59 +65,21 @@ void AccessibilityTest::everyControlHasItsRoleAndAName() {
         QVERIFY2(count == 1, qPrintable(name));
 }
 
-void AccessibilityTest::namesTellTheRowsApart_data() {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("line colour red") << int(kLineColour) << 0 << "直線の色 赤";
-    QTest::newRow("line colour white") << int(kLineColour) << 3 << "直線の色 白";
-    QTest::newRow("thin red pen") << int(kPen) << 0 << "メモ 細字 赤";
-    QTest::newRow("thick red pen") << int(kPen) << 4 << "メモ 太字 赤";
-    QTest::newRow("thin eraser") << int(kPen) << 3 << "メモ 細字 消しゴム";
-    QTest::newRow("thick eraser") << int(kPen) << 7 << "メモ 太字 消しゴム";
-    QTest::newRow("first slot") << int(kSlot) << 0 << "直線 1";
-    QTest::newRow("last slot") << int(kSlot) << 4 << "直線 5";
-}
-
-void AccessibilityTest::namesTellTheRowsApart() {
-    QFETCH(int, row);
-    QFETCH(int, index);
-    QFETCH(QString, name);
-    WindowSession session;
-    QObject* control = row == kLineColour
-                           ? static_cast<QObject*>(session.option(kLineColours[index]))
-                       : row == kPen ? static_cast<QObject*>(session.option(kPens[index]))
-                                     : static_cast<QObject*>(session.box(LineSlot(index)));
-    QCOMPARE(NameOf(control), name);
-}
-
-void AccessibilityTest::toolButtonsSayWhenTheirToolIsOn() {
+// A tool's button says when its tool is on, a readout says its angle.
+void AccessibilityTest::namesSayWhatTheControlsShow() {
     WindowSession session;
     QCOMPARE(NameOf(session.button("memoButton")), QStringLiteral("メモ"));
-    session.click(session.button("memoButton"));
-    QCOMPARE(NameOf(session.button("memoButton")), QStringLiteral("メモ オン"));
-    // Straight-line mode takes over: memo goes off, the line tool comes on.
-    session.click(session.button("lineButton"));
-    QCOMPARE(NameOf(session.button("memoButton")), QStringLiteral("メモ"));
-    QCOMPARE(NameOf(session.button("lineButton")), QStringLiteral("直線 オン"));
-    session.click(session.button("gridButton"));
-    QCOMPARE(NameOf(session.button("gridButton")), QStringLiteral("方眼 オン"));
-    // A reset ends the tools but leaves the grid showing, and says so.
-    session.click(session.button("resetButton"));
-    QCOMPARE(NameOf(session.button("gridButton")), QStringLiteral("方眼 オン"));
-    QCOMPARE(NameOf(session.button("lineButton")), QStringLiteral("直線"));
-}
-
-void AccessibilityTest::readoutsTellTheirMeaningAndValueAfterADrag() {
-    WindowSession session;
     QCOMPARE(NameOf(session.text("centralReadout")), QStringLiteral("中心角 100°"));
     QCOMPARE(NameOf(session.text("inscribedReadout")), QStringLiteral("円周角 50°"));
-    session.drag({session.state().aX, session.state().aY}, session.onCircle(200));
-    const QString central = session.text("centralReadout")->text();
-    QVERIFY(central != QStringLiteral("100"));
-    QCOMPARE(NameOf(session.text("centralReadout")), QStringLiteral("中心角 %1°").arg(central));
-    QCOMPARE(NameOf(session.text("inscribedReadout")),
-             QStringLiteral("円周角 %1°").arg(session.text("inscribedReadout")->text()));
+    session.click(session.button("memoButton"));
+    QCOMPARE(NameOf(session.button("memoButton")), QStringLiteral("メモ オン"));
+    session.click(session.button("memoButton"));
+    // A steps 10 degrees on: the arc from A to B narrows from 100 to 90 degrees.
+    session.surface()->setFocus();
+    QTest::keyClick(session.surface(), Qt::Key_A);
+    QTest::keyClick(session.surface(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(NameOf(session.text("centralReadout")), QStringLiteral("中心角 90°"));
+    QCOMPARE(NameOf(session.text("inscribedReadout")), QStringLiteral("円周角 45°"));
 }
 
 void AccessibilityTest::drawingAreaDescribesTheFigure() {

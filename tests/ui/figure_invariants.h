@@ -1,159 +1,66 @@
 #pragma once
 
-#include <cmath>
-#include <cstring>
+#include <QAbstractButton>
+#include <QLabel>
 #include <string>
-#include <vector>
+#include <type_traits>
 
-#include "canvas/overlay_items.h"
-#include "canvas/raster_layer.h"
-#include "model/angle_readouts.h"
-#include "model/figure_state.h"
-#include "model/pointer_drag.h"
-#include "tests/canvas/raster_inspection.h"
-#include "tests/ui/panel_widgets.h"
+#include "lesson/panel_controls.h"
+#include "tests/support/lesson_invariants.h"
 #include "ui/main_window.h"
 
-// One visit for each kind of item, from lambdas.
-template <class... Visits>
-struct Overloaded : Visits... {
-    using Visits::operator()...;
-};
-template <class... Visits>
-Overloaded(Visits...) -> Overloaded<Visits...>;
-
 // What must hold in the window after every event a user can cause, whatever
-// came before: the figure's geometry, the tools and their captions, the
-// readouts, the raster's colours and the overlay's coordinates.
+// came before: the logic's own invariants, and every widget showing its
+// control's data.
 class FigureInvariants {
   public:
     // The first rule the window breaks, or an empty text.
     std::string FirstViolation(ui::MainWindow& window) {
-        std::string violation = FigureViolation(window.figure());
-        if (violation.empty()) violation = ToolViolation(window.tools());
-        if (violation.empty()) violation = PanelViolation(window);
-        if (violation.empty()) violation = OverlayViolation(window.items());
-        if (violation.empty()) violation = RasterViolation(window.raster());
+        std::string violation = lesson_.FirstViolation(
+            window.figure(), window.tools(), window.panelData(), window.items(), window.raster());
+        if (violation.empty()) violation = WidgetViolation(window);
         return violation;
     }
 
   private:
-    static std::string FigureViolation(const model::FigureState& s) {
-        if (s.centerX != 425 || s.centerY != 325) return "the centre moved";
-        for (const double angle : {s.angleP, s.angleA, s.angleB}) {
-            if (!(0 <= angle && angle < 360)) return "an angle left [0, 360)";
-        }
-        const auto placed = [&](double angle, double x, double y) {
-            const model::Point point = model::PlacePoint(s, angle);
-            return std::fabs(point.x - x) <= 1e-9 && std::fabs(point.y - y) <= 1e-9;
-        };
-        if (!placed(s.angleP, s.pX, s.pY)) return "P is not where its angle puts it";
-        if (!placed(s.angleA, s.aX, s.aY)) return "A is not where its angle puts it";
-        if (!placed(s.angleB, s.bX, s.bY)) return "B is not where its angle puts it";
-        // Single-precision arithmetic, exactly as the handle drag stores it.
-        if (s.handleX - s.centerX != s.radius || s.handleY != s.centerY - s.radius) {
-            return "the handle is off the corner of the circle's box";
-        }
-        if (s.turnsA != 0 && s.turnsA != -1) return "turnsA is neither 0 nor -1";
-        if (s.turnsB != 0 && s.turnsB != 1) return "turnsB is neither 0 nor 1";
-        // A reset gives 250; a handle drag accepts only radii strictly inside.
-        if (!(model::kRadiusLowerLimit < s.radius && s.radius < model::kRadiusUpperLimit)) {
-            return "radius out of range";
-        }
-        const int target = static_cast<int>(s.dragTarget);
-        if (!(0 <= target && target <= static_cast<int>(model::DragTarget::kHandle))) {
-            return "dragTarget out of 0..4";
-        }
-        return {};
-    }
-
-    static std::string ToolViolation(const lesson::ToolState& t) {
-        if (t.penDown && t.tool != lesson::Tool::kMemo) return "the pen is down out of memo mode";
-        if (t.lineDragging && t.tool != lesson::Tool::kLine) {
-            return "a line drag out of straight-line mode";
-        }
-        if (t.tool == lesson::Tool::kLine &&
-            !(1 <= t.lineSlot && t.lineSlot <= canvas::kLineSlots)) {
-            return "straight-line mode without a slot";
-        }
-        if (!(0 <= t.traceCount && t.traceCount <= canvas::kTraceSlots)) {
-            return "traceCount out of 0..5";
-        }
-        return {};
-    }
-
-    static std::string PanelViolation(ui::MainWindow& window) {
-        const lesson::ToolState& t = window.tools();
-        using namespace panel_widgets;
-        const bool memo = t.tool == lesson::Tool::kMemo;
-        const bool line = t.tool == lesson::Tool::kLine;
-        if (Button(window, "memoButton")->font().bold() != memo) return "memo caption weight";
-        if (Button(window, "lineButton")->font().bold() != line) return "line caption weight";
-        if (Button(window, "gridButton")->font().bold() != t.gridShown)
-            return "grid caption weight";
-        for (const char* pen : kPens) {
-            if (Option(window, pen)->isEnabled() != memo) return "pen option enabled out of memo";
-        }
-        for (const char* colour : kLineColours) {
-            if (Option(window, colour)->isEnabled() != line)
-                return "line colour enabled out of line";
-        }
-        // The line of a free slot stays off the canvas, but while it is dragged.
-        for (int k = 0; k < canvas::kLineSlots; ++k) {
-            const canvas::LineItem& slotLine = window.items().straightLines[k];
-            const bool dragged = t.lineDragging && t.lineSlot == k + 1;
-            if (!Box(window, LineSlot(k))->isChecked() && !dragged &&
-                slotLine.x1 < canvas::kRasterWidth) {
-                return "the line of a free slot is on the canvas";
-            }
-        }
-        // Hidden or shown, the readouts always describe the figure.
-        const model::AngleReadouts readouts = model::ComputeAngleReadouts(window.figure());
-        if (Text(window, "centralReadout")->text().toStdString() != readouts.central ||
-            Text(window, "inscribedReadout")->text().toStdString() != readouts.inscribed) {
-            return "a readout does not describe the figure";
-        }
-        return {};
-    }
-
-    static std::string OverlayViolation(const canvas::OverlayItems& items) {
+    static std::string WidgetViolation(const ui::MainWindow& window) {
         std::string violation;
-        const auto finite = [&violation](std::initializer_list<float> values, const char* what) {
-            for (const float v : values) {
-                if (!std::isfinite(v) && violation.empty()) violation = what;
-            }
+        const lesson::Panel& panel = window.panelData();
+        const auto check = [&](const lesson::ControlName& name, bool shows, const char* what) {
+            if (!shows && violation.empty())
+                violation = std::string(name.id) + " shows another " + what;
         };
-        canvas::ForEachItem(
-            items,
-            Overloaded{[&](const canvas::LineItem& line) {
-                           finite({line.x1, line.y1, line.x2, line.y2}, "a line end not finite");
-                       },
-                       [&](const canvas::ShapeItem& shape) {
-                           finite({shape.left, shape.top, shape.width, shape.height},
-                                  "a shape's box not finite");
-                       },
-                       [&](const canvas::LabelItem& label) {
-                           finite({label.left, label.top}, "a label's place not finite");
-                       }});
+        const auto shownFlags = [&](const lesson::ControlName& name, const lesson::Control& data) {
+            const QWidget* widget = window.panel().widget(name.id);
+            check(name, widget->isEnabled() == data.enabled, "enabled flag");
+            check(name, widget->isHidden() != data.visible, "visible flag");
+        };
+        const auto isChecked = [&](const lesson::ControlName& name) {
+            return window.panel().widget<QAbstractButton>(name.id)->isChecked();
+        };
+        lesson::ForEachControl(
+            panel,
+            test_support::Overloaded{
+                [&](const lesson::ControlName& name, const auto& data) {
+                    shownFlags(name, data);
+                    using Data = std::remove_cvref_t<decltype(data)>;
+                    if constexpr (std::is_same_v<Data, lesson::Button>) {
+                        const QWidget* widget = window.panel().widget(name.id);
+                        check(name, widget->font().bold() == data.bold, "caption weight");
+                    } else if constexpr (std::is_same_v<Data, lesson::CheckBox>) {
+                        check(name, isChecked(name) == data.Ticked(), "value");
+                    } else if constexpr (std::is_same_v<Data, lesson::Readout>) {
+                        const QLabel* readout = window.panel().widget<QLabel>(name.id);
+                        check(name, readout->text().toStdString() == data.caption, "text");
+                    }
+                },
+                [&](const lesson::ControlName& name, const lesson::OptionButton& data, int number) {
+                    shownFlags(name, data);
+                    check(name, isChecked(name) == (panel.options.Selected() == number),
+                          "selection");
+                }});
         return violation;
     }
 
-    // Scans the pixels only when they differ from the last picture found
-    // sound; comparing is far cheaper than classifying every pixel.
-    std::string RasterViolation(const canvas::RasterLayer& raster) {
-        const std::size_t count =
-            static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight;
-        const canvas::Rgb* pixels = raster.pixels();
-        if (checked_.size() == count &&
-            std::memcmp(checked_.data(), pixels, count * sizeof(canvas::Rgb)) == 0) {
-            return {};
-        }
-        if (!canvas_test::OnlyPaletteColours(pixels, count)) {
-            return "a raster pixel is not a palette colour";
-        }
-        checked_.assign(pixels, pixels + count);
-        return {};
-    }
-
-    std::vector<canvas::Rgb> checked_;
+    test_support::LessonInvariants lesson_;
 };

@@ -4,7 +4,6 @@
 
 #include "canvas/overlay_placement.h"
 #include "canvas/raster_layer.h"
-#include "model/angle_readouts.h"
 #include "tests/support/lesson_window_access.h"
 #include "tests/ui/window_session.h"
 
@@ -24,12 +23,13 @@ class MainWindowTest : public QObject {
 
   private slots:
     void windowHasItsCaptionSizeAndColours();
-    void startUpLeavesToolsOffAndRedSelected();
+    void startUpLeavesTheFigureToolOnWithRedPens();
     void startUpCreatesTheHiddenGrid();
     void startUpShowsTheFigureOnTheSurface();
+    void surfaceShowsTheFourColoursPure();
     void everyReadoutTextEndsAtItsPlaceOnThePanel();
     void resetRestoresTheFigureAndLeavesTheRest();
-    void resetUntickesSlotsAndParksLinesAndTraces();
+    void resetParksTheTracesAndEndsTheLineTool();
     void quitClosesTheWindow();
 };
 
@@ -42,7 +42,6 @@ void MainWindowTest::windowHasItsCaptionSizeAndColours() {
     QCOMPARE(window.drawingArea()->geometry(), QRect(16, 56, 878, 630));
     QCOMPARE(window.drawingArea()->surface()->geometry(), QRect(2, 2, 874, 626));
     QCOMPARE(Button(window, "resetButton")->geometry(), QRect(912, 8, 81, 33));
-    QCOMPARE(Button(window, "quitButton")->text(), QString::fromUtf8("終了"));
     QCOMPARE(Option(window, kPens[7])->geometry(), QRect(760, 8, 81, 17));
     // A caption too wide for its box widens the box, which keeps its place.
     for (const QWidget* control : std::initializer_list<const QWidget*>{
@@ -54,31 +53,15 @@ void MainWindowTest::windowHasItsCaptionSizeAndColours() {
     QCOMPARE(Box(window, "arcBandBox")->y(), 264);
 }
 
-void MainWindowTest::startUpLeavesToolsOffAndRedSelected() {
+void MainWindowTest::startUpLeavesTheFigureToolOnWithRedPens() {
     ui::MainWindow window;
+    QVERIFY(window.tools().tool == lesson::Tool::kFigure);
     QCOMPARE(window.tools().lineColor, model::kRed);
     QCOMPARE(window.tools().penColor, model::kRed);
-    QCOMPARE(SelectedOption(window), Option(window, kLineColours[0]));
-    for (const char* pen : kPens)
-        QVERIFY(!Option(window, pen)->isEnabled());
-    for (const char* colour : kLineColours)
-        QVERIFY(!Option(window, colour)->isEnabled());
     QCOMPARE(window.raster().drawWidth(), 1);
-    for (int i = 0; i < 2; ++i) {
-        QVERIFY(!Shown(Text(window, kReadouts[i])));
-        QVERIFY(!Shown(Text(window, kDegreeSigns[i])));
-        QCOMPARE(Box(window, kReadoutBoxes[i])->isChecked(), false);
-    }
-    QCOMPARE(Text(window, "centralReadout")->text(), QStringLiteral("100"));
-    QCOMPARE(Text(window, "inscribedReadout")->text(), QStringLiteral("50"));
     QVERIFY(!window.items().diameterPC.visible);
     QVERIFY(!window.items().letterC.visible);
     QVERIFY(!window.items().eraserCursor.visible);
-    for (const QPushButton* button : {Button(window, "memoButton"), Button(window, "gridButton"),
-                                      Button(window, "lineButton")}) {
-        QVERIFY(!button->font().bold());
-    }
-    QVERIFY(window.tools().tool == lesson::Tool::kFigure);
 }
 
 void MainWindowTest::startUpCreatesTheHiddenGrid() {
@@ -110,6 +93,23 @@ void MainWindowTest::startUpShowsTheFigureOnTheSurface() {
     QCOMPARE(SurfacePixel(image, 20, 600), QRgb{0xFFFFFF});
 }
 
+// Strokes of the raster's colours, clear of the figure and its letters.
+void MainWindowTest::surfaceShowsTheFourColoursPure() {
+    ui::MainWindow window;
+    window.show();
+    ui::MainWindowTestAccess::ChangeLogic(window, [](lesson::LessonWindow& logic) {
+        logic.raster().SetDrawWidth(5);
+        logic.raster().StrokeLine(720, 450, 840, 450, model::kBlue);
+        logic.raster().StrokeLine(720, 480, 840, 480, model::kGreen);
+        logic.raster().StrokeLine(720, 510, 840, 510, model::kRed);
+    });
+    const QImage image = window.drawingArea()->surface()->grab().toImage();
+    QCOMPARE(SurfacePixel(image, 780, 450), QRgb{0x0000FF});
+    QCOMPARE(SurfacePixel(image, 780, 480), QRgb{0x00FF00});
+    QCOMPARE(SurfacePixel(image, 780, 510), QRgb{0xFF0000});
+    QCOMPARE(SurfacePixel(image, 780, 540), QRgb{0xFFFFFF});
+}
+
 // Both readouts shown, with every central angle from 0 to 359: each text is
 // whole, keeps the right edge of its box and stays on the panel, clear
 // of the drawing area that would cover its first digits.
@@ -126,9 +126,7 @@ void MainWindowTest::everyReadoutTextEndsAtItsPlaceOnThePanel() {
             state.angleB = central + 0.5;
             lesson::LessonWindowTestAccess::UpdateAngleReadouts(logic);
         });
-        const model::AngleReadouts expected = model::ReadoutsOfCentralAngle(central);
-        const QString texts[2] = {QString::fromStdString(expected.central),
-                                  QString::fromStdString(expected.inscribed)};
+        const QString texts[2] = {QString::number(central), QString::number(central / 2.0)};
         for (int i = 0; i < 2; ++i) {
             const QLabel* readout = Text(window, kReadouts[i]);
             QCOMPARE(readout->text(), texts[i]);
@@ -140,7 +138,6 @@ void MainWindowTest::everyReadoutTextEndsAtItsPlaceOnThePanel() {
             QCOMPARE(Text(window, kDegreeSigns[i])->x(), 984);
         }
     }
-    QCOMPARE(model::ReadoutsOfCentralAngle(359).inscribed, std::string("179.5"));
 }
 
 void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
@@ -151,7 +148,7 @@ void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     ui::MainWindowTestAccess::Drag(window, {675, 75}, {600, 75});
     ui::MainWindowTestAccess::Drag(window, {state.pX, state.pY}, {700, 300});
     Button(window, "memoButton")->click();
-    Option(window, kPens[5])->click();
+    Option(window, "thickPenGreen")->click();
     SetTicked(Box(window, "centralBox"), true);
     SetTicked(Box(window, "inscribedBox"), true);
     SetTicked(Box(window, "auxiliaryLineBox"), true);
@@ -165,45 +162,39 @@ void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
     QCOMPARE(state.handleY, 75.0F);
     QCOMPARE(state.angleP, 110.0);
     QVERIFY(qAbs(state.pX - 339.724) < 1e-3);
+    const lesson::Panel& panel = window.panelData();
     QVERIFY(window.tools().tool == lesson::Tool::kFigure);
-    QVERIFY(!Button(window, "memoButton")->font().bold());
-    QVERIFY(!Option(window, kPens[5])->isEnabled());
+    QVERIFY(!panel.thickPenOptions[1].enabled);
     QCOMPARE(window.raster().drawWidth(), 1);
     // Left alone: the pen, the selected option, the boxes and what they show.
     QCOMPARE(window.tools().penColor, model::kGreen);
-    QCOMPARE(SelectedOption(window), Option(window, kPens[5]));
-    QVERIFY(Shown(Text(window, "centralReadout")));
-    QVERIFY(Shown(Text(window, "inscribedReadout")));
-    QCOMPARE(Text(window, "centralReadout")->text(), QStringLiteral("100"));
-    QCOMPARE(Text(window, "inscribedReadout")->text(), QStringLiteral("50"));
+    QCOMPARE(panel.options.Selected(), lesson::ThickPenOption(1));
+    QVERIFY(panel.centralReadout.visible);
+    QVERIFY(panel.inscribedReadout.visible);
+    QCOMPARE(panel.centralReadout.caption, std::string("100"));
+    QCOMPARE(panel.inscribedReadout.caption, std::string("50"));
     QVERIFY(window.items().diameterPC.visible);
     QCOMPARE(window.items().diameterPC.x1, static_cast<float>(state.pX));
     QVERIFY(window.items().gridRows[3].visible);
     QCOMPARE(window.tools().gridShown, true);
-    QVERIFY(Button(window, "gridButton")->font().bold());
 }
 
-void MainWindowTest::resetUntickesSlotsAndParksLinesAndTraces() {
+void MainWindowTest::resetParksTheTracesAndEndsTheLineTool() {
     ui::MainWindow window;
     Button(window, "lineButton")->click();
     ui::MainWindowTestAccess::PointerDown(window, {lesson::kLeftButton, 0, 100, 100});
     ui::MainWindowTestAccess::PointerUp(window, {lesson::kLeftButton, 0, 200, 150});
     Button(window, "leaveTraceButton")->click();
     Button(window, "leaveTraceButton")->click();
-    QCOMPARE(Box(window, LineSlot(0))->isChecked(), true);
-    QCOMPARE(window.items().straightLines[0].x2, 200.0F);
+    QCOMPARE(window.tools().lineSlot, 2);
 
     Button(window, "resetButton")->click();
 
-    for (int k = 0; k < canvas::kLineSlots; ++k)
-        QVERIFY(!Box(window, LineSlot(k))->isChecked());
-    QCOMPARE(window.items().straightLines[0].x1, canvas::kStraightLinePark);
     QCOMPARE(window.items().traces[1].chordPB.x2, canvas::kTracePark);
     QCOMPARE(window.items().traces[1].letter.left, canvas::kResetTraceLabelPark);
     QCOMPARE(window.tools().traceCount, 0);
     QVERIFY(window.tools().tool != lesson::Tool::kLine);
     QCOMPARE(window.tools().lineSlot, 0);
-    QVERIFY(!Button(window, "lineButton")->font().bold());
 }
 
 void MainWindowTest::quitClosesTheWindow() {

@@ -36,10 +36,8 @@ inline constexpr const char* kPens[8] = {"thinPenRed",   "thinPenGreen", "thinPe
 inline constexpr const char* kLineColours[4] = {"lineColourRed", "lineColourGreen",
                                                 "lineColourBlue", "lineColourWhite"};
 
-inline constexpr const char* kReadoutBoxes[2] = {"centralBox", "inscribedBox"};
 inline constexpr const char* kReadouts[2] = {"centralReadout", "inscribedReadout"};
 inline constexpr const char* kDegreeSigns[2] = {"centralDegreeSign", "inscribedDegreeSign"};
-inline constexpr const char* kTraceButtons[2] = {"leaveTraceButton", "eraseTraceButton"};
 
 // Ticks or unticks a box as the user does, by a click, when it shows otherwise.
 inline void SetTicked(QCheckBox* box, bool ticked) {

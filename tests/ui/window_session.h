@@ -65,21 +65,8 @@ class WindowSession {
 };
 
 inline const canvas::Rgb kRedPixel = canvas::PaletteRgb(model::kRed);
-inline const canvas::Rgb kBluePixel = canvas::PaletteRgb(model::kBlue);
 inline const canvas::Rgb kGreenPixel = canvas::PaletteRgb(model::kGreen);
 inline const canvas::Rgb kWhitePixel = canvas::PaletteRgb(model::kWhite);
-
-// Where P, A or B is, and its angle.
-inline QPointF PointOf(const model::FigureState& state, model::DragTarget point) {
-    if (point == model::DragTarget::kA) return {state.aX, state.aY};
-    if (point == model::DragTarget::kB) return {state.bX, state.bY};
-    return {state.pX, state.pY};
-}
-inline double AngleOf(const model::FigureState& state, model::DragTarget point) {
-    if (point == model::DragTarget::kA) return state.angleA;
-    if (point == model::DragTarget::kB) return state.angleB;
-    return state.angleP;
-}
 
 // Whether a control is set to show, by its own flag, shown window or not.
 inline bool Shown(const QWidget* widget) {

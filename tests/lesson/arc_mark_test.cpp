@@ -1,28 +1,28 @@
-#include <QTest>
+// After every drag step the blue central mark and the red band cover the arc
+// from A counter-clockwise to B, the arc whose angle the readout shows, and
+// leave the other one white.
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "model/pointer_drag.h"
+#include "tests/support/recording_front_end.h"
+#include "tests/support/row_name.h"
 #include "tests/support/turns.h"
-#include "tests/ui/window_session.h"
-
-using namespace panel_widgets;
-
-// On the real window: after every drag step the blue central mark and the red
-// band cover the arc from A counter-clockwise to B, the arc whose angle the
-// readout shows, and leave the other one white.
-class ArcMarkTest : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void marksCoverTheMeasuredArcAfterEveryStep_data();
-    void marksCoverTheMeasuredArcAfterEveryStep();
-    void marksCoverTheMeasuredArcThroughARandomWalk();
-};
 
 namespace {
+
+using test_support::LessonSession;
+using test_support::PointOf;
+
+const canvas::Rgb kRedPixel = canvas::PaletteRgb(model::kRed);
+const canvas::Rgb kBluePixel = canvas::PaletteRgb(model::kBlue);
+const canvas::Rgb kWhitePixel = canvas::PaletteRgb(model::kWhite);
 
 struct Step {
     model::DragTarget point;  // P, A or B
@@ -40,31 +40,37 @@ double MeasuredMiddle(const model::FigureState& s) {
     return s.angleA + MeasuredSpan(s) / 2;
 }
 
+// A raster pixel's place.
+struct Pixel {
+    int x;
+    int y;
+};
+
 // The raster pixel at a distance from O in a direction, placed as the
 // figure's points are, with 3.14 for pi.
-QPoint PixelPlaceFromO(double degrees, double distance) {
+Pixel PixelPlaceFromO(double degrees, double distance) {
     const double r = 3.14 * degrees / 180;
     return {static_cast<int>(std::lround(425 + distance * std::cos(r))),
             static_cast<int>(std::lround(325 - distance * std::sin(r)))};
 }
 
-canvas::Rgb PixelFromO(WindowSession& session, double degrees, double distance) {
-    const QPoint at = PixelPlaceFromO(degrees, distance);
-    return session.pixel(at.x(), at.y());
+canvas::Rgb PixelFromO(const LessonSession& session, double degrees, double distance) {
+    const Pixel at = PixelPlaceFromO(degrees, distance);
+    return session.window.raster().pixel(at.x, at.y);
 }
 
 // Distance of a pixel from the line through P and another point, along which
 // the painter cuts a white line through whatever lies there.
-double FromLineThroughP(const model::FigureState& s, QPoint pixel, double x, double y) {
+double FromLineThroughP(const model::FigureState& s, Pixel pixel, double x, double y) {
     const double dx = x - s.pX;
     const double dy = y - s.pY;
-    return std::fabs(dy * (pixel.x() - s.pX) - dx * (pixel.y() - s.pY)) / std::hypot(dx, dy);
+    return std::fabs(dy * (pixel.x - s.pX) - dx * (pixel.y - s.pY)) / std::hypot(dx, dy);
 }
 
 // Empty when the marks agree with the readout, else what is wrong. Read in
 // the middle of each arc, 20 px from O and in the band.
-QString Disagreement(WindowSession& session) {
-    const model::FigureState& s = session.state();
+std::string Disagreement(const LessonSession& session) {
+    const model::FigureState& s = session.window.figure();
     const double measured = MeasuredMiddle(s);
     const double other = measured + 180;
     const double band = s.radius - 4.5;
@@ -86,7 +92,7 @@ bool Readable(const model::FigureState& s) {
     }
     for (double direction : {measured, measured + 180}) {
         for (double distance : {20.0, s.radius - 4.5}) {
-            const QPoint pixel = PixelPlaceFromO(direction, distance);
+            const Pixel pixel = PixelPlaceFromO(direction, distance);
             if (FromLineThroughP(s, pixel, s.aX, s.aY) < 3) return false;
             if (FromLineThroughP(s, pixel, s.bX, s.bY) < 3) return false;
         }
@@ -97,20 +103,19 @@ bool Readable(const model::FigureState& s) {
 // What a press on the point grabs: where boxes overlap another point may win.
 model::DragTarget Grabbed(const model::FigureState& s, model::DragTarget point) {
     model::FigureState copy = s;
-    const QPointF at = PointOf(s, point);
-    model::PickDragTarget(copy, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    const model::Point at = PointOf(s, point);
+    model::PickDragTarget(copy, static_cast<float>(at.x), static_cast<float>(at.y));
     return copy.dragTarget;
 }
 
 // One pointer move from a press on the point.
-void DragStep(WindowSession& session, const Step& step) {
-    QVERIFY(Grabbed(session.state(), step.point) == step.point);
-    session.drag(PointOf(session.state(), step.point), session.onCircle(step.angle));
+void DragStep(LessonSession& session, const Step& step) {
+    ASSERT_EQ(session.DragPoint(step.point, step.angle), step.point);
 }
 
 // P moved off the pixels that Disagreement reads, where a press can grab it.
-void KeepPClear(WindowSession& session) {
-    const model::FigureState& s = session.state();
+void KeepPClear(LessonSession& session) {
+    const model::FigureState& s = session.window.figure();
     using enum model::DragTarget;
     if (Readable(s) || Grabbed(s, kP) != kP) return;
     const double measured = MeasuredMiddle(s);
@@ -124,58 +129,80 @@ void KeepPClear(WindowSession& session) {
     }
 }
 
-}  // namespace
+struct StepsRow {
+    std::string name;
+    std::vector<Step> steps;
+    // The counters after the last step.
+    int turnsA;
+    int turnsB;
+};
 
-void ArcMarkTest::marksCoverTheMeasuredArcAfterEveryStep_data() {
-    QTest::addColumn<std::vector<Step>>("steps");
-    QTest::addColumn<int>("turnsA");  // after the last step
-    QTest::addColumn<int>("turnsB");
-    using enum model::DragTarget;
-    // Steps of A and B stay below 45 degrees where a crossing of 0 is meant.
-    QTest::newRow("A clockwise across 0, then B counter-clockwise past A")
-        << std::vector<Step>{{kB, 290}, {kB, 260}, {kA, 190}, {kA, 150}, {kA, 110}, {kA, 70},
-                             {kA, 30},  {kA, 350}, {kA, 330}, {kA, 300}, {kB, 280}, {kB, 325}}
-        << -1 << 0;
-    QTest::newRow("B counter-clockwise across 0 above A, then A below B")
-        << std::vector<Step>{{kA, 250}, {kA, 280}, {kB, 350}, {kB, 20}, {kB, 50}, {kA, 240},
-                             {kA, 200}, {kA, 160}, {kA, 120}, {kA, 80}, {kA, 25}}
-        << 0 << 1;
-    QTest::newRow("start-up figure, B behind A")
-        << std::vector<Step>{{kB, 280}, {kB, 240}, {kB, 200}, {kB, 160}} << 0 << 0;
-}
+class ArcMarks : public testing::TestWithParam<StepsRow> {};
 
-void ArcMarkTest::marksCoverTheMeasuredArcAfterEveryStep() {
-    QFETCH(std::vector<Step>, steps);
-    QFETCH(int, turnsA);
-    QFETCH(int, turnsB);
-    WindowSession session;
-    SetTicked(session.box("arcBandBox"), true);
+TEST_P(ArcMarks, CoverTheMeasuredArcAfterEveryStep) {
+    const StepsRow& row = GetParam();
+    LessonSession session;
+    session.window.panel().arcBandBox.SetValue(1);
     DragStep(session, {model::DragTarget::kP, 180});  // off the marks of every row
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        DragStep(session, steps[i]);
+    for (std::size_t i = 0; i < row.steps.size(); ++i) {
+        DragStep(session, row.steps[i]);
         KeepPClear(session);
-        if (!Readable(session.state())) continue;
-        const QString disagreement = Disagreement(session);
-        QVERIFY2(disagreement.isEmpty(),
-                 qPrintable(QStringLiteral("step %1: %2").arg(i).arg(disagreement)));
+        if (!Readable(session.window.figure())) continue;
+        EXPECT_EQ(Disagreement(session), "") << "step " << i;
     }
-    QVERIFY(Readable(session.state()));  // the last step was checked
-    QCOMPARE(session.state().turnsA, turnsA);
-    QCOMPARE(session.state().turnsB, turnsB);
+    EXPECT_TRUE(Readable(session.window.figure()));  // the last step was checked
+    EXPECT_EQ(session.window.figure().turnsA, row.turnsA);
+    EXPECT_EQ(session.window.figure().turnsB, row.turnsB);
 }
+
+using enum model::DragTarget;
+
+// Steps of A and B stay below 45 degrees where a crossing of 0 is meant.
+INSTANTIATE_TEST_SUITE_P(
+    ArcMarks, ArcMarks,
+    testing::Values(StepsRow{"a_clockwise_across_0_then_b_counter_clockwise_past_a",
+                             {{kB, 290},
+                              {kB, 260},
+                              {kA, 190},
+                              {kA, 150},
+                              {kA, 110},
+                              {kA, 70},
+                              {kA, 30},
+                              {kA, 350},
+                              {kA, 330},
+                              {kA, 300},
+                              {kB, 280},
+                              {kB, 325}},
+                             -1,
+                             0},
+                    StepsRow{"b_counter_clockwise_across_0_above_a_then_a_below_b",
+                             {{kA, 250},
+                              {kA, 280},
+                              {kB, 350},
+                              {kB, 20},
+                              {kB, 50},
+                              {kA, 240},
+                              {kA, 200},
+                              {kA, 160},
+                              {kA, 120},
+                              {kA, 80},
+                              {kA, 25}},
+                             0,
+                             1},
+                    StepsRow{"b_behind_a", {{kB, 280}, {kB, 240}, {kB, 200}, {kB, 160}}, 0, 0}),
+    test_support::RowName());
 
 // Many steps of A and B both ways around, small ones that the counters see as
 // crossings of 0 and larger ones that they do not.
-void ArcMarkTest::marksCoverTheMeasuredArcThroughARandomWalk() {
-    using enum model::DragTarget;
-    WindowSession session;
-    SetTicked(session.box("arcBandBox"), true);
+TEST(ArcMarks, CoverTheMeasuredArcThroughARandomWalk) {
+    LessonSession session;
+    session.window.panel().arcBandBox.SetValue(1);
     std::mt19937 random(12);
     std::uniform_real_distribution<double> small(-30, 30);
     std::uniform_real_distribution<double> large(-120, 120);
     std::bernoulli_distribution movesA(0.5);
     std::bernoulli_distribution jumps(0.1);
-    const model::FigureState& s = session.state();
+    const model::FigureState& s = session.window.figure();
     int checked = 0;
     double turnedA = 0;
     double leastA = 0;
@@ -195,20 +222,12 @@ void ArcMarkTest::marksCoverTheMeasuredArcThroughARandomWalk() {
         KeepPClear(session);
         if (!Readable(s)) continue;
         ++checked;
-        const QString disagreement = Disagreement(session);
-        QVERIFY2(disagreement.isEmpty(),
-                 qPrintable(QStringLiteral("step %1 (A %2, B %3, turnsA %4, turnsB %5): %6")
-                                .arg(i)
-                                .arg(s.angleA)
-                                .arg(s.angleB)
-                                .arg(s.turnsA)
-                                .arg(s.turnsB)
-                                .arg(disagreement)));
+        ASSERT_EQ(Disagreement(session), "")
+            << "step " << i << " (A " << s.angleA << ", B " << s.angleB << ", turnsA " << s.turnsA
+            << ", turnsB " << s.turnsB << ")";
     }
-    QVERIFY(checked > 700);
-    QVERIFY2(mostA > 4 * 360 && leastA < -4 * 360,
-             qPrintable(QStringLiteral("%1 %2").arg(mostA).arg(leastA)));
+    EXPECT_GT(checked, 700);
+    EXPECT_TRUE(mostA > 4 * 360 && leastA < -4 * 360) << mostA << " " << leastA;
 }
 
-QTEST_MAIN(ArcMarkTest)
-#include "arc_mark_test.moc"
+}  // namespace
