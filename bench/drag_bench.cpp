@@ -21,11 +21,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 
 #include "model/figure_state.h"
+#include "resident_memory.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -59,20 +59,6 @@ void WaitForXServer() {
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
     if (connection == nullptr) return;
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
-// The resident memory of this process, in KiB.
-long ResidentKib() {
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    while (status >> field) {
-        if (field == "VmRSS:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-    }
-    return 0;
 }
 
 // P swings back and forth over the far arc, a degree a step, so every step

@@ -12,9 +12,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
+
+#include "resident_memory.h"
 
 namespace {
 
@@ -45,20 +46,6 @@ long PixelOf(xcb_connection_t* connection, xcb_window_t window, int x, int y) {
     if (!image || xcb_get_image_data_length(image.get()) < 4) return -1;
     const std::uint8_t* bgrx = xcb_get_image_data(image.get());
     return (long{bgrx[2]} << 16) | (long{bgrx[1]} << 8) | bgrx[0];
-}
-
-// The resident memory of a process, in KiB.
-long ResidentKib(pid_t process) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    std::string field;
-    while (status >> field) {
-        if (field == "VmRSS:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-    }
-    return 0;
 }
 
 }  // namespace
@@ -93,7 +80,7 @@ int main(int argc, char** argv) {
     while (window != XCB_WINDOW_NONE && PixelOf(connection, window, x, y) != colour) {
     }
     const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    const long resident = ResidentKib(child);
+    const long resident = ResidentKib(std::to_string(child));
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(connection);

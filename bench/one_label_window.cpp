@@ -7,14 +7,12 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "peer_window.h"
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
-    window.setFixedSize(1014, 700);
-    QPalette background = window.palette();
-    background.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
-    window.setPalette(background);
-    window.setAutoFillBackground(true);
+    DressAsTheProgram(window);
     (new QLabel(QStringLiteral("円周角の定理"), &window))->setGeometry(880, 20, 120, 20);
     (new QPushButton(QStringLiteral("終了"), &window))->setGeometry(880, 640, 110, 40);
     window.show();
