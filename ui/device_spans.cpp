@@ -6,16 +6,19 @@ namespace ui {
 
 void DeviceSpans::Collect(const QImage& alone, QPoint origin) {
     runs_.clear();
+    const int width = alone.width();
     for (int y = 0; y < alone.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
-        int x = 0;
-        while (x < alone.width()) {
-            while (x < alone.width() && row[x] == 0)
-                ++x;
-            const int left = x;
-            while (x < alone.width() && row[x] != 0)
-                ++x;
-            if (x > left) runs_.push_back({origin.y() + y, origin.x() + left, origin.x() + x});
+        const QRgb* const end = row + width;
+        const QRgb* at = row;
+        while (at != end) {
+            at = std::find_if(at, end, [](QRgb pixel) { return pixel != 0; });
+            const QRgb* const first = at;
+            at = std::find(at, end, QRgb{0});
+            if (at != first) {
+                runs_.push_back({origin.y() + y, origin.x() + static_cast<int>(first - row),
+                                 origin.x() + static_cast<int>(at - row)});
+            }
         }
     }
 }

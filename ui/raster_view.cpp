@@ -70,19 +70,13 @@ void RasterView::Fill(const DeviceImage& device, const QTransform& toDevice) {
 
 void RasterView::ScaleInto(uchar* out, qsizetype stride, const QRect& device,
                            const QTransform& toDevice) {
-    // Neighbouring device pixels mostly show the same raster column: the
-    // columns are taken as runs, each raster pixel read once per row.
-    runs_.clear();
+    // The raster column of every device column, found once for the area.
+    columns_.clear();
     const int lastColumn = raster_.width() - 1;
     const int lastRow = raster_.height() - 1;
     for (int i = 0; i < device.width(); ++i) {
         const double x = SurfacePixelAt(device.left() + i, toDevice.dx(), toDevice.m11());
-        const int column = std::clamp(static_cast<int>(x), 0, lastColumn);
-        if (!runs_.empty() && runs_.back().column == column) {
-            ++runs_.back().length;
-        } else {
-            runs_.push_back({column, 1});
-        }
+        columns_.push_back(std::clamp(static_cast<int>(x), 0, lastColumn));
     }
     int previousRow = -1;
     for (int j = 0; j < device.height(); ++j) {
@@ -94,8 +88,8 @@ void RasterView::ScaleInto(uchar* out, qsizetype stride, const QRect& device,
             continue;
         }
         const auto* in = reinterpret_cast<const QRgb*>(raster_.constScanLine(row));
-        for (const ColumnRun& run : runs_)
-            line = std::fill_n(line, run.length, in[run.column]);
+        for (const int column : columns_)
+            *line++ = in[column];
         previousRow = row;
     }
 }

@@ -30,13 +30,9 @@ class RasterView {
     const QImage& raster_;
     // Device pixels of the area being painted, in its top left corner.
     QImage scaled_;
-    // Device columns, left to right, as runs of those that show one raster
-    // column.
-    struct ColumnRun {
-        int column;
-        int length;
-    };
-    std::vector<ColumnRun> runs_;
+    // The raster column that each device column of the area being painted
+    // shows, left to right.
+    std::vector<int> columns_;
 };
 
 }  // namespace ui
