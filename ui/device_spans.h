@@ -43,6 +43,17 @@ class DeviceSpans {
         int right;  // one past the last pixel
     };
     std::vector<Run> runs_;
+    // The runs by bands of rows, with the columns each band's runs span, so
+    // that a clip rectangle beside the item costs a glance per band.
+    struct Band {
+        std::size_t firstRun;
+        std::size_t endRun;
+        int left;
+        int right;
+    };
+    static constexpr int kBandRows = 16;
+    int top_ = 0;
+    std::vector<Band> bands_;
 };
 
 }  // namespace ui
