@@ -10,8 +10,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Drag P, A and B around a circle and the radius handle: the window marks the\ncentral angle at O and the inscribed angle at P, and shows both in degrees.\nA memo pen, straight lines, traces of P, a grid and printing with the\nstudent's name sit around the figure.")
 # The libraries come from the binary itself; what it loads at run time by
 # name is added by hand. Without the IPA faces every caption turns into boxes
-# with no word of warning, and without a platform plugin no window opens.
+# with no word of warning, without a platform plugin no window opens, and
+# without the print system's client library, loaded with the first print,
+# nothing prints.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho, qt6-qpa-plugins, libcups2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)
