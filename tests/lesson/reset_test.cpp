@@ -59,6 +59,8 @@ void ExpectTheStartUpFigureWithEveryToolOff(const lesson::LessonWindow& window) 
         EXPECT_EQ(trace.digit.left, canvas::kResetTraceLabelPark);
     }
     EXPECT_FALSE(items.eraserCursor.visible);
+    // The marks painted last leave the raster's width at 1.
+    EXPECT_EQ(window.raster().drawWidth(), 1);
 }
 
 // Both readouts with their degree signs, shown or hidden, reading the

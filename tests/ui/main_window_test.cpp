@@ -2,7 +2,6 @@
 
 #include <QTest>
 
-#include "canvas/overlay_placement.h"
 #include "canvas/raster_layer.h"
 #include "tests/support/lesson_window_access.h"
 #include "tests/ui/window_session.h"
@@ -17,19 +16,15 @@ QRgb SurfacePixel(const QImage& image, int x, int y) {
 
 }  // namespace
 
-// The window as a teacher first sees it, its reset and its quit button.
+// The window as a teacher first sees it, and its quit button.
 class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
     void windowHasItsCaptionSizeAndColours();
-    void startUpLeavesTheFigureToolOnWithRedPens();
-    void startUpCreatesTheHiddenGrid();
     void startUpShowsTheFigureOnTheSurface();
     void surfaceShowsTheFourColoursPure();
     void everyReadoutTextEndsAtItsPlaceOnThePanel();
-    void resetRestoresTheFigureAndLeavesTheRest();
-    void resetParksTheTracesAndEndsTheLineTool();
     void quitClosesTheWindow();
 };
 
@@ -51,34 +46,6 @@ void MainWindowTest::windowHasItsCaptionSizeAndColours() {
     }
     QCOMPARE(Box(window, LineSlot(3))->pos(), QPoint(416, 24));
     QCOMPARE(Box(window, "arcBandBox")->y(), 264);
-}
-
-void MainWindowTest::startUpLeavesTheFigureToolOnWithRedPens() {
-    ui::MainWindow window;
-    QVERIFY(window.tools().tool == lesson::Tool::kFigure);
-    QCOMPARE(window.tools().lineColor, model::kRed);
-    QCOMPARE(window.tools().penColor, model::kRed);
-    QCOMPARE(window.raster().drawWidth(), 1);
-    QVERIFY(!window.items().diameterPC.visible);
-    QVERIFY(!window.items().letterC.visible);
-    QVERIFY(!window.items().eraserCursor.visible);
-}
-
-void MainWindowTest::startUpCreatesTheHiddenGrid() {
-    ui::MainWindow window;
-    const canvas::OverlayItems& items = window.items();
-    QCOMPARE(items.gridRows.size(), size_t{26});
-    QCOMPARE(items.gridColumns.size(), size_t{35});
-    for (size_t i = 0; i < items.gridRows.size(); ++i) {
-        QVERIFY(!items.gridRows[i].visible);
-        QCOMPARE(items.gridRows[i].y1, 25.0F * i);
-        QCOMPARE(items.gridRows[i].x2, 875.0F);
-    }
-    for (size_t i = 0; i < items.gridColumns.size(); ++i) {
-        QVERIFY(!items.gridColumns[i].visible);
-        QCOMPARE(items.gridColumns[i].x1, 25.0F * i);
-        QCOMPARE(items.gridColumns[i].y2, 625.0F);
-    }
 }
 
 void MainWindowTest::startUpShowsTheFigureOnTheSurface() {
@@ -138,63 +105,6 @@ void MainWindowTest::everyReadoutTextEndsAtItsPlaceOnThePanel() {
             QCOMPARE(Text(window, kDegreeSigns[i])->x(), 984);
         }
     }
-}
-
-void MainWindowTest::resetRestoresTheFigureAndLeavesTheRest() {
-    ui::MainWindow window;
-    window.show();
-    const model::FigureState& state = window.figure();
-    // Drag the handle and P, switch the memo pen to thick green, show things.
-    ui::MainWindowTestAccess::Drag(window, {675, 75}, {600, 75});
-    ui::MainWindowTestAccess::Drag(window, {state.pX, state.pY}, {700, 300});
-    Button(window, "memoButton")->click();
-    Option(window, "thickPenGreen")->click();
-    SetTicked(Box(window, "centralBox"), true);
-    SetTicked(Box(window, "inscribedBox"), true);
-    SetTicked(Box(window, "auxiliaryLineBox"), true);
-    Button(window, "gridButton")->click();
-    QVERIFY(state.radius != 250);
-
-    QTest::mouseClick(Button(window, "resetButton"), Qt::LeftButton);
-
-    QCOMPARE(state.radius, 250.0F);
-    QCOMPARE(state.handleX, 675.0F);
-    QCOMPARE(state.handleY, 75.0F);
-    QCOMPARE(state.angleP, 110.0);
-    QVERIFY(qAbs(state.pX - 339.724) < 1e-3);
-    const lesson::Panel& panel = window.panelData();
-    QVERIFY(window.tools().tool == lesson::Tool::kFigure);
-    QVERIFY(!panel.thickPenOptions[1].enabled);
-    QCOMPARE(window.raster().drawWidth(), 1);
-    // Left alone: the pen, the selected option, the boxes and what they show.
-    QCOMPARE(window.tools().penColor, model::kGreen);
-    QCOMPARE(panel.options.Selected(), lesson::ThickPenOption(1));
-    QVERIFY(panel.centralReadout.visible);
-    QVERIFY(panel.inscribedReadout.visible);
-    QCOMPARE(panel.centralReadout.caption, std::string("100"));
-    QCOMPARE(panel.inscribedReadout.caption, std::string("50"));
-    QVERIFY(window.items().diameterPC.visible);
-    QCOMPARE(window.items().diameterPC.x1, static_cast<float>(state.pX));
-    QVERIFY(window.items().gridRows[3].visible);
-    QCOMPARE(window.tools().gridShown, true);
-}
-
-void MainWindowTest::resetParksTheTracesAndEndsTheLineTool() {
-    ui::MainWindow window;
-    Button(window, "lineButton")->click();
-    ui::MainWindowTestAccess::PointerDown(window, {lesson::kLeftButton, 0, 100, 100});
-    ui::MainWindowTestAccess::PointerUp(window, {lesson::kLeftButton, 0, 200, 150});
-    Button(window, "leaveTraceButton")->click();
-    Button(window, "leaveTraceButton")->click();
-    QCOMPARE(window.tools().lineSlot, 2);
-
-    Button(window, "resetButton")->click();
-
-    QCOMPARE(window.items().traces[1].chordPB.x2, canvas::kTracePark);
-    QCOMPARE(window.items().traces[1].letter.left, canvas::kResetTraceLabelPark);
-    QCOMPARE(window.tools().traceCount, 0);
-    QVERIFY(window.tools().tool != lesson::Tool::kLine);
-    QCOMPARE(window.tools().lineSlot, 0);
 }
 
 void MainWindowTest::quitClosesTheWindow() {
