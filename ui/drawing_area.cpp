@@ -64,9 +64,6 @@ class DrawingSurface : public QWidget {
     void Refresh() {
         AddOverlayChanges(changed_, shownItems_, items_);
         shownItems_ = items_;
-        // At a fractional scale Qt rounds the edges of an update area to
-        // device pixels its own way; one pixel more on each side makes sure
-        // the whole block of every changed pixel is painted.
         TakeChangedPixels();
         const QRegion area = changed_.Take();
         if (!area.isEmpty()) update(area);
@@ -115,12 +112,15 @@ class DrawingSurface : public QWidget {
     }
 
     // Adds the boxes of raster pixels that differ from those last shown,
-    // which become the ones shown. The raster names boxes that hold every change;
-    // within each the rows are compared, since a drag step clears and
-    // repaints much more than it changes.
+    // which become the ones shown. The raster names boxes that hold every
+    // change; within each the rows are compared, since a drag step clears
+    // and repaints much more than it changes.
     void TakeChangedPixels() {
         for (const canvas::PixelBox& candidates : raster_.TakeChangedBoxes()) {
             const QRect box = TakeChangedPixelsIn(candidates);
+            // At a fractional scale Qt rounds the edges of an update area to
+            // device pixels its own way; one pixel more on each side makes
+            // sure the whole block of every changed pixel is painted.
             if (!box.isEmpty()) changed_.AddBox(box.adjusted(-1, -1, 1, 1));
         }
     }
