@@ -15,7 +15,8 @@ const kSteps = 3000;
 const kWarmUp = 300;
 
 function desktopStepMicroseconds() {
-  const json = execFileSync(desktopBench, ["--benchmark_format=json", "--benchmark_repetitions=3",
+  const json = execFileSync(desktopBench, ["--benchmark_filter=BM_DragStepLargestBand/",
+    "--benchmark_format=json", "--benchmark_repetitions=3",
     "--benchmark_report_aggregates_only=true"], {
     encoding: "utf8", env: {...process.env, QT_QPA_PLATFORM: "offscreen"}, stdio: ["ignore", "pipe", "ignore"],
   });

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "changed_area.h"
+#include "device_image.h"
 #include "device_pixels.h"
 #include "overlay_view.h"
 #include "raster_view.h"
@@ -60,22 +62,24 @@ class DrawingSurface : public QWidget {
     // Paints again only what changed since the last refresh: the raster
     // pixels that differ from those last shown and the items that moved.
     void Refresh() {
-        QRegion changed = ChangedOverlayArea(shownItems_, items_);
+        AddOverlayChanges(changed_, shownItems_, items_);
         shownItems_ = items_;
-        // At a fractional scale Qt rounds the edges of an update area to
-        // device pixels its own way; one pixel more on each side makes sure
-        // the whole block of every changed pixel is painted.
-        for (const QRect& pixels : TakeChangedPixels())
-            changed += pixels.adjusted(-1, -1, 1, 1);
-        if (!changed.isEmpty()) update(changed);
+        TakeChangedPixels();
+        const QRegion area = changed_.Take();
+        if (!area.isEmpty()) update(area);
     }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        for (const QRect& area : event->region())
-            view_.Paint(painter, area);
-        PaintOverlayItems(painter, items_, event->region());
+        const DeviceImage device = DeviceImageOf(painter);
+        if (device.image != nullptr) {
+            view_.Fill(device, painter.deviceTransform());
+        } else {
+            for (const QRect& area : event->region())
+                view_.Paint(painter, area);
+        }
+        overlay_.Paint(painter, device, items_, event->region());
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -106,17 +110,18 @@ class DrawingSurface : public QWidget {
                 SurfacePixelAt(device.y(), placement.origin.y(), placement.scale)};
     }
 
-    // The boxes of raster pixels that differ from those last shown, which
-    // become the ones shown. The raster names boxes that hold every change;
-    // within each the rows are compared, since a drag step clears and
-    // repaints much more than it changes.
-    QRegion TakeChangedPixels() {
-        QRegion changed;
+    // Adds the boxes of raster pixels that differ from those last shown,
+    // which become the ones shown. The raster names boxes that hold every
+    // change; within each the rows are compared, since a drag step clears
+    // and repaints much more than it changes.
+    void TakeChangedPixels() {
         for (const canvas::PixelBox& candidates : raster_.TakeChangedBoxes()) {
             const QRect box = TakeChangedPixelsIn(candidates);
-            if (!box.isEmpty()) changed += box;
+            // At a fractional scale Qt rounds the edges of an update area to
+            // device pixels its own way; one pixel more on each side makes
+            // sure the whole block of every changed pixel is painted.
+            if (!box.isEmpty()) changed_.AddBox(box.adjusted(-1, -1, 1, 1));
         }
-        return changed;
     }
 
     QRect TakeChangedPixelsIn(const canvas::PixelBox& candidates) {
@@ -167,9 +172,11 @@ class DrawingSurface : public QWidget {
     // block up to date before anything is painted.
     const QImage image_;
     RasterView view_;
+    OverlayPainter overlay_;
     // What the screen shows, to find what a handler changed.
     std::vector<canvas::Rgb> shownPixels_;
     canvas::OverlayItems shownItems_;
+    ChangedArea changed_;
 };
 
 DrawingArea::DrawingArea(canvas::RasterLayer& raster, const canvas::OverlayItems& items,

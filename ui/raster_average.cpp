@@ -56,7 +56,7 @@ int Channel(double sum, double weight) {
 }  // namespace
 
 void AverageRaster(const QImage& raster, const QRect& device, double scale, QPointF origin,
-                   QImage& out) {
+                   uchar* out, qsizetype stride) {
     const Footprints columns =
         FootprintsAlong(device.left(), device.width(), origin.x(), scale, raster.width());
     const Footprints rows =
@@ -81,7 +81,7 @@ void AverageRaster(const QImage& raster, const QRect& device, double scale, QPoi
         }
     }
     for (int j = 0; j < device.height(); ++j) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(j));
+        auto* line = reinterpret_cast<QRgb*>(out + j * stride);
         const auto rowsFrom = rows.starts[static_cast<std::size_t>(j)];
         const auto rowsTo = rows.starts[static_cast<std::size_t>(j) + 1];
         double rowWeight = 0;

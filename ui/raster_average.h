@@ -11,9 +11,10 @@ namespace ui {
 // raster area it covers, each raster pixel weighted by how much of it lies
 // there. No line or mark of the raster drops out, and the mean depends only
 // on the device pixel, so that a part painted alone matches the whole.
-// Fills the top left of `out` with the device pixels `device`, for a raster
-// whose top left edge lies at the device coordinate `origin`.
+// Writes the device pixels of `device` from `out` on, a row every `stride`
+// bytes, for a raster whose top left edge lies at the device coordinate
+// `origin`.
 void AverageRaster(const QImage& raster, const QRect& device, double scale, QPointF origin,
-                   QImage& out);
+                   uchar* out, qsizetype stride);
 
 }  // namespace ui

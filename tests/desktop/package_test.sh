@@ -24,7 +24,8 @@ field() { dpkg-deb -f "$package" "$1"; }
 [[ $(field Package) == inscribed-angle ]] || fail "the package is called '$(field Package)'"
 [[ $(field Version) == "$version" ]] || fail "the package's version is '$(field Version)'"
 depends=$(field Depends)
-for needed in fonts-ipafont-gothic fonts-ipafont-mincho qt6-qpa-plugins libqt6widgets6 libqt6printsupport6; do
+for needed in fonts-ipafont-gothic fonts-ipafont-mincho qt6-qpa-plugins libqt6widgets6 libqt6printsupport6 \
+    libcups2; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 grep -q qt6-wayland <<<"$(field Recommends)" || fail "Recommends lacks qt6-wayland"
