@@ -121,12 +121,14 @@ std::string XProblem() {
 }
 
 std::string WaylandProblem() {
+    // A compositor that started the program hands it its connection in
+    // WAYLAND_SOCKET. The connection can be taken only once, and it is Qt's.
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) return {};
     const QByteArray given = qgetenv("WAYLAND_DISPLAY");
     const std::string name = "\"" + (given.isEmpty() ? "wayland-0" : given.toStdString()) + "\"";
     // A relative name is a socket in the runtime folder; without that folder
     // the library would print its own complaint.
-    if (!qEnvironmentVariableIsSet("WAYLAND_SOCKET") && !given.startsWith('/') &&
-        qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    if (!given.startsWith('/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         return "XDG_RUNTIME_DIR is not set, where the Wayland display " + name + " would be";
     }
     // The compositor answers a round trip, which Qt's first call waits for.

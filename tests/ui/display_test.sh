@@ -4,7 +4,8 @@
 # all, and displays that cannot work (a socket a crashed server left behind,
 # a TCP display nobody listens on, a malformed name, a platform that does not
 # exist, a Wayland display without a compositor, a stopped X server and a
-# Wayland socket that never answers). Each broken one must end in the
+# Wayland socket that never answers), and a Wayland connection handed over by
+# the compositor that started the program. Each broken one must end in the
 # program's own one-line message and exit code 1, never in Qt's abort, and
 # within its time limit, never in a silent wait.
 set -euo pipefail
@@ -122,4 +123,22 @@ kill -0 "$wayland_pid" 2>/dev/null || fail "the program ended on Wayland: $(grep
 grep -aqF "set_title(\"$caption\")" "$work/wayland.log" || fail "no window titled on Wayland"
 kill "$wayland_pid"
 wait "$wayland_pid" 2>/dev/null || true
+
+# A compositor that starts a program hands it a connection in WAYLAND_SOCKET,
+# which can be taken once: the window must still open on it.
+XDG_RUNTIME_DIR="$work/runtime" XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client python3 -c '
+import os, socket, sys
+connection = socket.socket(socket.AF_UNIX)
+connection.connect(sys.argv[1])
+os.set_inheritable(connection.fileno(), True)
+os.environ["WAYLAND_SOCKET"] = str(connection.fileno())
+os.execv(sys.argv[2], [sys.argv[2]])' "$work/runtime/classroom" "$program" \
+    >/dev/null 2>"$work/handed.log" &
+handed_pid=$!
+wait_until 100 grep -aqF "set_title(\"$caption\")" "$work/handed.log" || true
+kill -0 "$handed_pid" 2>/dev/null ||
+    fail "the program ended on a handed Wayland connection: $(grep -av '^\[' "$work/handed.log" | tail -n 3)"
+grep -aqF "set_title(\"$caption\")" "$work/handed.log" || fail "no window titled on a handed connection"
+kill "$handed_pid"
+wait "$handed_pid" 2>/dev/null || true
 echo "display test passed"
