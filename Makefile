@@ -3,7 +3,9 @@
 # the address and undefined-behaviour sanitizers. Each installs first the
 # Debian packages that it needs and that are missing, and no others.
 #   make install [PREFIX=/usr/local] [DESTDIR=...]   install the program
-#   make deb                                         build the Debian package
+#   make deb                                         build the Debian package into build-deb/
+#   make repo [REPO=...] [REPO_KEY=...]              put it into an apt repository folder,
+#                                                    build-repo/ unless given, signed with REPO_KEY
 #   make web                                         build the web page into build-web/site
 #   make web-run [WEB_PORT=8000]                     build it and serve it on localhost
 #   make screenshot, make web-screenshot             the pictures in docs/
@@ -12,6 +14,9 @@ SANITIZE_BUILD_DIR := build-asan
 WEB_BUILD_DIR := build-web
 WEB_SITE := $(CURDIR)/$(WEB_BUILD_DIR)/site
 WEB_PORT ?= 8000
+DEB_BUILD_DIR := build-deb
+REPO ?= build-repo
+REPO_KEY ?=
 JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 
@@ -22,7 +27,7 @@ CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINSCRIBED_ANG
 # The sub-makes of the build would announce every folder they enter.
 BUILD = cmake --build $(1) -j $(JOBS) $(2) -- --no-print-directory
 
-.PHONY: run test bench screenshot web-screenshot install deb web web-run build-program build \
+.PHONY: run test bench screenshot web-screenshot install deb repo web web-run build-program build \
 	build-sanitize
 
 build-program:
@@ -66,14 +71,19 @@ test: build
 install: build-program
 	@cmake --install $(BUILD_DIR)
 
-deb: build-program
+deb:
 	@tools/install-packages deb
-	@cd $(BUILD_DIR) && cpack -G DEB >/dev/null && ls "$$PWD"/*.deb
+	@tools/build-deb $(DEB_BUILD_DIR)
+
+repo:
+	@tools/install-packages repo
+	@package=$$(tools/build-deb $(DEB_BUILD_DIR)) && tools/make-repo $(REPO) "$$package" $(REPO_KEY)
 
 bench: build
 	@$(BUILD_DIR)/bench/inscribed_angle_bench
 	@$(BUILD_DIR)/bench/inscribed_angle_drag_bench
 	@bench/on_x_server.sh $(BUILD_DIR)
+	@node bench/web_drag_bench.mjs $(WEB_SITE) $(BUILD_DIR)/bench/inscribed_angle_drag_bench
 
 screenshot: build
 	@tools/screenshot $(BUILD_DIR)/inscribed-angle docs/startup.png

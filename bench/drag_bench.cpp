@@ -1,8 +1,13 @@
 // One drag step of P as the user causes it: a mouse move delivered to the
-// drawing surface, the model step, the repaint of the raster with the arc band
-// on at the largest radius, and the widget's repaint of what changed. On an X
-// server (QT_QPA_PLATFORM=xcb, as bench/on_x_server.sh runs it) each step also
-// waits until the server has taken the new pixels.
+// drawing surface, the model step, the repaint of the raster and the widget's
+// repaint of what changed. On an X server (QT_QPA_PLATFORM=xcb, as
+// bench/on_x_server.sh runs it) each step also waits until the server has
+// taken the new pixels.
+//
+// Beside it, in the same run, the floor: the smallest Qt widget that does
+// the same kind of work, a point and two short lines moved per step with only
+// their boxes repainted. The run ends with each case's time as a multiple of
+// the floor's, one line each, from the medians when repetitions are asked for.
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +16,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "model/figure_state.h"
+#include "resident_memory.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -23,6 +37,12 @@ void SendMouse(QWidget* surface, QEvent::Type type, QPointF at, Qt::MouseButtons
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
                       Qt::NoModifier);
     QApplication::sendEvent(surface, &event);
+}
+
+void Drag(QWidget* surface, QPointF from, QPointF to) {
+    SendMouse(surface, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    SendMouse(surface, QEvent::MouseMove, to, Qt::LeftButton);
+    SendMouse(surface, QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
 struct PaintCounter : QObject {
@@ -43,57 +63,262 @@ void WaitForXServer() {
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
+// P swings back and forth over the far arc, a degree a step, so every step
+// moves the chords and repaints the inscribed angle's mark.
+class Swing {
+  public:
+    double Next() {
+        angle_ += step_;
+        if (angle_ > 200 || angle_ < 20) step_ = -step_;
+        return angle_;
+    }
+
+  private:
+    double angle_ = 110;
+    double step_ = 1;
+};
+
 QPointF OnCircle(const model::FigureState& state, double angle) {
     const model::Point point = model::PlacePoint(state, angle);
     return {point.x, point.y};
 }
 
-void BM_DragStepOfP(benchmark::State& bench) {
-    ui::MainWindow window;
-    window.show();
-    QApplication::processEvents();
-    QWidget* surface = window.drawingArea()->surface();
-    PaintCounter paints;
-    surface->installEventFilter(&paints);
-    window.panel().widget<QCheckBox>("arcBandBox")->click();
-
-    // Radius 274: the handle dragged to its last accepted position.
-    SendMouse(surface, QEvent::MouseButtonPress, QPointF(675, 75), Qt::LeftButton);
-    SendMouse(surface, QEvent::MouseMove, QPointF(699, 75), Qt::LeftButton);
-    SendMouse(surface, QEvent::MouseButtonRelease, QPointF(699, 75), Qt::NoButton);
-    const model::FigureState& state = window.figure();
-    if (state.radius != 274) bench.SkipWithError("radius handle did not reach 274");
-
-    const QPointF grab(state.pX, state.pY);
-    SendMouse(surface, QEvent::MouseButtonPress, grab, Qt::LeftButton);
-    // P swings back and forth over the far arc, so every step paints all marks.
-    double angle = 110;
-    double step = 1;
-    for (auto _ : bench) {
-        angle += step;
-        if (angle > 200 || angle < 20) step = -step;
-        SendMouse(surface, QEvent::MouseMove, OnCircle(state, angle), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        WaitForXServer();
-    }
-    SendMouse(surface, QEvent::MouseButtonRelease, grab, Qt::NoButton);
+void Label(benchmark::State& bench, const QWidget& window) {
     bench.SetLabel(QStringLiteral("%1, scale %2")
                        .arg(QGuiApplication::platformName())
                        .arg(window.devicePixelRatioF())
                        .toStdString());
+}
+
+struct ShownWindow {
+    ShownWindow() {
+        window.show();
+        QApplication::processEvents();
+        WaitForXServer();
+    }
+    QWidget* surface() const { return window.drawingArea()->surface(); }
+    ui::MainWindow window;
+};
+
+// Radius 274, the largest: the handle dragged to its last accepted position,
+// with the arc band on.
+void LargestBand(ShownWindow& shown, benchmark::State& bench) {
+    shown.window.panel().widget<QCheckBox>("arcBandBox")->click();
+    Drag(shown.surface(), QPointF(675, 75), QPointF(699, 75));
+    if (shown.window.figure().radius != 274) bench.SkipWithError("radius handle did not reach 274");
+}
+
+// Everything a lesson may leave on the drawing area at once: memo ink, five
+// straight lines across the circle and five traces of P.
+void FullDrawingArea(ShownWindow& shown) {
+    ui::MainWindow& window = shown.window;
+    QWidget* surface = shown.surface();
+    window.panel().widget<QPushButton>("memoButton")->click();
+    for (int k = 0; k < 6; ++k)
+        Drag(surface, QPointF(120 + 40 * k, 520), QPointF(260 + 40 * k, 140));
+    window.panel().widget<QPushButton>("memoButton")->click();
+    window.panel().widget<QPushButton>("lineButton")->click();
+    for (int k = 0; k < 5; ++k)
+        Drag(surface, QPointF(60, 80 + 110 * k), QPointF(800, 560 - 90 * k));
+    window.panel().widget<QPushButton>("lineButton")->click();
+    const model::FigureState& state = window.figure();
+    for (double angle : {60.0, 90.0, 120.0, 150.0, 180.0}) {
+        Drag(surface, QPointF(state.pX, state.pY), OnCircle(state, angle));
+        window.panel().widget<QPushButton>("leaveTraceButton")->click();
+    }
+}
+
+// Drags P for as long as the benchmark runs.
+void DragP(ShownWindow& shown, benchmark::State& bench) {
+    QWidget* surface = shown.surface();
+    PaintCounter paints;
+    surface->installEventFilter(&paints);
+    const model::FigureState& state = shown.window.figure();
+    const QPointF grab(state.pX, state.pY);
+    SendMouse(surface, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    Swing swing;
+    for (auto _ : bench) {
+        SendMouse(surface, QEvent::MouseMove, OnCircle(state, swing.Next()), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        WaitForXServer();
+    }
+    SendMouse(surface, QEvent::MouseButtonRelease, grab, Qt::NoButton);
+    Label(bench, shown.window);
     bench.counters["paints_per_step"] = static_cast<double>(paints.count) / bench.iterations();
     bench.counters["steps_per_second"] =
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DragStepOfP)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_DragStepStartupFigure(benchmark::State& bench) {
+    ShownWindow shown;
+    DragP(shown, bench);
+}
+BENCHMARK(BM_DragStepStartupFigure)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_DragStepLargestBand(benchmark::State& bench) {
+    ShownWindow shown;
+    LargestBand(shown, bench);
+    DragP(shown, bench);
+}
+BENCHMARK(BM_DragStepLargestBand)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_DragStepFullDrawingArea(benchmark::State& bench) {
+    ShownWindow shown;
+    LargestBand(shown, bench);
+    FullDrawingArea(shown);
+    DragP(shown, bench);
+}
+BENCHMARK(BM_DragStepFullDrawingArea)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A long lesson's worth of dragging: what the process holds must not grow.
+void BM_MemoryOverLongDrag(benchmark::State& bench) {
+    ShownWindow shown;
+    FullDrawingArea(shown);
+    QWidget* surface = shown.surface();
+    const model::FigureState& state = shown.window.figure();
+    SendMouse(surface, QEvent::MouseButtonPress, QPointF(state.pX, state.pY), Qt::LeftButton);
+    Swing swing;
+    for (int i = 0; i < 1000; ++i) {
+        SendMouse(surface, QEvent::MouseMove, OnCircle(state, swing.Next()), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    WaitForXServer();
+    const long before = ResidentKib();
+    for (auto _ : bench) {
+        SendMouse(surface, QEvent::MouseMove, OnCircle(state, swing.Next()), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        WaitForXServer();
+    }
+    Label(bench, shown.window);
+    bench.counters["rss_kib"] = static_cast<double>(ResidentKib());
+    bench.counters["rss_growth_kib"] = static_cast<double>(ResidentKib() - before);
+}
+BENCHMARK(BM_MemoryOverLongDrag)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(100000);
+
+// The floor: a plain widget of the surface's size that moves a 4-pixel
+// circle and two 40-pixel lines a step, as wide as the chords, and repaints
+// only their old and new boxes.
+class FloorWidget : public QWidget {
+  public:
+    FloorWidget() {
+        setFixedSize(874, 626);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void MoveTo(QPointF at) {
+        update(Box());
+        at_ = at;
+        update(Box());
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        for (const QRect& area : event->region())
+            painter.fillRect(area, Qt::white);
+        painter.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(at_, at_ + QPointF(40, 0));
+        painter.drawLine(at_, at_ + QPointF(0, 40));
+        painter.setPen(QPen(Qt::blue, 1));
+        painter.drawEllipse(at_, 2, 2);
+    }
+
+  private:
+    QRect Box() const { return QRectF(at_, QSizeF(40, 40)).toAlignedRect().adjusted(-5, -5, 5, 5); }
+    QPointF at_{300, 300};
+};
+
+void BM_Floor(benchmark::State& bench) {
+    FloorWidget floor;
+    floor.show();
+    QApplication::processEvents();
+    WaitForXServer();
+    model::FigureState circle;
+    model::SetStartupFigure(circle);
+    Swing swing;
+    for (auto _ : bench) {
+        floor.MoveTo(OnCircle(circle, swing.Next()));
+        QCoreApplication::processEvents();
+        WaitForXServer();
+    }
+    Label(bench, floor);
+    bench.counters["steps_per_second"] =
+        benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Reports as the console does, then each case against the floor.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool repeated = run.repetitions > 1;
+            const bool chosen =
+                repeated ? run.aggregate_name == "median" : run.run_type == Run::RT_Iteration;
+            if (run.error_occurred || !chosen) continue;
+            const std::string& name = run.run_name.function_name;
+            times_[name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            labels_[name] = run.report_label;
+            if (run.counters.count("rss_growth_kib") != 0) {
+                std::printf("memory over %lld drag steps (%s): %.0f KiB resident, grew %.0f KiB\n",
+                            static_cast<long long>(run.iterations), run.report_label.c_str(),
+                            run.counters.at("rss_kib").value,
+                            run.counters.at("rss_growth_kib").value);
+            }
+        }
+    }
+
+    void PrintRatios() const {
+        const auto floor = times_.find("BM_Floor");
+        if (floor == times_.end()) return;
+        const std::pair<const char*, const char*> cases[] = {
+            {"BM_DragStepStartupFigure", "the start-up figure"},
+            {"BM_DragStepLargestBand", "radius 274, band on"},
+            {"BM_DragStepFullDrawingArea", "radius 274, band on, five lines, five traces, ink"}};
+        const Times& unit = floor->second;
+        for (const auto& [name, what] : cases) {
+            const auto found = times_.find(name);
+            if (found == times_.end()) continue;
+            const Times& step = found->second;
+            std::printf(
+                "drag step, %s (%s): %.2f x the floor (%.0f and %.0f us a step, of it %.0f and "
+                "%.0f us on this process's CPU; %.0f and %.0f steps/s)\n",
+                what, labels_.at(name).c_str(), step.real / unit.real, step.real, unit.real,
+                step.cpu, unit.cpu, 1e6 / step.real, 1e6 / unit.real);
+        }
+    }
+
+  private:
+    struct Times {
+        double real;
+        double cpu;
+    };
+    std::map<std::string, Times> times_;
+    std::map<std::string, std::string> labels_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // Another format asked for (JSON for a script) gets the library's own
+    // reporter, without the ratio lines.
+    const bool console = std::none_of(argv, argv + argc, [](const char* argument) {
+        return std::string_view(argument).starts_with("--benchmark_format=") &&
+               std::string_view(argument) != "--benchmark_format=console";
+    });
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (console) {
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.PrintRatios();
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }

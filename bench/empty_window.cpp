@@ -4,14 +4,12 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "peer_window.h"
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
-    window.setFixedSize(1014, 700);
-    QPalette background = window.palette();
-    background.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
-    window.setPalette(background);
-    window.setAutoFillBackground(true);
+    DressAsTheProgram(window);
     window.show();
     return application.exec();
 }

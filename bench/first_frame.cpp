@@ -1,6 +1,7 @@
 // Time from starting a program to a given pixel of its window showing a given
 // colour on the X server, as a user sees it: exec, map, first frame.
-// first_frame X Y RRGGBB PROGRAM [ARGUMENTS...] prints the milliseconds.
+// first_frame X Y RRGGBB PROGRAM [ARGUMENTS...] prints the milliseconds and
+// the program's resident memory at that moment, in KiB.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+#include "resident_memory.h"
 
 namespace {
 
@@ -77,10 +80,11 @@ int main(int argc, char** argv) {
     while (window != XCB_WINDOW_NONE && PixelOf(connection, window, x, y) != colour) {
     }
     const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const long resident = ResidentKib(std::to_string(child));
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(connection);
     if (window == XCB_WINDOW_NONE) return 1;
-    std::printf("%.1f\n", elapsed);
+    std::printf("%.1f %ld\n", elapsed, resident);
     return 0;
 }

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# The measurements that need a real display server, on a private Xvfb:
-# - the drag-step benchmark at scale 1 and 2, each step paying for pushing its
-#   pixels to the server;
+# The measurements that need a real display server, on a private Xvfb, each
+# beside its reference in the same run (the machine is shared and noisy: only
+# same-run ratios count):
+# - the drag step at scale 1 and 2, each step paying for pushing its pixels
+#   to the server, against the floor, a plain widget doing the least of the
+#   same work; repetitions interleaved, medians;
+# - the resident memory over a long drag;
 # - start-up to the first frame: from exec until the blue central mark is on
-#   the screen, beside an empty Qt window of the same size until its
-#   background is; medians of alternating runs.
+#   the screen, beside a window with one Japanese label and one button and an
+#   empty Qt window of the same size until their background is; and the
+#   resident memory at that moment; medians of alternating runs.
 # bench/on_x_server.sh build
 set -euo pipefail
 source "$(dirname "$0")/../tests/support/private_display.sh"
 
 build=$1
+drag_repetitions=7
 startup_runs=15
 begin_on_private_display
 
@@ -19,17 +25,24 @@ start_private_display "$work" "$work/xvfb.log" 2560x1600x24 ||
 
 for scale in 1 2; do
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$build/bench/inscribed_angle_drag_bench" \
-        --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-        --benchmark_color=false 2>/dev/null | grep -E 'median'
+        --benchmark_filter='DragStep|Floor' --benchmark_repetitions=$drag_repetitions \
+        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+        2>/dev/null | grep -E '^drag step'
 done
+QT_QPA_PLATFORM=xcb "$build/bench/inscribed_angle_drag_bench" --benchmark_filter=MemoryOverLongDrag \
+    2>/dev/null | grep -E '^memory'
 
 # The central mark below O: canvas (425, 335), 18 and 58 pixels into the
-# client area; the same place for the peer's background.
+# client area; the same place for the peers' background.
 # A run whose window never showed leaves no figure and is not counted.
 for _ in $(seq "$startup_runs"); do
     "$build/bench/first_frame" 443 393 0000FF "$build/inscribed-angle" 2>/dev/null >>"$work/program" || true
-    "$build/bench/first_frame" 443 393 C0FFC0 "$build/bench/empty_window" 2>/dev/null >>"$work/peer" || true
+    "$build/bench/first_frame" 443 393 C0FFC0 "$build/bench/one_label_window" 2>/dev/null >>"$work/label" || true
+    "$build/bench/first_frame" 443 393 C0FFC0 "$build/bench/empty_window" 2>/dev/null >>"$work/empty" || true
 done
-median() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-awk -v p="$(median "$work/program")" -v e="$(median "$work/peer")" 'BEGIN {
-    printf "start-up to the first frame: %.1f ms, an empty Qt window %.1f ms: %.2f x (goal at most 1.3 x)\n", p, e, p / e }'
+# The median of column $2 of file $1.
+median() { cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+awk -v p="$(median "$work/program" 1)" -v l="$(median "$work/label" 1)" -v e="$(median "$work/empty" 1)" 'BEGIN {
+    printf "start-up to the first frame: %.1f ms, %.2f x the one-label window (%.1f ms), %.2f x an empty Qt window (%.1f ms)\n", p, p / l, l, p / e, e }'
+awk -v p="$(median "$work/program" 2)" -v l="$(median "$work/label" 2)" -v e="$(median "$work/empty" 2)" 'BEGIN {
+    printf "memory at the first frame: %.1f MiB, %.2f x the one-label window (%.1f MiB), %.2f x an empty Qt window (%.1f MiB)\n", p / 1024, p / l, l / 1024, p / e, e / 1024 }'

@@ -119,6 +119,14 @@ void CopyRows(const std::vector<Rgb>& from, std::vector<Rgb>& to, const PixelBox
     }
 }
 
+void FillRows(std::vector<Rgb>& to, const PixelBox& box, Rgb colour) {
+    for (int y = box.top; y < box.bottom; ++y) {
+        const auto start =
+            static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * kRasterWidth + box.left);
+        std::fill_n(to.begin() + start, box.right - box.left, colour);
+    }
+}
+
 }  // namespace
 
 Rgb PaletteRgb(model::PaletteIndex index) {
@@ -140,7 +148,12 @@ Rgb PaletteRgb(model::PaletteIndex index) {
     }
 }
 
-RasterLayer::RasterLayer() : pixels_(kPixelCount, kWhiteRgb), background_(kPixelCount, kWhiteRgb) {}
+RasterLayer::RasterLayer() : pixels_(kPixelCount, kWhiteRgb) {}
+
+const Rgb* RasterLayer::background() const {
+    if (background_.empty()) background_.assign(kPixelCount, kWhiteRgb);
+    return background_.data();
+}
 
 bool RasterLayer::Step::operator==(const Step& other) const {
     // Not std::bit_cast: the web build's standard library lacks it.
@@ -157,7 +170,11 @@ bool RasterLayer::Step::operator==(const Step& other) const {
 }
 
 void RasterLayer::ClearPainted() const {
-    CopyRows(background_, pixels_, painted_);
+    if (background_.empty()) {
+        FillRows(pixels_, painted_, kWhiteRgb);
+    } else {
+        CopyRows(background_, pixels_, painted_);
+    }
     AddBox(changed_, painted_);
     painted_ = {};
     sinceBase_.clear();

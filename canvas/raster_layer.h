@@ -70,7 +70,7 @@ class RasterLayer {
         Settle();
         return pixels_.data();
     }
-    const Rgb* background() const { return background_.data(); }
+    const Rgb* background() const;
 
     // Boxes that hold every pixel changed since the last call; the window
     // puts only those on the screen.
@@ -110,7 +110,9 @@ class RasterLayer {
     // The pixels are what the steps made of them; reading them paints the
     // steps still owed first, hence mutable.
     mutable std::vector<Rgb> pixels_;
-    std::vector<Rgb> background_;
+    // White throughout, and held by nothing, until the first snapshot or
+    // the first look at it.
+    mutable std::vector<Rgb> background_;
     std::int16_t drawWidth_ = 1;
     mutable BorderFill borderFill_;
     mutable std::vector<PixelBox> changed_;

@@ -54,6 +54,24 @@ bool LessonWindow::StepKeySelection(int sign, bool large) {
     return true;
 }
 
+std::optional<model::Point> LessonWindow::keySelectionPlace() const {
+    if (tools_.tool != Tool::kFigure) return std::nullopt;
+    switch (keySelection_) {
+        case model::DragTarget::kP:
+            return model::Point{state_.pX, state_.pY};
+        case model::DragTarget::kA:
+            return model::Point{state_.aX, state_.aY};
+        case model::DragTarget::kB:
+            return model::Point{state_.bX, state_.bY};
+        case model::DragTarget::kHandle: {
+            const canvas::ShapeItem& handle = items_.radiusHandle;
+            return model::Point{handle.left + handle.width / 2, handle.top + handle.height / 2};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
 std::optional<model::PointerPosition> LessonWindow::KeyStepTarget(int steps) const {
     switch (keySelection_) {
         case model::DragTarget::kP:

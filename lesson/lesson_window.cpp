@@ -1,5 +1,7 @@
 #include "lesson_window.h"
 
+#include <cmath>
+
 #include "canvas/overlay_placement.h"
 #include "canvas/redraw_figure.h"
 
@@ -92,6 +94,39 @@ void LessonWindow::ResetFigure() {
     for (canvas::TraceItems& trace : items_.traces)
         canvas::ParkTrace(trace, canvas::kResetTraceLabelPark);
     model::SetStartupFigure(state_);
+    RedrawFigure();
+}
+
+FigureLink LessonWindow::figureLink() const {
+    return {.angleP = state_.angleP,
+            .angleA = state_.angleA,
+            .angleB = state_.angleB,
+            .turnsA = state_.turnsA,
+            .turnsB = state_.turnsB,
+            .radius = state_.radius,
+            .inscribedShown = panel_.inscribedBox.Ticked(),
+            .centralShown = panel_.centralBox.Ticked(),
+            .arcBandShown = panel_.arcBandBox.Ticked(),
+            .gridShown = tools_.gridShown,
+            .auxiliaryLineShown = panel_.auxiliaryLineBox.Ticked()};
+}
+
+void LessonWindow::OpenFigure(const FigureLink& link) {
+    ResetFigure();
+    panel_.inscribedBox.SetValue(link.inscribedShown ? 1 : 0);
+    panel_.centralBox.SetValue(link.centralShown ? 1 : 0);
+    panel_.arcBandBox.SetValue(link.arcBandShown ? 1 : 0);
+    panel_.auxiliaryLineBox.SetValue(link.auxiliaryLineShown ? 1 : 0);
+    if (tools_.gridShown != link.gridShown) ToggleGrid();
+    state_.angleP = link.angleP;
+    state_.angleA = link.angleA;
+    state_.angleB = link.angleB;
+    state_.turnsA = link.turnsA;
+    state_.turnsB = link.turnsB;
+    // The handle and the radius as a drag of the handle sets them together.
+    state_.handleX = static_cast<float>(state_.centerX) + link.radius;
+    state_.radius = std::fabs(state_.centerX - state_.handleX);
+    state_.handleY = state_.centerY - state_.radius;
     RedrawFigure();
 }
 

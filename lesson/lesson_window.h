@@ -9,6 +9,7 @@
 #include "canvas/angle_mark_painter.h"
 #include "canvas/overlay_items.h"
 #include "canvas/raster_layer.h"
+#include "figure_link.h"
 #include "front_end.h"
 #include "model/angle_readouts.h"
 #include "model/figure_state.h"
@@ -47,6 +48,15 @@ class LessonWindow {
     bool StepKeySelection(int sign, bool large);
     // What the steps move: P, A, B, the handle, or nothing yet.
     const model::DragTarget& keySelection() const { return keySelection_; }
+    // Where the selection lies while the figure tool is on: its point, or
+    // the middle of the radius handle.
+    std::optional<model::Point> keySelectionPlace() const;
+
+    // The figure as a link carries it, and the lesson opened at a link's
+    // figure: a reset, then the link's display switches and figure, drawn
+    // as a drag to it leaves them (lesson_window.cpp).
+    FigureLink figureLink() const;
+    void OpenFigure(const FigureLink& link);
 
     // The print system's answer for the page sent last (printing.cpp).
     // Taken, the page's name and its raster, as they were when it was sent,

@@ -34,12 +34,13 @@ void SetApplicationIdentity() {
 
 CommandLine ReadCommandLine(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(
-        "円周角の定理を示す授業用のウィンドウ。\n"
-        "A classroom demonstration of the inscribed angle theorem."));
+    parser.setApplicationDescription(
+        QString::fromUtf8("円周角の定理を示す授業用のウィンドウ。\n"
+                          "A classroom demonstration of the inscribed angle theorem."));
     // Qt's own help option also offers --help-all for Qt's options, which are
     // not read: the line is parsed before Qt starts.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -68,8 +69,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         return {.exitCode = 0};
     }
     if (parser.isSet(version)) {
-        Print(stdout, name + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
-                          QLatin1Char('\n'));
+        Print(stdout,
+              name + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return {.exitCode = 0};
     }
     return {.exitCode = std::nullopt, .fitScreen = parser.isSet(fitScreen)};

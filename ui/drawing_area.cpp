@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "changed_area.h"
+#include "device_image.h"
 #include "device_pixels.h"
 #include "overlay_view.h"
 #include "raster_view.h"
@@ -60,22 +62,24 @@ class DrawingSurface : public QWidget {
     // Paints again only what changed since the last refresh: the raster
     // pixels that differ from those last shown and the items that moved.
     void Refresh() {
-        QRegion changed = ChangedOverlayArea(shownItems_, items_);
+        AddOverlayChanges(changed_, shownItems_, items_);
         shownItems_ = items_;
-        // At a fractional scale Qt rounds the edges of an update area to
-        // device pixels its own way; one pixel more on each side makes sure
-        // the whole block of every changed pixel is painted.
-        for (const QRect& pixels : TakeChangedPixels())
-            changed += pixels.adjusted(-1, -1, 1, 1);
-        if (!changed.isEmpty()) update(changed);
+        TakeChangedPixels();
+        const QRegion area = changed_.Take();
+        if (!area.isEmpty()) update(area);
     }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        for (const QRect& area : event->region())
-            view_.Paint(painter, area);
-        PaintOverlayItems(painter, items_, event->region());
+        const DeviceImage device = DeviceImageOf(painter);
+        if (device.image != nullptr) {
+            view_.Fill(device, painter.deviceTransform());
+        } else {
+            for (const QRect& area : event->region())
+                view_.Paint(painter, area);
+        }
+        overlay_.Paint(painter, device, items_, event->region());
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -92,32 +96,32 @@ class DrawingSurface : public QWidget {
     void Deliver(const std::function<void(const PointerEvent&)>& handler, QMouseEvent* event,
                  std::int16_t button) {
         if (!handler) return;
-        const QPointF at = SurfacePixel(event->position());
+        const QPointF at = SurfacePixel(*event);
         handler({button, ShiftCode(event->modifiers()), static_cast<float>(at.x()),
                  static_cast<float>(at.y())});
     }
 
     // The surface pixel shown under the pointer's device pixel; at scale 1
     // simply the pixel the position lies in.
-    QPointF SurfacePixel(QPointF position) const {
-        const double scale = devicePixelRatioF();
-        const QPointF origin = mapTo(window(), QPointF(0, 0)) * scale;
-        const QPointF device = (position * scale) + origin;
-        return {SurfacePixelAt(device.x(), origin.x(), scale),
-                SurfacePixelAt(device.y(), origin.y(), scale)};
+    QPointF SurfacePixel(const QMouseEvent& event) const {
+        const DevicePlacement placement = PlacementOnDevice(*this);
+        const QPointF device = PointerOnDevice(*this, event, placement);
+        return {SurfacePixelAt(device.x(), placement.origin.x(), placement.scale),
+                SurfacePixelAt(device.y(), placement.origin.y(), placement.scale)};
     }
 
-    // The boxes of raster pixels that differ from those last shown, which
-    // become the ones shown. The raster names boxes that hold every change;
-    // within each the rows are compared, since a drag step clears and
-    // repaints much more than it changes.
-    QRegion TakeChangedPixels() {
-        QRegion changed;
+    // Adds the boxes of raster pixels that differ from those last shown,
+    // which become the ones shown. The raster names boxes that hold every
+    // change; within each the rows are compared, since a drag step clears
+    // and repaints much more than it changes.
+    void TakeChangedPixels() {
         for (const canvas::PixelBox& candidates : raster_.TakeChangedBoxes()) {
             const QRect box = TakeChangedPixelsIn(candidates);
-            if (!box.isEmpty()) changed += box;
+            // At a fractional scale Qt rounds the edges of an update area to
+            // device pixels its own way; one pixel more on each side makes
+            // sure the whole block of every changed pixel is painted.
+            if (!box.isEmpty()) changed_.AddBox(box.adjusted(-1, -1, 1, 1));
         }
-        return changed;
     }
 
     QRect TakeChangedPixelsIn(const canvas::PixelBox& candidates) {
@@ -168,9 +172,11 @@ class DrawingSurface : public QWidget {
     // block up to date before anything is painted.
     const QImage image_;
     RasterView view_;
+    OverlayPainter overlay_;
     // What the screen shows, to find what a handler changed.
     std::vector<canvas::Rgb> shownPixels_;
     canvas::OverlayItems shownItems_;
+    ChangedArea changed_;
 };
 
 DrawingArea::DrawingArea(canvas::RasterLayer& raster, const canvas::OverlayItems& items,

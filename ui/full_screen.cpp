@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include "main_window.h"
+#include "shrunk_window.h"
 
 namespace ui {
 
@@ -16,22 +17,31 @@ void MainWindow::ConnectFullScreenKeys() {
     connect(leaveFullScreen_, &QShortcut::activated, this, [this] { LeaveFullScreen(); });
 }
 
+// The window on the screen: this one, or the view that shows it shrunk.
+// Either keeps its own size as its base size.
+QWidget& MainWindow::ShownWindow() {
+    if (QGraphicsView* view = ViewShowing(*this)) return *view;
+    return *this;
+}
+
 void MainWindow::ToggleFullScreen() {
-    if (isFullScreen()) {
+    QWidget& shown = ShownWindow();
+    if (shown.isFullScreen()) {
         LeaveFullScreen();
         return;
     }
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    shown.setMinimumSize(0, 0);
+    shown.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     leaveFullScreen_->setEnabled(true);
-    showFullScreen();
+    shown.showFullScreen();
 }
 
 void MainWindow::LeaveFullScreen() {
-    if (!isFullScreen()) return;
+    QWidget& shown = ShownWindow();
+    if (!shown.isFullScreen()) return;
     leaveFullScreen_->setEnabled(false);
-    showNormal();
-    setFixedSize(kClientSize);
+    shown.showNormal();
+    shown.setFixedSize(shown.baseSize());
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -6,6 +6,7 @@
 
 #include "accessible_names.h"
 #include "focus_colour.h"
+#include "lesson/figure_description.h"
 #include "main_window.h"
 
 namespace ui {
@@ -13,39 +14,6 @@ namespace ui {
 namespace {
 
 constexpr int kMarkerRadius = 14;
-
-model::DragTarget SelectionFor(int key) {
-    switch (key) {
-        case Qt::Key_P:
-            return model::DragTarget::kP;
-        case Qt::Key_A:
-            return model::DragTarget::kA;
-        case Qt::Key_B:
-            return model::DragTarget::kB;
-        case Qt::Key_R:
-            return model::DragTarget::kHandle;
-        default:
-            return model::DragTarget::kNone;
-    }
-}
-
-// Where the marker rings the selection: the point, or the middle of the handle.
-std::optional<QPointF> MarkedPlace(const model::FigureState& state,
-                                   const canvas::OverlayItems& items, model::DragTarget selection) {
-    switch (selection) {
-        case model::DragTarget::kP:
-            return QPointF(state.pX, state.pY);
-        case model::DragTarget::kA:
-            return QPointF(state.aX, state.aY);
-        case model::DragTarget::kB:
-            return QPointF(state.bX, state.bY);
-        case model::DragTarget::kHandle:
-            return QPointF(items.radiusHandle.left + items.radiusHandle.width / 2,
-                           items.radiusHandle.top + items.radiusHandle.height / 2);
-        default:
-            return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -55,10 +23,8 @@ class SelectionMarker : public QFocusFrame {
     Q_OBJECT
 
   public:
-    SelectionMarker(QWidget* surface, const model::FigureState& state,
-                    const lesson::ToolState& tools, const canvas::OverlayItems& items,
-                    const model::DragTarget& selection)
-        : QFocusFrame(surface), state_(state), tools_(tools), items_(items), selection_(selection) {
+    SelectionMarker(QWidget* surface, const lesson::LessonWindow& logic)
+        : QFocusFrame(surface), logic_(logic) {
         setGeometry(surface->rect());
         show();
     }
@@ -81,9 +47,10 @@ class SelectionMarker : public QFocusFrame {
 
   private:
     std::optional<QPointF> Place() const {
-        if (!parentWidget()->hasFocus() || tools_.tool != lesson::Tool::kFigure)
-            return std::nullopt;
-        return MarkedPlace(state_, items_, selection_);
+        if (!parentWidget()->hasFocus()) return std::nullopt;
+        const std::optional<model::Point> place = logic_.keySelectionPlace();
+        if (!place) return std::nullopt;
+        return QPointF(place->x, place->y);
     }
 
     // The pixels the ring covers; at a fractional scale one more on each
@@ -96,10 +63,7 @@ class SelectionMarker : public QFocusFrame {
     }
 
     QRect shown_;
-    const model::FigureState& state_;
-    const lesson::ToolState& tools_;
-    const canvas::OverlayItems& items_;
-    const model::DragTarget& selection_;
+    const lesson::LessonWindow& logic_;
 };
 
 KeyboardFigureControl::KeyboardFigureControl(MainWindow& window)
@@ -107,10 +71,10 @@ KeyboardFigureControl::KeyboardFigureControl(MainWindow& window)
     QWidget* surface = window.drawingArea()->surface();
     surface->setFocusPolicy(Qt::StrongFocus);
     surface->installEventFilter(this);
-    marker_ = new SelectionMarker(surface, window.figure(), window.tools(), window.items(),
-                                  window.logic_.keySelection());
+    marker_ = new SelectionMarker(surface, window.logic_);
     NameDrawingArea(surface, [this] {
-        return DescribeFigure(window_.figure(), window_.logic_.keySelection());
+        return QString::fromStdString(
+            lesson::DescribeFigure(window_.figure(), window_.logic_.keySelection()));
     });
 }
 
@@ -137,7 +101,7 @@ bool KeyboardFigureControl::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
         default:
             break;
     }
-    const model::DragTarget selection = SelectionFor(key);
+    const model::DragTarget selection = lesson::KeySelectionFor(key);
     if (selection == model::DragTarget::kNone) return false;
     if (window_.SelectForKeys(selection)) Changed();
     return true;

@@ -4,12 +4,14 @@
 #include <QScreen>
 #include <QTranslator>
 #include <cstdio>
+#include <memory>
 
 #include "command_line.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "qt_dialogs_translation.h"
 #include "screen_fit.h"
+#include "shrunk_window.h"
 #include "windowing_platform.h"
 
 namespace {
@@ -19,7 +21,8 @@ namespace {
 QIcon ApplicationIcon() {
     QIcon icon;
     QDirIterator sizes(QStringLiteral(":/icons"));
-    while (sizes.hasNext()) icon.addFile(sizes.next());
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
     return icon;
 }
 
@@ -32,20 +35,27 @@ int main(int argc, char** argv) {
     const std::string noPlatform = ui::PrepareWindowingPlatform();
     if (!noPlatform.empty()) {
         std::fprintf(stderr,
-                     "inscribed-angle: no display to open the window on (%s); to run without a "
-                     "screen use: xvfb-run make run\n",
+                     "inscribed-angle: no display to open the window on (%s); start it on a "
+                     "desktop, from its menu entry or from a terminal there\n",
                      noPlatform.c_str());
         return 1;
     }
-    if (commandLine.fitScreen) ui::ScaleToFitScreen(argc, argv, ui::MainWindow::kClientSize);
+    const double shrink =
+        commandLine.fitScreen ? ui::ScaleToFitScreen(argc, argv, ui::MainWindow::kClientSize) : 1;
     QApplication application(argc, argv);
     application.setFont(ui::DefaultDialogFont());
     application.setWindowIcon(ApplicationIcon());
     QTranslator qtDialogs;
     ui::InstallQtDialogsTranslation(qtDialogs);
     ui::MainWindow window;
+    std::unique_ptr<ui::ShrunkWindow> shrunk;
+    QWidget* shown = &window;
+    if (shrink < 1) {
+        shrunk = std::make_unique<ui::ShrunkWindow>(window, shrink);
+        shown = shrunk.get();
+    }
     // The window fills the available area, so it starts at its corner.
-    if (commandLine.fitScreen) window.move(window.screen()->availableGeometry().topLeft());
-    window.show();
+    if (commandLine.fitScreen) shown->move(shown->screen()->availableGeometry().topLeft());
+    shown->show();
     return application.exec();
 }

@@ -12,6 +12,11 @@ MainWindow::MainWindow()
     : logic_(*this),
       panel_(*this, logic_.panel(), [this](const std::function<void()>& call) { Run(call); }) {
     setFixedSize(kClientSize);
+    // At a fractional scale Qt asks the window manager to size the window in
+    // steps of one logical pixel, two or three device pixels, counted from
+    // the base size. Counted from the client size they keep the window
+    // exact, also when the manager gives it back from full screen.
+    setBaseSize(kClientSize);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
     setPalette(background);

@@ -67,6 +67,7 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     // layout and sits centred on the panel colour.
     void ToggleFullScreen();
     void LeaveFullScreen();
+    QWidget& ShownWindow();
 
     // Runs a call of the logic, then shows the panel data, the surface and
     // the keys' selection as it left them. A closed window runs none.

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include <variant>
 #include "fonts.h"
 
 namespace ui {
@@ -154,74 +155,142 @@ QRect OnSurface(const QRectF& bounds) {
     return (finite ? surface.intersected(bounds) : surface).toAlignedRect();
 }
 
-// A long slanted chord's bounding box is most of the surface; boxes along
-// it, each a short piece of the line, cover only what it paints.
-constexpr double kLinePiece = 48;
-constexpr int kMostLinePieces = 32;
-
-QRegion Area(const canvas::LineItem& line) {
-    if (!line.visible) return {};
-    const QPointF from(line.x1, line.y1);
-    const QPointF to(line.x2, line.y2);
-    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
-    const int pieces =
-        std::isfinite(length)
-            ? std::clamp(static_cast<int>(std::ceil(length / kLinePiece)), 1, kMostLinePieces)
-            : 1;
-    const double reach = line.borderWidth / 2.0 + kPaintSlack;
-    QRegion area;
-    for (int i = 0; i < pieces; ++i) {
-        const QPointF start = from + (to - from) * (static_cast<double>(i) / pieces);
-        const QPointF end = from + (to - from) * (static_cast<double>(i + 1) / pieces);
-        area += OnSurface(QRectF(start, end).normalized().adjusted(-reach, -reach, reach, reach));
-    }
-    return area;
+double Reach(const canvas::LineItem& line) {
+    return line.borderWidth / 2.0 + kPaintSlack;
 }
 
-// Where an item may paint, in one box, to skip items far from what is
-// being painted.
-QRect Reach(const canvas::LineItem& line) {
-    if (!line.visible) return {};
-    const double reach = line.borderWidth / 2.0 + kPaintSlack;
+QRect Bounds(const canvas::LineItem& line) {
+    const double reach = Reach(line);
     return OnSurface(QRectF(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2))
                          .normalized()
                          .adjusted(-reach, -reach, reach, reach));
 }
-QRect Reach(const canvas::ShapeItem& shape) {
-    return OnSurface(ShapeBounds(shape));
-}
-QRect Reach(const canvas::LabelItem& label) {
-    return OnSurface(LabelBounds(label));
-}
 
-QRegion Area(const canvas::ShapeItem& shape) {
-    return OnSurface(ShapeBounds(shape));
+void AddArea(ChangedArea& area, const canvas::LineItem& line) {
+    if (line.visible) area.AddSegment({line.x1, line.y1}, {line.x2, line.y2}, Reach(line));
 }
-
-QRegion Area(const canvas::LabelItem& label) {
-    return OnSurface(LabelBounds(label));
+void AddArea(ChangedArea& area, const canvas::ShapeItem& shape) {
+    area.AddBox(OnSurface(ShapeBounds(shape)));
 }
-
-QRegion Area(const canvas::TraceItems& trace) {
-    return Area(trace.chordPA) + Area(trace.chordPB) + Area(trace.letter) + Area(trace.digit);
+void AddArea(ChangedArea& area, const canvas::LabelItem& label) {
+    area.AddBox(OnSurface(LabelBounds(label)));
+}
+void AddArea(ChangedArea& area, const canvas::TraceItems& trace) {
+    AddArea(area, trace.chordPA);
+    AddArea(area, trace.chordPB);
+    AddArea(area, trace.letter);
+    AddArea(area, trace.digit);
 }
 
 template <typename Item>
-void AddChange(QRegion& area, const Item& before, const Item& after) {
+void AddChange(ChangedArea& area, const Item& before, const Item& after) {
     if (before == after) return;
-    area += Area(before);
-    area += Area(after);
+    AddArea(area, before);
+    AddArea(area, after);
 }
 
 template <typename Group>
-void AddChanges(QRegion& area, const Group& before, const Group& after) {
+void AddChanges(ChangedArea& area, const Group& before, const Group& after) {
     const std::size_t common = std::min(before.size(), after.size());
     for (std::size_t i = 0; i < common; ++i)
         AddChange(area, before[i], after[i]);
     for (std::size_t i = common; i < before.size(); ++i)
-        area += Area(before[i]);
+        AddArea(area, before[i]);
     for (std::size_t i = common; i < after.size(); ++i)
-        area += Area(after[i]);
+        AddArea(area, after[i]);
+}
+
+// Whether the segment passes through the box (Liang and Barsky's clip).
+bool SegmentMeetsBox(QPointF from, QPointF to, const QRectF& box) {
+    double first = 0;
+    double last = 1;
+    const double delta[2] = {to.x() - from.x(), to.y() - from.y()};
+    const double start[2] = {from.x(), from.y()};
+    const double low[2] = {box.left(), box.top()};
+    const double high[2] = {box.right(), box.bottom()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (delta[axis] == 0) {
+            if (start[axis] < low[axis] || start[axis] > high[axis]) return false;
+            continue;
+        }
+        double enter = (low[axis] - start[axis]) / delta[axis];
+        double leave = (high[axis] - start[axis]) / delta[axis];
+        if (enter > leave) std::swap(enter, leave);
+        first = std::max(first, enter);
+        last = std::min(last, leave);
+        if (first > last) return false;
+    }
+    return true;
+}
+
+// Whether an item paints any pixel of the area: each rectangle of the area
+// is tested against what the item strokes, not only its bounding box, so a
+// long line or the circle is stroked only where a change lies on it.
+bool Reaches(const QRegion& area, const canvas::LineItem& line) {
+    if (!line.visible || !area.boundingRect().intersects(Bounds(line))) return false;
+    const QPointF from(line.x1, line.y1);
+    const QPointF to(line.x2, line.y2);
+    if (!std::isfinite(from.x()) || !std::isfinite(from.y()) || !std::isfinite(to.x()) ||
+        !std::isfinite(to.y())) {
+        return true;
+    }
+    const double reach = Reach(line);
+    for (const QRect& box : area) {
+        if (SegmentMeetsBox(from, to, QRectF(box).adjusted(-reach, -reach, reach, reach)))
+            return true;
+    }
+    return false;
+}
+
+bool Reaches(const QRegion& area, const canvas::ShapeItem& shape) {
+    const QRect bounds = OnSurface(ShapeBounds(shape));
+    if (!area.intersects(bounds)) return false;
+    if (shape.shape != canvas::ShapeKind::kCircle) return true;
+    // A circle's outline is a ring; an unfilled one paints nothing inside it.
+    const QPointF centre = QRectF(shape.left, shape.top, shape.width, shape.height).center();
+    const double radius = std::min(shape.width, shape.height) / 2.0;
+    const double reach = shape.borderWidth / 2.0 + kPaintSlack;
+    const double outer = radius + reach;
+    const double inner = shape.fillStyle == canvas::FillStyleKind::kSolid ? 0 : radius - reach;
+    for (const QRect& box : area) {
+        const QRectF pixels(box);
+        const double nearX = std::clamp(centre.x(), pixels.left(), pixels.right());
+        const double nearY = std::clamp(centre.y(), pixels.top(), pixels.bottom());
+        const double farX =
+            std::max(std::abs(pixels.left() - centre.x()), std::abs(pixels.right() - centre.x()));
+        const double farY =
+            std::max(std::abs(pixels.top() - centre.y()), std::abs(pixels.bottom() - centre.y()));
+        if (std::hypot(nearX - centre.x(), nearY - centre.y()) <= outer &&
+            std::hypot(farX, farY) >= inner) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Reaches(const QRegion& area, const canvas::LabelItem& label) {
+    return area.intersects(OnSurface(LabelBounds(label)));
+}
+
+// The whole of an item's strokes, unclipped, in surface pixels.
+QRectF StrokedBounds(const canvas::LineItem& line) {
+    const double reach = Reach(line);
+    return QRectF(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2))
+        .normalized()
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+QRectF StrokedBounds(const canvas::ShapeItem& shape) {
+    return ShapeBounds(shape);
+}
+
+// The device pixels that hold an item's bounds, or none where it reaches
+// far beyond the surface: such an item is painted by Qt each time.
+QRect DeviceBounds(const QTransform& toDevice, const QRectF& bounds) {
+    const QRectF reachable(-canvas::kRasterWidth, -canvas::kRasterHeight, 3 * canvas::kRasterWidth,
+                           3 * canvas::kRasterHeight);
+    if (!reachable.contains(bounds)) return {};
+    return toDevice.mapRect(bounds).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 }  // namespace
@@ -230,8 +299,8 @@ QRectF LabelBox(const canvas::LabelItem& label) {
     return QRectF(QPointF(label.left, label.top), Layout(label).size);
 }
 
-QRegion ChangedOverlayArea(const canvas::OverlayItems& before, const canvas::OverlayItems& after) {
-    QRegion area;
+void AddOverlayChanges(ChangedArea& area, const canvas::OverlayItems& before,
+                       const canvas::OverlayItems& after) {
     for (const auto line : kFigureLines)
         AddChange(area, before.*line, after.*line);
     AddChanges(area, before.gridRows, after.gridRows);
@@ -242,18 +311,73 @@ QRegion ChangedOverlayArea(const canvas::OverlayItems& before, const canvas::Ove
         AddChange(area, before.*shape, after.*shape);
     for (const auto label : kLabels)
         AddChange(area, before.*label, after.*label);
-    return area;
 }
 
-void PaintOverlayItems(QPainter& painter, const canvas::OverlayItems& items, const QRegion& area) {
+void OverlayPainter::Paint(QPainter& painter, const DeviceImage& device,
+                           const canvas::OverlayItems& items, const QRegion& area) {
     // Exact colours only: no smoothing of lines, shapes or letters.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    // Qt clips every item to the area anyway; an item that lies wholly
-    // outside it is not even stroked.
-    canvas::ForEachItem(items, [&painter, &area](const auto& item) {
-        if (area.intersects(Reach(item))) Paint(painter, item);
+    std::size_t slot = 0;
+    // Qt clips every item to the area anyway; an item that paints nothing
+    // inside it is not even stroked.
+    canvas::ForEachItem(items, [&](const auto& item) {
+        const std::size_t at = slot++;
+        if (Reaches(area, item)) PaintItem(painter, device, at, item);
     });
+}
+
+void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
+                               const canvas::LineItem& line) {
+    PaintKept(painter, device, slot, line, line.borderColor, StrokedBounds(line));
+}
+
+void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
+                               const canvas::ShapeItem& shape) {
+    // Only an outline is of one colour.
+    if (shape.shape != canvas::ShapeKind::kCircle ||
+        shape.fillStyle == canvas::FillStyleKind::kSolid) {
+        ui::Paint(painter, shape);
+        return;
+    }
+    PaintKept(painter, device, slot, shape, shape.borderColor, StrokedBounds(shape));
+}
+
+void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage&, std::size_t,
+                               const canvas::LabelItem& label) {
+    ui::Paint(painter, label);
+}
+
+template <class Item>
+void OverlayPainter::PaintKept(QPainter& painter, const DeviceImage& device, std::size_t slot,
+                               const Item& item, canvas::Rgb colour, const QRectF& bounds) {
+    if (slot >= kept_.size()) kept_.resize(slot + 1);
+    Kept& kept = kept_[slot];
+    const QTransform toDevice = painter.deviceTransform();
+    Item* const before = std::get_if<Item>(&kept.item);
+    if (before == nullptr || !(*before == item) || kept.toDevice != toDevice) {
+        // Moved, or new: painted by Qt, and taken next time if it stays.
+        kept.item = item;
+        kept.toDevice = toDevice;
+        kept.taken = false;
+        ui::Paint(painter, item);
+        return;
+    }
+    if (device.image == nullptr) {
+        ui::Paint(painter, item);
+        return;
+    }
+    if (!kept.taken) {
+        const QRect deviceBounds = DeviceBounds(toDevice, bounds);
+        if (deviceBounds.isEmpty()) {
+            ui::Paint(painter, item);
+            return;
+        }
+        kept.spans.Take(toDevice, deviceBounds,
+                        [&item](QPainter& alone) { ui::Paint(alone, item); });
+        kept.taken = true;
+    }
+    kept.spans.Fill(*device.image, device.clip, colour);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "device_pixels.h"
+#include "raster_average.h"
 
 namespace ui {
 
@@ -35,38 +36,68 @@ void RasterView::Paint(QPainter& painter, const QRect& area) {
         scaled_ = QImage(std::max(scaled_.width(), device.width()),
                          std::max(scaled_.height(), device.height()), QImage::Format_RGB32);
     }
-    // Neighbouring device pixels mostly show the same raster column: the
-    // columns are taken as runs, each raster pixel read once per row.
-    runs_.clear();
+    ScaleInto(scaled_.bits(), scaled_.bytesPerLine(), device, toDevice);
+    scaled_.setDevicePixelRatio(scale);
+    painter.drawImage(toDevice.inverted().map(QPointF(device.topLeft())), scaled_,
+                      QRect(QPoint(0, 0), device.size()));
+}
+
+void RasterView::Fill(const DeviceImage& device, const QTransform& toDevice) {
+    const QRect image = device.image->rect();
+    uchar* const bits = device.image->bits();
+    const qsizetype stride = device.image->bytesPerLine();
+    const bool oneToOne = WholePixelShift(toDevice);
+    const QPoint shift(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));
+    for (const QRect& clipped : device.clip) {
+        const QRect area = clipped.intersected(image);
+        if (area.isEmpty()) continue;
+        uchar* const corner = bits + area.top() * stride + area.left() * 4;
+        if (!oneToOne) {
+            ScaleInto(corner, stride, area, toDevice);
+            continue;
+        }
+        const QRect pixels = area.translated(-shift).intersected(raster_.rect());
+        if (pixels != area.translated(-shift)) {
+            ScaleInto(corner, stride, area, toDevice);
+            continue;
+        }
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            std::memcpy(bits + (y + shift.y()) * stride + area.left() * 4,
+                        raster_.constScanLine(y) + pixels.left() * 4,
+                        static_cast<std::size_t>(pixels.width()) * 4);
+        }
+    }
+}
+
+void RasterView::ScaleInto(uchar* out, qsizetype stride, const QRect& device,
+                           const QTransform& toDevice) {
+    if (toDevice.m11() < 1) {
+        AverageRaster(raster_, device, toDevice.m11(), QPointF(toDevice.dx(), toDevice.dy()), out,
+                      stride);
+        return;
+    }
+    // The raster column of every device column, found once for the area.
+    columns_.clear();
     const int lastColumn = raster_.width() - 1;
     const int lastRow = raster_.height() - 1;
     for (int i = 0; i < device.width(); ++i) {
-        const double x = SurfacePixelAt(device.left() + i, toDevice.dx(), scale);
-        const int column = std::clamp(static_cast<int>(x), 0, lastColumn);
-        if (!runs_.empty() && runs_.back().column == column) {
-            ++runs_.back().length;
-        } else {
-            runs_.push_back({column, 1});
-        }
+        const double x = SurfacePixelAt(device.left() + i, toDevice.dx(), toDevice.m11());
+        columns_.push_back(std::clamp(static_cast<int>(x), 0, lastColumn));
     }
     int previousRow = -1;
     for (int j = 0; j < device.height(); ++j) {
         const double y = SurfacePixelAt(device.top() + j, toDevice.dy(), toDevice.m22());
         const int row = std::clamp(static_cast<int>(y), 0, lastRow);
-        auto* out = reinterpret_cast<QRgb*>(scaled_.scanLine(j));
+        auto* line = reinterpret_cast<QRgb*>(out + j * stride);
         if (row == previousRow) {
-            std::memcpy(out, scaled_.constScanLine(j - 1),
-                        static_cast<std::size_t>(device.width()) * 4);
+            std::memcpy(line, out + (j - 1) * stride, static_cast<std::size_t>(device.width()) * 4);
             continue;
         }
         const auto* in = reinterpret_cast<const QRgb*>(raster_.constScanLine(row));
-        for (const ColumnRun& run : runs_)
-            out = std::fill_n(out, run.length, in[run.column]);
+        for (const int column : columns_)
+            *line++ = in[column];
         previousRow = row;
     }
-    scaled_.setDevicePixelRatio(scale);
-    painter.drawImage(toDevice.inverted().map(QPointF(device.topLeft())), scaled_,
-                      QRect(QPoint(0, 0), device.size()));
 }
 
 }  // namespace ui

@@ -5,29 +5,36 @@
 #include <QRect>
 #include <vector>
 
+#include "device_image.h"
+
 namespace ui {
 
 // Shows the raster through a painter at any scale: every raster pixel becomes
 // a solid block of device pixels of exactly its colour, with no smoothing and
-// no seam, whether the whole surface or a small part of it is painted.
+// no seam, whether the whole surface or a small part of it is painted. Below
+// a scale of 1, where a block would be smaller than a device pixel, each
+// device pixel shows the mean of the raster under it (AverageRaster).
 class RasterView {
   public:
     explicit RasterView(const QImage& raster) : raster_(raster) {}
 
     // Paints the raster pixels under `area`, in surface pixels.
     void Paint(QPainter& painter, const QRect& area);
+    // Writes the raster pixels under the device image's clip straight into
+    // it, by the same rule, where the raster maps to it as `toDevice` says.
+    void Fill(const DeviceImage& device, const QTransform& toDevice);
 
   private:
+    // Writes the device pixels of `device` from its top left corner on, a
+    // row every `stride` bytes.
+    void ScaleInto(uchar* out, qsizetype stride, const QRect& device, const QTransform& toDevice);
+
     const QImage& raster_;
     // Device pixels of the area being painted, in its top left corner.
     QImage scaled_;
-    // Device columns, left to right, as runs of those that show one raster
-    // column.
-    struct ColumnRun {
-        int column;
-        int length;
-    };
-    std::vector<ColumnRun> runs_;
+    // The raster column that each device column of the area being painted
+    // shows, left to right.
+    std::vector<int> columns_;
 };
 
 }  // namespace ui

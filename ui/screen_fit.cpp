@@ -19,6 +19,11 @@ double CutToFourDecimals(double scale) {
     return std::floor(scale * 10000) / 10000;
 }
 
+// On a screen smaller still (or an available area that a frame fills) the
+// window stays at a quarter of its size, partly off the screen, where a
+// scale of nothing would leave no window at all.
+constexpr double kSmallestScale = 0.25;
+
 }  // namespace
 
 double LargestFittingScale(QSize client, FrameExtents frame, QSize available) {
@@ -26,31 +31,36 @@ double LargestFittingScale(QSize client, FrameExtents frame, QSize available) {
         static_cast<double>(available.width() - frame.left - frame.right) / client.width();
     const double down =
         static_cast<double>(available.height() - frame.top - frame.bottom) / client.height();
-    return std::max(1.0, CutToFourDecimals(std::min(across, down)));
+    return std::max(kSmallestScale, CutToFourDecimals(std::min(across, down)));
 }
 
-void ScaleToFitScreen(int argc, char** argv, QSize client) {
+double ScaleToFitScreen(int argc, char** argv, QSize client) {
     // The screen is asked with Qt's own screen list, the one the window will
     // open on: the platform's available area (without panels and task bars)
     // and its own pixel ratio. A throw-away application object asks it, since
     // the scale has to be known before the real one is made.
     qunsetenv("QT_SCALE_FACTOR");
-    double scale = 1;
+    double fit = 1;
+    double ratio = 1;
     {
         int probeArgc = argc;
         std::vector<char*> probeArgv(argv, argv + argc);
         probeArgv.push_back(nullptr);
         const QGuiApplication probe(probeArgc, probeArgv.data());
         const QScreen* screen = QGuiApplication::primaryScreen();
-        if (screen == nullptr) return;
-        const double ratio = screen->devicePixelRatio();
+        if (screen == nullptr) return 1;
+        ratio = screen->devicePixelRatio();
         const QSize available = (QSizeF(screen->availableGeometry().size()) * ratio).toSize();
         const FrameExtents frame = QGuiApplication::platformName() == QStringLiteral("xcb")
                                        ? WindowManagerFrame()
                                        : FrameExtents{};
-        scale = CutToFourDecimals(LargestFittingScale(client, frame, available) / ratio);
+        fit = LargestFittingScale(client, frame, available);
     }
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'f', 4));
+    // Qt paints widgets at no fewer device pixels than logical ones; a
+    // smaller window is painted at one device pixel each and shrunk.
+    const double painted = std::max(fit, 1.0);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(CutToFourDecimals(painted / ratio), 'f', 4));
+    return fit / painted;
 }
 
 }  // namespace ui

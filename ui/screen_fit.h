@@ -13,14 +13,16 @@ struct FrameExtents {
 };
 
 // The largest uniform scale at which a client area of `client` pixels, with
-// its frame around it, fits `available` device pixels; never below 1, where
-// raster pixels would be lost.
+// its frame around it, fits `available` device pixels; below 1 on a screen
+// smaller than the window, down to a quarter.
 double LargestFittingScale(QSize client, FrameExtents frame, QSize available);
 
 // Makes Qt show the whole window, of `client` pixels, at the largest scale
-// at which it fits the available area of the screen it opens on. Must run
-// before the application object exists: Qt takes its scale then, once, for
-// every window.
-void ScaleToFitScreen(int argc, char** argv, QSize client);
+// at which it fits the available area of the screen it opens on, and
+// returns the scale, below 1, by which the window must be shrunk on a
+// screen smaller than itself (ShrunkWindow), or 1. Must run before the
+// application object exists: Qt takes its scale then, once, for every
+// window.
+double ScaleToFitScreen(int argc, char** argv, QSize client);
 
 }  // namespace ui

@@ -10,10 +10,38 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QStringList>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
 
 namespace ui {
 
 namespace {
+
+// A display server that takes the connection and then never answers (a
+// stopped or hung one) would keep the program waiting before any window
+// shows; each check waits this long for its answer.
+constexpr std::chrono::seconds kAnswerWait(5);
+
+std::string NoAnswer(const std::string& display) {
+    return display + " takes the connection but gives no answer within " +
+           std::to_string(kAnswerWait.count()) + " seconds";
+}
+
+// Runs the check on a thread of its own and returns its answer, or nothing
+// when there is none within kAnswerWait. A check that never returns is left
+// waiting in its read; the program ends soon after.
+template <class Answer>
+std::optional<Answer> AnswerInTime(std::function<Answer()> check) {
+    auto answer = std::make_shared<std::promise<Answer>>();
+    std::future<Answer> future = answer->get_future();
+    std::thread([answer, check = std::move(check)] { answer->set_value(check()); }).detach();
+    if (future.wait_for(kAnswerWait) != std::future_status::ready) return std::nullopt;
+    return future.get();
+}
 
 // The platforms Qt tries when none is named: an X display where DISPLAY is
 // set, Wayland first in a Wayland session, and X as the built-in default.
@@ -79,27 +107,40 @@ std::string PluginProblem(const QString& name) {
 std::string XProblem() {
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) return "DISPLAY is not set";
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    if (error == 0) return {};
+    const std::optional<int> error = AnswerInTime<int>([display] {
+        xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+        const int problem = xcb_connection_has_error(connection);
+        xcb_disconnect(connection);
+        return problem;
+    });
     const std::string name = "\"" + display.toStdString() + "\"";
-    if (error == XCB_CONN_CLOSED_PARSE_ERR) return "DISPLAY " + name + " is not a display name";
+    if (!error) return NoAnswer("the X display " + name);
+    if (*error == 0) return {};
+    if (*error == XCB_CONN_CLOSED_PARSE_ERR) return "DISPLAY " + name + " is not a display name";
     return "the X display " + name + " does not answer";
 }
 
 std::string WaylandProblem() {
+    // A compositor that started the program hands it its connection in
+    // WAYLAND_SOCKET. The connection can be taken only once, and it is Qt's.
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) return {};
     const QByteArray given = qgetenv("WAYLAND_DISPLAY");
     const std::string name = "\"" + (given.isEmpty() ? "wayland-0" : given.toStdString()) + "\"";
     // A relative name is a socket in the runtime folder; without that folder
     // the library would print its own complaint.
-    if (!qEnvironmentVariableIsSet("WAYLAND_SOCKET") && !given.startsWith('/') &&
-        qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    if (!given.startsWith('/') && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         return "XDG_RUNTIME_DIR is not set, where the Wayland display " + name + " would be";
     }
-    wl_display* display = wl_display_connect(nullptr);
-    if (display == nullptr) return "the Wayland display " + name + " does not answer";
-    wl_display_disconnect(display);
+    // The compositor answers a round trip, which Qt's first call waits for.
+    const std::optional<bool> answered = AnswerInTime<bool>([] {
+        wl_display* display = wl_display_connect(nullptr);
+        if (display == nullptr) return false;
+        const bool roundTrip = wl_display_roundtrip(display) >= 0;
+        wl_display_disconnect(display);
+        return roundTrip;
+    });
+    if (!answered) return NoAnswer("the Wayland display " + name);
+    if (!*answered) return "the Wayland display " + name + " does not answer";
     return {};
 }
 

@@ -8,9 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "lesson/figure_description.h"
 #include "lesson/lesson_window.h"
 #include "lesson/panel_controls.h"
 
@@ -50,29 +53,38 @@ class PageFrontEnd : public lesson::FrontEnd {
     bool quitRequested_ = false;
 };
 
-emscripten::val ControlData(const lesson::Control& control) {
+// A control's data with its kind and the name assistive technology reads,
+// as the desktop's widgets give them.
+emscripten::val ControlData(const lesson::Control& control, const char* kind,
+                            std::string_view spoken) {
     emscripten::val data = emscripten::val::object();
+    data.set("kind", std::string(kind));
+    data.set("spoken", std::string(spoken));
     data.set("caption", control.caption);
     data.set("enabled", control.enabled);
     data.set("visible", control.visible);
     return data;
 }
 
-emscripten::val ButtonData(const lesson::Button& button) {
-    emscripten::val data = ControlData(button);
+emscripten::val ReadoutData(const lesson::ControlName& name, const lesson::Readout& readout) {
+    return ControlData(readout, "readout", lesson::SpokenName(name, readout));
+}
+
+emscripten::val ButtonData(const lesson::ControlName& name, const lesson::Button& button) {
+    emscripten::val data = ControlData(button, "button", lesson::SpokenName(name, button));
     data.set("bold", button.bold);
     return data;
 }
 
-emscripten::val CheckData(const lesson::CheckBox& box) {
-    emscripten::val data = ControlData(box);
+emscripten::val CheckData(const lesson::ControlName& name, const lesson::CheckBox& box) {
+    emscripten::val data = ControlData(box, "checkBox", name.spoken);
     data.set("checked", box.Ticked());
     return data;
 }
 
-emscripten::val OptionData(const lesson::Panel& panel, const lesson::OptionButton& option,
-                           int number) {
-    emscripten::val data = ControlData(option);
+emscripten::val OptionData(const lesson::Panel& panel, const lesson::ControlName& name,
+                           const lesson::OptionButton& option, int number) {
+    emscripten::val data = ControlData(option, "option", name.spoken);
     data.set("checked", panel.options.Selected() == number);
     return data;
 }
@@ -91,19 +103,47 @@ emscripten::val PanelData(const lesson::Panel& panel) {
     data.set("windowTitle", panel.windowTitle);
     const auto id = [](const lesson::ControlName& name) { return std::string(name.id); };
     lesson::ForEachControl(
-        panel,
-        Overloaded{[&](const lesson::ControlName& name, const lesson::Label& label) {
-                       data.set(id(name), ControlData(label));
-                   },
-                   [&](const lesson::ControlName& name, const lesson::Button& button) {
-                       data.set(id(name), ButtonData(button));
-                   },
-                   [&](const lesson::ControlName& name, const lesson::CheckBox& box) {
-                       data.set(id(name), CheckData(box));
-                   },
-                   [&](const lesson::ControlName& name, const lesson::OptionButton& option,
-                       int number) { data.set(id(name), OptionData(panel, option, number)); }});
+        panel, Overloaded{[&](const lesson::ControlName& name, const lesson::Label& label) {
+                              data.set(id(name), ControlData(label, "label", name.spoken));
+                          },
+                          [&](const lesson::ControlName& name, const lesson::Readout& readout) {
+                              data.set(id(name), ReadoutData(name, readout));
+                          },
+                          [&](const lesson::ControlName& name, const lesson::Button& button) {
+                              data.set(id(name), ButtonData(name, button));
+                          },
+                          [&](const lesson::ControlName& name, const lesson::CheckBox& box) {
+                              data.set(id(name), CheckData(name, box));
+                          },
+                          [&](const lesson::ControlName& name, const lesson::OptionButton& option,
+                              int number) {
+                              data.set(id(name), OptionData(panel, name, option, number));
+                          }});
     return data;
+}
+
+// Everything the page shows of the panel, as one text to compare.
+std::string PanelFingerprint(const lesson::Panel& panel) {
+    std::string text = panel.windowTitle;
+    const auto add = [&text](const lesson::Control& control, bool flag) {
+        text.append(control.caption)
+            .append(control.enabled ? "1" : "0")
+            .append(control.visible ? "1" : "0")
+            .append(flag ? "1" : "0");
+    };
+    lesson::ForEachControl(
+        panel, Overloaded{[&](const lesson::ControlName&, const lesson::Label& label) {
+                              add(label, false);
+                          },
+                          [&](const lesson::ControlName&, const lesson::Button& button) {
+                              add(button, button.bold);
+                          },
+                          [&](const lesson::ControlName&, const lesson::CheckBox& box) {
+                              add(box, box.Ticked());
+                          },
+                          [&](const lesson::ControlName&, const lesson::OptionButton& option,
+                              int number) { add(option, panel.options.Selected() == number); }});
+    return text;
 }
 
 class WebFigure {
@@ -119,6 +159,34 @@ class WebFigure {
     }
     void PointerUp(int button, int shift, float x, float y) {
         window_.PointerUp(Event(button, shift, x, y));
+    }
+
+    // The keyboard's figure steps, as the desktop's drawing area takes its
+    // keys: a letter key's code selects what the arrows move, and a step
+    // moves it by sign, large with Shift. Each answers whether it took effect.
+    bool SelectForKey(int key) { return window_.SelectForKeys(lesson::KeySelectionFor(key)); }
+    bool StepKeySelection(int sign, bool large) { return window_.StepKeySelection(sign, large); }
+    // Where the page rings the keys' selection, {x, y}, or null.
+    emscripten::val KeySelectionPlace() const {
+        const std::optional<model::Point> place = window_.keySelectionPlace();
+        if (!place) return emscripten::val::null();
+        emscripten::val at = emscripten::val::object();
+        at.set("x", place->x);
+        at.set("y", place->y);
+        return at;
+    }
+    std::string Description() const {
+        return lesson::DescribeFigure(window_.figure(), window_.keySelection());
+    }
+
+    // The figure as the address's fragment carries it, and the lesson opened
+    // at a fragment's figure; a fragment that does not read changes nothing
+    // and answers false.
+    std::string FigureLink() const { return lesson::WriteFigureLink(window_.figureLink()); }
+    bool OpenFigureLink(const std::string& fragment) {
+        const std::optional<lesson::FigureLink> link = lesson::ParseFigureLink(fragment);
+        if (link) window_.OpenFigure(*link);
+        return link.has_value();
     }
 
     // The raster's pixels as the page's canvas takes them: red, green, blue,
@@ -193,8 +261,48 @@ class WebFigure {
     bool TakePageRequest() { return frontEnd_.TakePageRequest(); }
     bool TakeQuitRequest() { return frontEnd_.TakeQuitRequest(); }
 
-    const canvas::OverlayItems& Items() const { return window_.items(); }
     emscripten::val Panel() const { return PanelData(window_.panel()); }
+
+    // What changed since the last look, everything at the first: the items'
+    // fields and groups whose items moved or changed, and the panel data or
+    // null. A drag step changes a few items and seldom the panel, and the
+    // page shows only what changed.
+    emscripten::val TakeChangedItems() {
+        const canvas::OverlayItems& items = window_.items();
+        emscripten::val changed = emscripten::val::object();
+        const auto field = [&](const char* name, const auto& item, const auto& sent) {
+            if (!sentItems_ || !(item == sent)) changed.set(name, ItemValue(item));
+        };
+        const canvas::OverlayItems& sent = sentItems_ ? *sentItems_ : items;
+        field("radiusOA", items.radiusOA, sent.radiusOA);
+        field("radiusOB", items.radiusOB, sent.radiusOB);
+        field("diameterPC", items.diameterPC, sent.diameterPC);
+        field("chordPA", items.chordPA, sent.chordPA);
+        field("chordPB", items.chordPB, sent.chordPB);
+        field("gridRows", items.gridRows, sent.gridRows);
+        field("gridColumns", items.gridColumns, sent.gridColumns);
+        field("straightLines", items.straightLines, sent.straightLines);
+        field("traces", items.traces, sent.traces);
+        field("eraserCursor", items.eraserCursor, sent.eraserCursor);
+        field("circle", items.circle, sent.circle);
+        field("radiusHandle", items.radiusHandle, sent.radiusHandle);
+        field("letterP", items.letterP, sent.letterP);
+        field("letterA", items.letterA, sent.letterA);
+        field("letterB", items.letterB, sent.letterB);
+        field("letterO", items.letterO, sent.letterO);
+        field("letterC", items.letterC, sent.letterC);
+        field("nameLabel", items.nameLabel, sent.nameLabel);
+        sentItems_ = items;
+        return changed;
+    }
+    emscripten::val TakeChangedPanel() {
+        std::string shown = PanelFingerprint(window_.panel());
+        if (shown == sentPanel_) return emscripten::val::null();
+        sentPanel_ = std::move(shown);
+        return Panel();
+    }
+    // The drawing area's name for assistive technology, as the desktop's.
+    static std::string FigureName() { return std::string(lesson::kFigureName); }
 
   private:
     static lesson::PointerEvent Event(int button, int shift, float x, float y) {
@@ -204,8 +312,26 @@ class WebFigure {
                 .y = y};
     }
 
+    template <class Item>
+    static emscripten::val ItemValue(const Item& item) {
+        return emscripten::val(item);
+    }
+    template <class Item>
+    static emscripten::val ItemValue(const std::vector<Item>& items) {
+        emscripten::val list = emscripten::val::array();
+        for (const Item& item : items)
+            list.call<void>("push", emscripten::val(item));
+        return list;
+    }
+    template <class Item, std::size_t N>
+    static emscripten::val ItemValue(const std::array<Item, N>& items) {
+        return ItemValue(std::vector<Item>(items.begin(), items.end()));
+    }
+
     PageFrontEnd frontEnd_;
     lesson::LessonWindow window_{frontEnd_};
+    std::optional<canvas::OverlayItems> sentItems_;
+    std::string sentPanel_;
     std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(
         static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight * 4);
     // The boxes whose pixels the page has not yet been given.
@@ -228,34 +354,11 @@ void SetFillStyleCode(canvas::ShapeItem& shape, int code) {
     shape.fillStyle = static_cast<canvas::FillStyleKind>(code);
 }
 
-// The slots' fixed arrays reach the page as embind vectors.
-template <class Item, std::size_t N>
-std::vector<Item> AsVector(const std::array<Item, N>& items) {
-    return {items.begin(), items.end()};
-}
-template <class Item, std::size_t N>
-void FromVector(std::array<Item, N>& items, const std::vector<Item>& from) {
-    std::copy_n(from.begin(), std::min(N, from.size()), items.begin());
-}
-std::vector<canvas::LineItem> StraightLines(const canvas::OverlayItems& items) {
-    return AsVector(items.straightLines);
-}
-void SetStraightLines(canvas::OverlayItems& items, std::vector<canvas::LineItem> lines) {
-    FromVector(items.straightLines, lines);
-}
-std::vector<canvas::TraceItems> Traces(const canvas::OverlayItems& items) {
-    return AsVector(items.traces);
-}
-void SetTraces(canvas::OverlayItems& items, std::vector<canvas::TraceItems> traces) {
-    FromVector(items.traces, traces);
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(figure) {
     using canvas::LabelItem;
     using canvas::LineItem;
-    using canvas::OverlayItems;
     using canvas::ShapeItem;
     using emscripten::value_object;
     value_object<LineItem>("LineItem")
@@ -301,27 +404,6 @@ EMSCRIPTEN_BINDINGS(figure) {
         .field("right", &canvas::PixelBox::right)
         .field("bottom", &canvas::PixelBox::bottom);
     emscripten::register_vector<canvas::PixelBox>("PixelBoxes");
-    emscripten::register_vector<LineItem>("LineItems");
-    emscripten::register_vector<canvas::TraceItems>("TraceItemsList");
-    value_object<OverlayItems>("OverlayItems")
-        .field("radiusOA", &OverlayItems::radiusOA)
-        .field("radiusOB", &OverlayItems::radiusOB)
-        .field("diameterPC", &OverlayItems::diameterPC)
-        .field("chordPA", &OverlayItems::chordPA)
-        .field("chordPB", &OverlayItems::chordPB)
-        .field("gridRows", &OverlayItems::gridRows)
-        .field("gridColumns", &OverlayItems::gridColumns)
-        .field("straightLines", &StraightLines, &SetStraightLines)
-        .field("traces", &Traces, &SetTraces)
-        .field("eraserCursor", &OverlayItems::eraserCursor)
-        .field("circle", &OverlayItems::circle)
-        .field("radiusHandle", &OverlayItems::radiusHandle)
-        .field("letterP", &OverlayItems::letterP)
-        .field("letterA", &OverlayItems::letterA)
-        .field("letterB", &OverlayItems::letterB)
-        .field("letterO", &OverlayItems::letterO)
-        .field("letterC", &OverlayItems::letterC)
-        .field("nameLabel", &OverlayItems::nameLabel);
     emscripten::class_<WebFigure>("Figure")
         .constructor<>()
         .function("pointerDown", &WebFigure::PointerDown)
@@ -329,11 +411,19 @@ EMSCRIPTEN_BINDINGS(figure) {
         .function("pointerUp", &WebFigure::PointerUp)
         .function("pixels", &WebFigure::Pixels)
         .function("takeChangedBoxes", &WebFigure::TakeChangedBoxes)
-        .function("items", &WebFigure::Items)
         .function("click", &WebFigure::Click)
         .function("answerPrompt", &WebFigure::AnswerPrompt)
         .function("takePrompt", &WebFigure::TakePrompt)
         .function("takePageRequest", &WebFigure::TakePageRequest)
         .function("takeQuitRequest", &WebFigure::TakeQuitRequest)
-        .function("panel", &WebFigure::Panel);
+        .function("panel", &WebFigure::Panel)
+        .function("takeChangedItems", &WebFigure::TakeChangedItems)
+        .function("takeChangedPanel", &WebFigure::TakeChangedPanel)
+        .function("selectForKey", &WebFigure::SelectForKey)
+        .function("stepKeySelection", &WebFigure::StepKeySelection)
+        .function("keySelectionPlace", &WebFigure::KeySelectionPlace)
+        .function("description", &WebFigure::Description)
+        .function("figureLink", &WebFigure::FigureLink)
+        .function("openFigureLink", &WebFigure::OpenFigureLink)
+        .class_function("figureName", &WebFigure::FigureName);
 }

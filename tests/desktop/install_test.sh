@@ -40,5 +40,5 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS; do
     grep -q "^$section" <<<"$manual" || fail "the manual page has no $section section"
 done
 
-check_program_identity "$root/bin/inscribed-angle" "$entry"
+check_program_identity "$entry" "$root/bin/inscribed-angle"
 echo "install test passed"

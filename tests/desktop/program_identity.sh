@@ -1,17 +1,19 @@
 # shellcheck shell=bash
-# Shared by the install and package tests, which run the program on a
+# Shared by the tests that start the installed or unpacked program on a
 # private display: source it, call begin_on_private_display (see
 # private_display.sh), then check_program_identity.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/private_display.sh"
 
-# Starts the program $1 on a private X server and checks that its window is
-# the one the desktop entry $2 promises: its window class is the entry's
-# StartupWMClass, and it carries an icon, so task bars group it with the
-# menu entry and show the icon. The first mismatch fails the test.
+# Starts the program, the command that follows the desktop entry $1, on a
+# private X server and checks that its window is the one the entry promises:
+# its window class is the entry's StartupWMClass, and it carries an icon, so
+# task bars group it with the menu entry and show the icon. The first
+# mismatch fails the test.
 check_program_identity() {
-    local program=$1 entry=$2 wm_class expected_class
+    local entry=$1 wm_class expected_class
+    shift
     start_private_display "$work" "$work/xvfb.log" || fail "Xvfb did not start"
-    launch_program "$program"
+    launch_program "$@"
     expected_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
     wm_class=$(xprop -id "$window" WM_CLASS)
     [[ $wm_class == "WM_CLASS(STRING) = \"$expected_class\", \"$expected_class\"" ]] ||

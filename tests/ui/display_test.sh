@@ -3,8 +3,11 @@
 # server reached by another name, a Wayland compositor with no X server at
 # all, and displays that cannot work (a socket a crashed server left behind,
 # a TCP display nobody listens on, a malformed name, a platform that does not
-# exist, a Wayland display without a compositor). Each broken one must end in
-# the program's own one-line message and exit code 1, never in Qt's abort.
+# exist, a Wayland display without a compositor, a stopped X server and a
+# Wayland socket that never answers), and a Wayland connection handed over by
+# the compositor that started the program. Each broken one must end in the
+# program's own one-line message and exit code 1, never in Qt's abort, and
+# within its time limit, never in a silent wait.
 set -euo pipefail
 source "$(dirname "$0")/../support/private_display.sh"
 
@@ -12,8 +15,14 @@ program=$1
 work=$(mktemp -d)
 crashed=
 weston_pid=
+stopped_pid=
+silent_pid=
 cleanup() {
     stop_private_display
+    # A stopped server ends only once it runs again.
+    [[ -z $stopped_pid ]] || kill -CONT "$stopped_pid" 2>/dev/null || true
+    stop_process "$stopped_pid"
+    stop_process "$silent_pid"
     # The process group: the compositor and the helper clients it started.
     [[ -z $weston_pid ]] || kill -- "-$weston_pid" 2>/dev/null || true
     [[ -z $crashed ]] || rm -f "/tmp/.X11-unix/X$crashed" "/tmp/.X$crashed-lock"
@@ -44,18 +53,23 @@ wait "$dead_pid" 2>/dev/null || true
 
 unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE QT_QPA_PLATFORM
 
-# Runs the program with the given environment; it must end at once with
-# exit code 1 and one line of its own.
+# Runs the program with the given environment; it must end with exit code 1
+# and one line of its own, at once or when its display has not answered in
+# time (the program waits 5 s).
 expect_refusal() {
-    local what=$1 status=0
+    local what=$1 status=0 started
     shift
+    started=$(date +%s.%N)
     env "$@" timeout 20 "$program" >"$work/out" 2>"$work/err" || status=$?
     [[ $status == 1 ]] || fail "$what: exit code $status, not 1: $(head -c 600 "$work/err")"
     [[ $(wc -l <"$work/err") == 1 && ! -s $work/out ]] ||
         fail "$what: not one line: $(head -c 600 "$work/err")"
     grep -q '^inscribed-angle: no display to open the window on (.*)' "$work/err" ||
         fail "$what: not the program's own message: $(cat "$work/err")"
-    echo "refused as it should, $what: $(cat "$work/err")"
+    # Most who see it installed the program and have no source tree to build in.
+    ! grep -q 'make' "$work/err" || fail "$what: sends the user to the build: $(cat "$work/err")"
+    echo "refused as it should, $what, after $(awk -v s="$started" -v e="$(date +%s.%N)" \
+        'BEGIN { printf "%.1f", e - s }') s: $(cat "$work/err")"
 }
 
 expect_refusal "no display at all" DISPLAY=
@@ -66,6 +80,24 @@ expect_refusal "malformed display name" DISPLAY=":abc"
 expect_refusal "a platform that does not exist" DISPLAY=":$live" QT_QPA_PLATFORM=bogus
 expect_refusal "a Wayland display without a compositor" \
     XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=nobody-here XDG_SESSION_TYPE=wayland
+
+# Servers that take the connection and never answer, as a hung one does: an
+# X server stopped with SIGSTOP, and a Wayland socket that is listened on
+# and never read.
+Xvfb -displayfd 3 -nolisten tcp 3>"$work/stopped" 2>/dev/null &
+stopped_pid=$!
+wait_until 100 test -s "$work/stopped" || fail "the X server to stop did not start"
+kill -STOP "$stopped_pid"
+expect_refusal "a stopped X server" DISPLAY=":$(cat "$work/stopped")"
+python3 -c 'import socket, sys, time
+listener = socket.socket(socket.AF_UNIX)
+listener.bind(sys.argv[1])
+listener.listen(8)
+time.sleep(600)' "$work/silent" &
+silent_pid=$!
+wait_until 100 test -S "$work/silent" || fail "the silent Wayland socket did not open"
+expect_refusal "a Wayland socket that never answers" \
+    XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=silent XDG_SESSION_TYPE=wayland
 
 # unix:N names the live server by its socket: the window opens.
 DISPLAY="unix:$live" "$program" 2>"$work/unix.log" &
@@ -91,4 +123,22 @@ kill -0 "$wayland_pid" 2>/dev/null || fail "the program ended on Wayland: $(grep
 grep -aqF "set_title(\"$caption\")" "$work/wayland.log" || fail "no window titled on Wayland"
 kill "$wayland_pid"
 wait "$wayland_pid" 2>/dev/null || true
+
+# A compositor that starts a program hands it a connection in WAYLAND_SOCKET,
+# which can be taken once: the window must still open on it.
+XDG_RUNTIME_DIR="$work/runtime" XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client python3 -c '
+import os, socket, sys
+connection = socket.socket(socket.AF_UNIX)
+connection.connect(sys.argv[1])
+os.set_inheritable(connection.fileno(), True)
+os.environ["WAYLAND_SOCKET"] = str(connection.fileno())
+os.execv(sys.argv[2], [sys.argv[2]])' "$work/runtime/classroom" "$program" \
+    >/dev/null 2>"$work/handed.log" &
+handed_pid=$!
+wait_until 100 grep -aqF "set_title(\"$caption\")" "$work/handed.log" || true
+kill -0 "$handed_pid" 2>/dev/null ||
+    fail "the program ended on a handed Wayland connection: $(grep -av '^\[' "$work/handed.log" | tail -n 3)"
+grep -aqF "set_title(\"$caption\")" "$work/handed.log" || fail "no window titled on a handed connection"
+kill "$handed_pid"
+wait "$handed_pid" 2>/dev/null || true
 echo "display test passed"

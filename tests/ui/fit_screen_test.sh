@@ -2,7 +2,9 @@
 # Starts the built program with --fit-screen on a private X server of the
 # given size, with or without a window manager, and checks that the whole
 # window with its frame is on the screen, that the scale is the largest that
-# fits, and that a drag of P with the real pointer ends where it should.
+# fits (below 1 on a screen smaller than the window), that a drag of P with
+# the real pointer ends where it should, and that the controls at the
+# panel's far corners work: 初期画面 puts P back, 終了 ends the program.
 # tests/ui/fit_screen_test.sh build/inscribed-angle 1920x1080 openbox|none
 set -euo pipefail
 source "$(dirname "$0")/screen_checks.sh"
@@ -44,7 +46,7 @@ read -r area_x area_y area_width area_height _ < <(work_area)
 # The largest scale that fits: one more hundredth would not.
 read -r expected_scale < <(awk -v w="$area_width" -v h="$area_height" \
     -v fw=$((frame_left + frame_right)) -v fh=$((frame_top + frame_bottom)) 'BEGIN {
-    s = (w - fw) / 1014; if ((h - fh) / 700 < s) s = (h - fh) / 700; if (s < 1) s = 1
+    s = (w - fw) / 1014; if ((h - fh) / 700 < s) s = (h - fh) / 700
     printf "%.6f\n", s }')
 awk -v s="$expected_scale" -v w="$width" -v h="$height" 'BEGIN {
     exit !(w >= 1014 * s - 1.5 && w <= 1014 * s + 1 && h >= 700 * s - 1.5 && h <= 700 * s + 1) }' ||
@@ -57,4 +59,8 @@ expect_pixel 343 110 FF0000 "red inscribed mark at P"
 drag_p_to_30_degrees
 shoot
 expect_p_near_30_degrees
+xdotool mousemove "$(client_x 952)" "$(client_y 24)" click 1
+wait_for_pixel 343 110 FF0000 "red inscribed mark at P again after 初期画面"
+xdotool mousemove "$(client_x 952)" "$(client_y 656)" click 1
+expect_program_ends "a click on 終了"
 echo "fit-screen test passed on $screen ($manager): scale $scale"

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# F11 and Escape on a private 1920x1080 X server under a small window manager
-# (full screen is the window manager's to grant): full screen on, the client
-# area centred on the panel colour, a drag of P in it, then back to the
-# window, by Escape and by F11 again.
-# tests/ui/full_screen_test.sh build/inscribed-angle
+# F11 and Escape on a private X server of the given size under a small window
+# manager (full screen is the window manager's to grant), the program started
+# with the arguments that follow: full screen on, the client area centred on
+# the panel colour, a drag of P in it, then back to the window, by Escape and
+# by F11 again, at exactly the size it had.
+# tests/ui/full_screen_test.sh build/inscribed-angle 1920x1080 [--fit-screen]
 set -euo pipefail
 source "$(dirname "$0")/screen_checks.sh"
 
-start_screen_test full_screen_failure.png 1920x1080 openbox "$1"
+program=$1
+screen=$2
+shift 2
+start_screen_test "full_screen_${screen}_failure.png" "$screen" openbox "$program" "$@"
+read -r screen_width screen_height <<<"${screen/x/ }"
 
 window_size() { client_area "$window" | awk '{print $3 "x" $4}'; }
 window_is() { [[ $(window_size) == "$1" ]]; }
@@ -21,19 +26,23 @@ margin_pixel() {
     [[ $got == C0FFC0 ]] || fail "margin at ($1, $2) is $got, not the panel colour"
 }
 
+normal=$(window_size)
+read -r width height <<<"${normal/x/ }"
+scale=$(awk -v w="$width" 'BEGIN { printf "%.6f\n", w / 1014 }')
 for leave in Escape F11; do
     xdotool key --window "$window" F11
-    expect_window 1920x1080 "after F11"
-    # The client area, centred: its corner is where the canvas is measured from.
-    left=$(((1920 - 1014) / 2))
-    top=$(((1080 - 700) / 2))
+    expect_window "$screen" "after F11"
+    # The client area, centred to within a device pixel: its corner is where
+    # the canvas is measured from.
+    left=$(((screen_width - width) / 2))
+    top=$(((screen_height - height) / 2))
     wait_for_pixel 425 335 0000FF "blue central mark below O, centred"
     margin_pixel 0 0
-    margin_pixel 1919 1079
-    margin_pixel $((left - 1)) 540
-    margin_pixel $((left + 1014)) 540
-    margin_pixel 960 $((top - 1))
-    margin_pixel 960 $((top + 700))
+    margin_pixel $((screen_width - 1)) $((screen_height - 1))
+    margin_pixel $((left - 2)) $((screen_height / 2))
+    margin_pixel $((left + width + 1)) $((screen_height / 2))
+    margin_pixel $((screen_width / 2)) $((top - 2))
+    margin_pixel $((screen_width / 2)) $((top + height + 1))
     if [[ $leave == Escape ]]; then
         expect_pixel 343 110 FF0000 "red inscribed mark at P"
         drag_p_to_30_degrees
@@ -41,6 +50,6 @@ for leave in Escape F11; do
     # The drag of the first round, still there in the second.
     expect_p_near_30_degrees
     xdotool key --window "$window" "$leave"
-    expect_window 1014x700 "after $leave"
+    expect_window "$normal" "after $leave"
 done
-echo "full screen test passed"
+echo "full screen test passed on $screen $*: scale $scale"

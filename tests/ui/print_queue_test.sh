@@ -67,6 +67,10 @@ unset LPDEST PRINTER
 # A home of its own, so no lpoptions of the machine's user choose another
 # default printer.
 launch_program env HOME="$work/home" "$program"
+# The print system's library comes with the first print, not with the window.
+if grep -q libcups "/proc/$program_pid/maps"; then
+    fail "the print system's library was loaded before anything was printed"
+fi
 read -r left top _ < <(client_area "$window")
 # The print button "印刷" lies at (928, 584), 65 x 33, in the client area.
 xdotool mousemove $((left + 928 + 32)) $((top + 584 + 16)) click 1

@@ -29,10 +29,14 @@ start_screen_test() {
     read -r left top _ < <(client_area "$window")
 }
 
-# The screen position of the device pixel at the middle of canvas pixel
-# ($1, $2)'s block: the canvas starts 18, 58 client pixels into the window.
-screen_x() { awk -v l="$left" -v s="${scale:-1}" -v x="$1" 'BEGIN { printf "%d\n", l + int((18 + x + 0.5) * s) }'; }
-screen_y() { awk -v t="$top" -v s="${scale:-1}" -v y="$1" 'BEGIN { printf "%d\n", t + int((58 + y + 0.5) * s) }'; }
+# The screen position of the device pixel at the middle of client pixel
+# ($1, $2)'s block.
+client_x() { awk -v l="$left" -v s="${scale:-1}" -v x="$1" 'BEGIN { printf "%d\n", l + int((x + 0.5) * s) }'; }
+client_y() { awk -v t="$top" -v s="${scale:-1}" -v y="$1" 'BEGIN { printf "%d\n", t + int((y + 0.5) * s) }'; }
+# The same for canvas pixel ($1, $2): the canvas starts 18, 58 client pixels
+# into the window.
+screen_x() { client_x $((18 + $1)); }
+screen_y() { client_y $((58 + $1)); }
 
 shoot() { import -window root "$work/shot.png"; }
 # The colour of screen pixel ($1, $2) in the last shot, as RRGGBB.

@@ -28,7 +28,9 @@ void ScreenFitTest::largestScaleThatFits_data() {
     QTest::newRow("tall portrait screen: the width decides")
         << QSize(1080, 1920) << 0 << 0 << 1.0650;
     QTest::newRow("exactly the window") << QSize(1014, 700) << 0 << 0 << 1.0;
-    QTest::newRow("smaller than the window: never below 1") << QSize(800, 600) << 1 << 20 << 1.0;
+    QTest::newRow("an old 800 x 600 projector: shrunk") << QSize(800, 600) << 1 << 20 << 0.7869;
+    QTest::newRow("a frame that fills the screen: a quarter")
+        << QSize(200, 100) << 1 << 120 << 0.25;
 }
 
 void ScreenFitTest::largestScaleThatFits() {
@@ -39,10 +41,11 @@ void ScreenFitTest::largestScaleThatFits() {
     const ui::FrameExtents frame{frameSides, frameSides, frameTop, frameSides};
     const double chosen = ui::LargestFittingScale(ui::MainWindow::kClientSize, frame, available);
     QCOMPARE(chosen, scale);
-    // Scaled as Qt rounds it, the window with its frame stays on the screen.
-    if (scale > 1) {
-        QVERIFY(std::lround(1014 * chosen) + 2 * frameSides <= available.width());
-        QVERIFY(std::lround(700 * chosen) + frameTop + frameSides <= available.height());
+    // Rounded up, the window with its frame stays on a screen it can fit:
+    // Qt rounds it to the nearest pixel, the view of a shrunk window up.
+    if (chosen > 0.25) {
+        QVERIFY(std::ceil(1014 * chosen) + 2 * frameSides <= available.width());
+        QVERIFY(std::ceil(700 * chosen) + frameTop + frameSides <= available.height());
     }
 }
 

@@ -20,6 +20,9 @@ class ScreenPixelsTest : public QObject {
     void everyDevicePixelShowsItsRasterPixel();
     void partialRepaintsLeaveTheFullPicture_data();
     void partialRepaintsLeaveTheFullPicture();
+    void keptPixelsAreWhatQtPaints_data();
+    void keptPixelsAreWhatQtPaints();
+    void keptPixelsFollowTheScale();
     void selectionRingLeavesNoTraceOfADrag();
     void pointerLandsOnThePixelItShows_data();
     void pointerLandsOnThePixelItShows();
@@ -45,6 +48,43 @@ QPointF SurfaceOrigin(WindowSession& session) {
 // The raster pixel whose block, at this scale, holds the device pixel's centre.
 int BlockOwner(int devicePixel, double origin, double scale) {
     return static_cast<int>(std::floor((devicePixel + 0.5 - origin) / scale));
+}
+
+// The window painted by Qt's painter alone into an image of its own at a
+// scale: a format that the drawing area cannot write into directly, so every
+// item is stroked and the raster drawn by QPainter, or one that it can.
+QImage RenderedAt(QWidget& window, double scale, QImage::Format format) {
+    QImage image((QSizeF(window.size()) * scale).toSize(), format);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    window.render(&image);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The device pixels wholly inside the surface at a scale.
+QRect SurfaceDevicePixels(WindowSession& session, double scale) {
+    const QPointF origin = session.surface()->mapTo(&session.window, QPointF(0, 0)) * scale;
+    const QPoint topLeft(static_cast<int>(std::ceil(origin.x())),
+                         static_cast<int>(std::ceil(origin.y())));
+    const QPoint end(static_cast<int>(std::floor(origin.x() + canvas::kRasterWidth * scale)),
+                     static_cast<int>(std::floor(origin.y() + canvas::kRasterHeight * scale)));
+    return {topLeft, end - QPoint(1, 1)};
+}
+
+// The first device pixel of the surface where two pictures differ, if any.
+QString FirstDifference(const QImage& shown, const QImage& painted, const QRect& surface) {
+    for (int y = surface.top(); y <= surface.bottom(); ++y) {
+        for (int x = surface.left(); x <= surface.right(); ++x) {
+            if (shown.pixel(x, y) != painted.pixel(x, y)) {
+                return QStringLiteral("device pixel (%1, %2) is %3, Qt paints %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y), 8, 16)
+                    .arg(painted.pixel(x, y), 8, 16);
+            }
+        }
+    }
+    return {};
 }
 
 void HideEveryItem(canvas::OverlayItems& items) {
@@ -169,6 +209,66 @@ void ScreenPixelsTest::partialRepaintsLeaveTheFullPicture() {
             }
         }
     }
+}
+
+// Lines and the circle that stay put are painted from the pixels Qt painted
+// for them before. Each row changes what those pixels were taken from, after
+// a drag has repainted everything that stays at least twice.
+void ScreenPixelsTest::keptPixelsAreWhatQtPaints_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("the radius") << "radius";
+    QTest::newRow("a letter's place and a radius") << "A";
+    QTest::newRow("the grid shown, then hidden") << "grid";
+    QTest::newRow("a straight line and a trace, then the radius") << "line and trace";
+}
+
+void ScreenPixelsTest::keptPixelsAreWhatQtPaints() {
+    QFETCH(QString, change);
+    WindowSession session;
+    SetTicked(session.box("auxiliaryLineBox"), true);
+    if (change == "line and trace") {
+        session.click(session.button("lineButton"));
+        DragAlong(session, QPointF(60, 500), {QPointF(300, 300), QPointF(820, 120)});
+        session.click(session.button("lineButton"));
+        session.click(session.button("leaveTraceButton"));
+    }
+    if (change == "grid") session.click(session.button("gridButton"));
+    DragP(session, {100, 80, 60, 40, 60, 80});
+    if (change == "radius" || change == "line and trace") {
+        DragAlong(session, QPointF(679, 79), {QPointF(660, 90), QPointF(640, 110)});
+    } else if (change == "A") {
+        DragAlong(session, session.onCircle(220), {session.onCircle(235), session.onCircle(250)});
+    } else {
+        session.click(session.button("gridButton"));
+    }
+    DragP(session, {70, 50, 30, 50});
+    const double scale = Scale(session.window);
+    const QImage shown = ScreenOf(session.window);
+    const QImage painted = RenderedAt(session.window, scale, QImage::Format_RGB888);
+    const QString difference = FirstDifference(shown, painted, SurfaceDevicePixels(session, scale));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Painted at another scale, a kept item is taken again at that scale.
+void ScreenPixelsTest::keptPixelsFollowTheScale() {
+    WindowSession session;
+    session.click(session.button("gridButton"));
+    DragP(session, {100, 80, 60, 80});
+    const double other = Scale(session.window) == 2 ? 1.5 : 2;
+    for (int time = 0; time < 2; ++time) {
+        const QImage kept = RenderedAt(session.window, other, QImage::Format_RGB32);
+        const QImage painted = RenderedAt(session.window, other, QImage::Format_RGB888);
+        const QString difference =
+            FirstDifference(kept, painted, SurfaceDevicePixels(session, other));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+    DragP(session, {60, 40});
+    const QImage shown = ScreenOf(session.window);
+    const double scale = Scale(session.window);
+    const QString difference =
+        FirstDifference(shown, RenderedAt(session.window, scale, QImage::Format_RGB888),
+                        SurfaceDevicePixels(session, scale));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 // Device pixels of the keys' selection ring's colour within the ring's reach

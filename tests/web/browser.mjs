@@ -3,7 +3,7 @@
 import {execFileSync} from "node:child_process";
 import {chromium} from "playwright-core";
 
-function chromiumPath() {
+export function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
     try {
@@ -15,24 +15,28 @@ function chromiumPath() {
   throw new Error("no Chromium found on PATH; set CHROMIUM to its path");
 }
 
+export const kQuietFlags = ["--disable-gpu", "--disable-quic", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync",
+  "--disable-default-apps", "--disable-features=Translate,OptimizationHints,MediaRouter"];
+
 export function launchChromium() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--disable-default-apps",
-      "--disable-features=Translate,OptimizationHints,MediaRouter"],
-  });
+  return chromium.launch({executablePath: chromiumPath(), headless: true, args: kQuietFlags});
 }
 
-// A page at the window's own size, one window pixel a device pixel. Every
-// request the page makes, its service worker's too, lands in `requests`.
-export async function openPage(browser, url, options = {}, requests = []) {
+// A browser window of its own at the window's size, one window pixel a
+// device pixel. Every request its pages make, their service workers' too,
+// lands in `requests`.
+export async function newWindow(browser, options = {}, requests = []) {
   const context = await browser.newContext({
     viewport: {width: 1014, height: 700}, deviceScaleFactor: 1, ...options,
   });
   context.on("request", (request) => requests.push(request.url()));
-  const page = await context.newPage();
+  return {context, page: await context.newPage()};
+}
+
+// The page at `url` in a new window, once it has started.
+export async function openPage(browser, url, options = {}, requests = []) {
+  const {context, page} = await newWindow(browser, options, requests);
   await page.goto(url);
   await page.waitForSelector("body[data-ready=true]");
   return {context, page};

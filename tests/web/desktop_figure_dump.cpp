@@ -1,18 +1,24 @@
 // The desktop window after a session of pointer events and clicks, for the
 // browser tests to compare the page with:
-//   desktop_figure_dump RASTER_FILE [down|move|up X Y | click CONTROL | print NAME]...
+//   desktop_figure_dump RASTER_FILE [down|move|up X Y | click CONTROL | print NAME |
+//                                    key KEYS]...
 // CONTROL is a panel control's id, as the page's element carries it
 // (memoButton, lineSlot1, lineColourGreen); print clicks the print button and answers NAME at
-// the prompt. Writes the raster as red, green, blue, alpha bytes to
+// the prompt; KEYS is a key as Qt writes it (P, Right, Shift+Right), pressed on
+// the drawing area. Writes the raster as red, green, blue, alpha bytes to
 // RASTER_FILE and the window's caption, the name label's text, the overlay
-// items, the panel's widgets and the name prompt as JSON to standard output.
+// items, the panel's widgets, the name prompt and what assistive technology
+// finds of the panel and the drawing area as JSON to standard output.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTranslator>
 #include <algorithm>
@@ -174,6 +180,52 @@ QJsonObject PromptJson(const Prompt& prompt) {
             {"buttons", QJsonArray::fromStringList(PromptButtons())}};
 }
 
+QString RoleName(QAccessible::Role role) {
+    switch (role) {
+        case QAccessible::PushButton:
+            return QStringLiteral("button");
+        case QAccessible::CheckBox:
+            return QStringLiteral("checkBox");
+        case QAccessible::RadioButton:
+            return QStringLiteral("option");
+        case QAccessible::StaticText:
+            return QStringLiteral("text");
+        default:
+            return QString::number(role);
+    }
+}
+
+// Each control's role and name, and the drawing area's, as assistive
+// technology reads them, and the controls' ids in the order the window
+// builds them, which the keyboard follows.
+QJsonObject AccessibleJson(ui::MainWindow& window) {
+    QJsonObject controls;
+    for (const auto& [id, widget] : NamedControls(window)) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+        controls[QString::fromStdString(id)] =
+            QJsonObject{{"role", RoleName(node->role())}, {"name", node->text(QAccessible::Name)}};
+    }
+    QAccessibleInterface* area =
+        QAccessible::queryAccessibleInterface(window.drawingArea()->surface());
+    QJsonArray order;
+    for (const auto& [id, widget] : NamedControls(window))
+        order.append(QString::fromStdString(id));
+    return {{"controls", controls},
+            {"order", order},
+            {"figureName", area->text(QAccessible::Name)},
+            {"figureDescription", area->text(QAccessible::Description)}};
+}
+
+// A key pressed and released on the drawing area, as the keyboard sends it.
+void PressKey(ui::MainWindow& window, const QString& keys) {
+    const QKeyCombination key = QKeySequence::fromString(keys)[0];
+    QWidget* surface = window.drawingArea()->surface();
+    QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(surface, &press);
+    QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+    QApplication::sendEvent(surface, &release);
+}
+
 QAbstractButton* Control(const ui::MainWindow& window, const std::string& id) {
     for (const auto& [name, widget] : NamedControls(window)) {
         if (name == id) return qobject_cast<QAbstractButton*>(widget);
@@ -186,7 +238,7 @@ QAbstractButton* Control(const ui::MainWindow& window, const std::string& id) {
 int main(int argc, char** argv) {
     const auto usage = [] {
         std::cerr << "usage: desktop_figure_dump RASTER_FILE [down|move|up X Y | click CONTROL | "
-                     "print NAME]...\n";
+                     "print NAME | key KEYS]...\n";
         return 2;
     };
     if (argc < 2) return usage();
@@ -207,6 +259,9 @@ int main(int argc, char** argv) {
             i += 3;
         } else if (kind == "click" && i + 1 < argc && Control(window, argv[i + 1])) {
             Control(window, argv[i + 1])->click();
+            i += 2;
+        } else if (kind == "key" && i + 1 < argc) {
+            PressKey(window, QString::fromUtf8(argv[i + 1]));
             i += 2;
         } else if (kind == "print" && i + 1 < argc) {
             Access::SetNamePrompt(window,
@@ -229,7 +284,8 @@ int main(int argc, char** argv) {
                              {"name", QString::fromStdString(window.items().nameLabel.caption)},
                              {"items", ItemsJson(window.items())},
                              {"panel", ControlsJson(window)},
-                             {"prompt", PromptJson(prompt)}};
+                             {"prompt", PromptJson(prompt)},
+                             {"accessible", AccessibleJson(window)}};
     std::cout << QJsonDocument(figure).toJson(QJsonDocument::Compact).toStdString() << "\n";
     return 0;
 }

@@ -6,7 +6,7 @@
 //   SITE_DIR=build-web/site DESKTOP_FIGURE_DUMP=.../desktop_figure_dump node --test page_test.mjs
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
-import {mkdtempSync, readFileSync, rmSync} from "node:fs";
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {pathToFileURL} from "node:url";
@@ -35,9 +35,16 @@ after(async () => {
   rmSync(scratch, {recursive: true, force: true});
 });
 
+// A key as the page's keyboard presses it ("p", "Shift+ArrowRight") and as Qt
+// writes it ("P", "Shift+Right").
+function qtKeys(keys) {
+  return keys.split("+").map((key) => key.length === 1 ? key.toUpperCase() : key.replace(/^Arrow/, "")).join("+");
+}
+
 // A session's steps as the desktop's dump takes them.
-function dumpArguments({kind, x, y, control, name}) {
+function dumpArguments({kind, x, y, control, name, keys}) {
   if (kind === "click") return [kind, control];
+  if (kind === "key") return [kind, qtKeys(keys)];
   if (kind === "print") return [kind, name];
   return [kind, String(x), String(y)];
 }
@@ -113,14 +120,16 @@ function firstDifference(actual, expected) {
   return `lengths ${actual.length} and ${expected.length}`;
 }
 
-async function assertSameAsDesktop(page, desktop) {
+// The page shows the desktop's raster, panel and items, but for the items
+// named in `except`.
+async function assertSameAsDesktop(page, desktop, except = []) {
   const raster = await imageBytes(page);
   assert.ok(raster.equals(desktop.raster), `raster differs: ${firstDifference(raster, desktop.raster)}`);
   const shown = await pageFigure(page, Object.keys(desktop.panel));
   assert.deepEqual({title: shown.title, name: shown.name}, {title: desktop.title, name: desktop.name});
   assert.deepEqual(shown.panel, desktop.panel);
   for (const [name, item] of Object.entries(desktop.items)) {
-    assert.deepEqual(sameFieldsAs(item, shown.items[name]), item, name);
+    if (!except.includes(name)) assert.deepEqual(sameFieldsAs(item, shown.items[name]), item, name);
   }
 }
 
@@ -154,6 +163,7 @@ function drag(from, ...moves) {
 }
 
 const click = (...controls) => controls.map((control) => ({kind: "click", control}));
+const press = (...keys) => keys.map((keys) => ({kind: "key", keys}));
 
 function dragOfP(startup, angles) {
   return dragAlongCircle({x: startup.items.chordPA.x1, y: startup.items.chordPA.y1}, angles);
@@ -232,7 +242,7 @@ test("overlay items lie over the raster at the desktop's places", async () => {
     // Each shown letter's box starts at its place, to the layout's 1/64 pixel;
     // parked letters are shown too, beyond the surface's edge.
     const boxes = await page.evaluate(() => Object.fromEntries(
-      [...document.querySelectorAll("#labels > span")].map((span) => {
+      [...document.querySelectorAll("#labels > span:not([hidden])")].map((span) => {
         const box = span.getBoundingClientRect();
         return [span.dataset.item, [box.left, box.top]];
       })));
@@ -261,13 +271,14 @@ const kMouseDrags = [
 
 // Plays a session on the page as the user would: the mouse on the drawing
 // surface, which the page shows at `scale`, clicks on the panel's controls,
-// the name typed at the print prompt.
+// the name typed at the print prompt, keys on what has the focus.
 async function playSession(page, session, scale = 1) {
   const origin = await surfaceOrigin(page);
   const to = ({x, y}) => page.mouse.move(origin.x + x * scale, origin.y + y * scale);
   for (const event of session) {
     if (event.kind === "click") await page.click(`#${event.control}`);
     if (event.kind === "print") await answerPrompt(page, event.name, "OK");
+    if (event.kind === "key") await page.keyboard.press(event.keys);
     if (event.kind === "down" || event.kind === "move") await to(event);
     if (event.kind === "down") await page.mouse.down();
     if (event.kind === "up") await page.mouse.up();
@@ -521,5 +532,258 @@ test("終了 asks the browser to close the page and changes nothing else", async
     await playSession(page, click("quitButton"));
     assert.equal(await page.evaluate(() => window.closeCalls), 1);
     await assertSameAsDesktop(page, desktop);
+  });
+});
+
+const kFocusOrange = "rgb(255, 102, 0)";
+
+async function focusRing(page, selector) {
+  return page.evaluate((selector) => {
+    const style = getComputedStyle(document.querySelector(selector));
+    return `${style.outlineStyle} ${style.outlineColor}`;
+  }, selector);
+}
+
+test("Tab visits the list of keys, the panel in the desktop's order, then the drawing area", async () => {
+  await withPage({}, async (page) => {
+    // The first stop shows while it has the focus and opens the list of keys.
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => getComputedStyle(document.activeElement).clipPath), "none");
+    await page.keyboard.press("Enter");
+    assert.ok(await page.evaluate(() => document.getElementById("keyHelp").open));
+    await page.keyboard.press("Escape");
+    assert.ok(!await page.evaluate(() => document.getElementById("keyHelp").open));
+    const visited = [await page.evaluate(() => document.activeElement.id)];
+    while (visited.length < 40 && visited.at(-1) !== "drawingArea") {
+      await page.keyboard.press("Tab");
+      visited.push(await page.evaluate(() => document.activeElement.id));
+    }
+    const {order, controls} = startup.accessible;
+    const enabled = order.filter((id) => ["button", "checkBox", "option"].includes(controls[id].role) &&
+      startup.panel[id].enabled && startup.panel[id].visible);
+    assert.deepEqual(visited, ["keyHelpButton", ...enabled, "drawingArea"]);
+    assert.equal(await focusRing(page, "#drawingArea"), `solid ${kFocusOrange}`);
+    // A click of the pointer shows no ring.
+    await page.click("#gridButton");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "gridButton");
+    assert.match(await focusRing(page, "#gridButton"), /^none /);
+  });
+});
+
+const kKeySessions = [
+  {name: "P by 1° ten times, then by 10°", selected: "P",
+    keys: ["p", ...Array(10).fill("ArrowRight"), "Shift+ArrowRight"]},
+  {name: "A clockwise across 0° and the radius in", selected: "handle",
+    keys: ["a", ...Array(23).fill("Shift+ArrowDown"), "r", "Shift+ArrowLeft", "ArrowDown"]},
+];
+
+for (const {name, selected, keys} of kKeySessions) {
+  test(`keys on the drawing area, ${name}, move the figure as the desktop's do`, async () => {
+    const session = press(...keys);
+    const desktop = desktopFigure(session);
+    await withPage({}, async (page) => {
+      // The drawing area is the last stop.
+      await page.keyboard.press("Shift+Tab");
+      await playSession(page, session);
+      await assertSameAsDesktop(page, desktop);
+      const {chordPA, radiusHandle: handle} = desktop.items;
+      const place = selected === "P" ? {x: chordPA.x1, y: chordPA.y1}
+        : {x: handle.left + handle.width / 2, y: handle.top + handle.height / 2};
+      const ring = await page.evaluate(() => {
+        const circle = document.getElementById("selectionRing");
+        return {x: Number(circle.getAttribute("cx")), y: Number(circle.getAttribute("cy")),
+          shown: getComputedStyle(circle).display !== "none", colour: getComputedStyle(circle).stroke};
+      });
+      assert.ok(ring.shown && ring.colour === kFocusOrange, JSON.stringify(ring));
+      assert.ok(Math.abs(ring.x - place.x) < 1e-3 && Math.abs(ring.y - place.y) < 1e-3,
+        `ring at ${ring.x}, ${ring.y}, not ${place.x}, ${place.y}`);
+    });
+  });
+}
+
+// Each documented shortcut clicks its button once, as the desktop's click.
+const kShortcuts = [
+  {keys: "Alt+g", control: "gridButton"},
+  {keys: "Alt+t", control: "leaveTraceButton"},
+  {keys: "Alt+t", control: "leaveTraceButton"},
+  {keys: "Alt+Shift+T", control: "eraseTraceButton"},
+  {keys: "Alt+m", control: "memoButton"},
+  {keys: "Alt+l", control: "lineButton"},
+  {keys: "Alt+n", control: "resetButton"},
+];
+
+test("each shortcut acts once, as a click of its button on the desktop", async () => {
+  await withPage({}, async (page) => {
+    await recordPrintAndClose(page);
+    const clicked = [];
+    for (const {keys, control} of kShortcuts) {
+      clicked.push(control);
+      await page.keyboard.press(keys);
+      await assertSameAsDesktop(page, desktopFigure(click(...clicked)));
+    }
+    for (const keys of ["Alt+p", "Control+p"]) {
+      await page.keyboard.press(keys);
+      assert.ok(await page.evaluate(() => document.getElementById("namePrompt").open), keys);
+      // A shortcut in the open prompt is the prompt's.
+      await page.keyboard.press("Alt+g");
+      await page.keyboard.press("Escape");
+    }
+    await page.keyboard.press("Alt+q");
+    assert.deepEqual(await page.evaluate(() => [window.printed, window.closeCalls]), [[], 1]);
+    await assertSameAsDesktop(page, desktopFigure(click(...clicked)));
+    assert.equal(await page.getAttribute("#printButton", "aria-keyshortcuts"), "Alt+P Control+P");
+  });
+});
+
+// The page's accessibility tree, each node under its element's id, with its
+// role, name and description as a screen reader gets them.
+async function accessibilityTree(page, context) {
+  const cdp = await context.newCDPSession(page);
+  const {root} = await cdp.send("DOM.getDocument", {depth: -1, pierce: true});
+  const elementIds = new Map();
+  const walk = (node) => {
+    const attributes = node.attributes || [];
+    const at = attributes.indexOf("id");
+    if (at >= 0 && at % 2 === 0) elementIds.set(node.backendNodeId, attributes[at + 1]);
+    for (const child of node.children || []) walk(child);
+  };
+  walk(root);
+  const {nodes} = await cdp.send("Accessibility.getFullAXTree");
+  await cdp.detach();
+  const byId = {};
+  const shown = nodes.filter((node) => !node.ignored).map((node) => ({
+    id: elementIds.get(node.backendDOMNodeId), role: node.role?.value, name: node.name?.value ?? "",
+    description: node.description?.value ?? "",
+  }));
+  for (const node of shown) if (node.id) byId[node.id] = node;
+  return {byId, shown};
+}
+
+test("a screen reader hears the desktop's names and roles and the figure described", async () => {
+  const readouts = click("inscribedBox", "centralBox");
+  const desktop = desktopFigure(readouts);
+  await withPage({}, async (page, context) => {
+    await playSession(page, readouts);
+    const tree = await accessibilityTree(page, context);
+    const kRoles = {button: "button", checkBox: "checkbox", option: "radio", text: "note"};
+    const names = [];
+    for (const id of desktop.accessible.order) {
+      const {role, name} = desktop.accessible.controls[id];
+      assert.ok(desktop.panel[id].visible, id);
+      assert.deepEqual({role: tree.byId[id]?.role, name: tree.byId[id]?.name}, {role: kRoles[role], name}, id);
+      names.push(name);
+    }
+    assert.equal(new Set(names).size, names.length, "names alike");
+    const {figureName, figureDescription} = desktop.accessible;
+    assert.deepEqual(tree.byId.drawingArea,
+      {id: "drawingArea", role: "application", name: figureName, description: figureDescription});
+    // The letters belong to the figure, which tells of them.
+    const letters = tree.shown.filter((node) => ["P", "A", "B", "O", "C"].includes(node.name));
+    assert.deepEqual(letters, []);
+
+    // A settled change reaches the screen reader once: the keys' select and
+    // step, and a drag of many steps.
+    await page.evaluate(() => {
+      window.news = [];
+      const news = document.getElementById("figureNews");
+      new MutationObserver(() => window.news.push(news.textContent))
+        .observe(news, {childList: true, characterData: true, subtree: true});
+    });
+    const keys = press("a", "Shift+ArrowRight");
+    const stepped = desktopFigure([...readouts, ...keys]);
+    await page.focus("#drawingArea");
+    await playSession(page, keys);
+    await page.waitForFunction(() => window.news.length > 0);
+    const described = await accessibilityTree(page, context);
+    assert.equal(described.byId.drawingArea.description, stepped.accessible.figureDescription);
+    const drag = dragOfP(startup, [120, 130, 140, 150, 160]);
+    const dragged = desktopFigure([...readouts, ...keys, ...drag]);
+    await playSession(page, drag);
+    await page.waitForFunction(() => window.news.length > 1);
+    await page.waitForTimeout(1000);
+    assert.deepEqual(await page.evaluate(() => window.news),
+      [stepped.accessible.figureDescription, dragged.accessible.figureDescription]);
+  });
+});
+
+// A lesson with every part the address carries: the readout, the grid and
+// the auxiliary line shown, A dragged clockwise across 0°, the radius and P.
+const linkSession = (startup) => [
+  ...click("resetButton", "inscribedBox", "gridButton", "auxiliaryLineBox"),
+  ...dragAlongCircle(onCircle(220), [200, 120, 30, 340]),
+  ...dragAlongCircle({x: startup.items.radiusHandle.left + 4, y: startup.items.radiusHandle.top + 4}, [45, 40], 180),
+  ...dragAlongCircle(onCircle(110, 180), [100, 95]),
+];
+
+test("the address carries the figure, which opens as it was in a new page; 初期画面 takes it back", async () => {
+  const session = linkSession(startup);
+  const desktop = desktopFigure(session);
+  let address;
+  await withPage({}, async (page) => {
+    await playSession(page, session);
+    await page.waitForFunction(() => location.hash.length > 1);
+    address = page.url();
+    // The reset leaves the display switches as they show, as on the desktop.
+    await playSession(page, click("resetButton"));
+    await page.waitForFunction(() => location.hash.startsWith("#P=110&A=220&B=320&turnsA=0&turnsB=0&radius=250&"));
+  });
+  const {context, page} = await openPage(browser, address);
+  try {
+    // The eraser cursor follows the pointer, not the figure.
+    await assertSameAsDesktop(page, desktop, ["eraserCursor"]);
+    assert.equal(page.url(), address);
+  } finally {
+    await context.close();
+  }
+});
+
+const kStartupLink = "P=110&A=220&B=320&turnsA=0&turnsB=0&radius=250&inscribed=0&central=0&arcBand=0&grid=0&auxiliary=0";
+const kBrokenAddresses = [
+  {name: "cut off", fragment: kStartupLink.slice(0, 40)},
+  {name: "a radius no handle reaches", fragment: kStartupLink.replace("radius=250", "radius=400")},
+  {name: "not a number", fragment: kStartupLink.replace("P=110", "P=NaN")},
+  {name: "markup", fragment: encodeURIComponent("<img src=x onerror=alert(1)>")},
+  {name: "Japanese words", fragment: encodeURIComponent("円周角の図")},
+];
+
+for (const {name, fragment} of kBrokenAddresses) {
+  test(`an address whose figure is ${name} opens the start-up figure with a note`, async () => {
+    const {context, page} = await openPage(browser, `${server.origin}/#${fragment}`);
+    try {
+      await assertSameAsDesktop(page, startup);
+      assert.deepEqual(await page.evaluate(() => [location.hash, document.getElementById("linkNote").hidden]),
+        ["", false]);
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+// The share of the sheet's width that the printed window takes.
+async function printedShare(page, format) {
+  const pdf = await page.pdf({format, landscape: true});
+  assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page\b/g).length, 1, `${format} pages`);
+  const file = join(scratch, "sheet.pdf");
+  writeFileSync(file, pdf);
+  execFileSync("pdftoppm", ["-r", "48", "-png", "-singlefile", file, join(scratch, "sheet")]);
+  const png = readFileSync(join(scratch, "sheet.png"));
+  const width = png.readUInt32BE(16);
+  const pixels = await imageBytes(page, png);
+  let left = width;
+  let right = 0;
+  for (let i = 0; i < pixels.length; i += 4) {
+    if (pixels[i] === 255 && pixels[i + 1] === 255 && pixels[i + 2] === 255) continue;
+    left = Math.min(left, (i / 4) % width);
+    right = Math.max(right, (i / 4) % width);
+  }
+  return (right + 1 - left) / width;
+}
+
+test("on paper the window fills the same share of an A4 and of a Letter sheet", async () => {
+  await withPage({}, async (page) => {
+    await page.emulateMedia({media: "print"});
+    const a4 = await printedShare(page, "A4");
+    const letter = await printedShare(page, "Letter");
+    assert.ok(a4 > 0.9 && letter > 0.9 && Math.abs(a4 - letter) < 0.01, `A4 ${a4}, Letter ${letter}`);
   });
 });

@@ -1,6 +1,7 @@
 "use strict";
 // What the window asks of the page beyond showing it: the name prompt, the
-// browser's print and the end of the program.
+// browser's print and the end of the program; and the page's own dialog
+// that lists its keys.
 //
 // The window's print handler asks for the name and wants the answer at once;
 // the page's dialog answers later. So the handler's first run only tells the
@@ -34,4 +35,10 @@ function serveRequests(figure, run) {
   // shown nothing else; elsewhere the browser ignores this and the page
   // stays as it is.
   if (figure.takeQuitRequest()) window.close();
+}
+
+// The page's list of keys, a dialog that the first Tab stop opens.
+function connectKeyHelp() {
+  const dialog = document.getElementById("keyHelp");
+  document.getElementById("keyHelpButton").addEventListener("click", () => dialog.showModal());
 }

@@ -1,11 +1,15 @@
 "use strict";
 // Draws the drawing area's retained items above the raster, in the desktop's
 // order: grid, traces, circle, figure lines, straight lines, handle, letters,
-// eraser cursor. Lines and shapes are SVG with smoothing off; letters are
-// text boxes, with their background colour where it is opaque.
+// eraser cursor, and above them the ring of the keyboard's selection. Lines
+// and shapes are SVG with smoothing off; letters are text boxes, with their
+// background colour where it is opaque. Each item keeps its element for the
+// page's life, and a drag step sets only what changed on it.
 const kSvg = "http://www.w3.org/2000/svg";
 const kCircleShape = 3;
 const kSolidFill = 0;
+// The desktop's ring round the keyboard's selection.
+const kSelectionRingRadius = 14;
 // The web fonts hold only the characters the page itself shows; any other
 // character, as in a typed name, comes from the device's fonts of that kind.
 const kFaces = {
@@ -17,10 +21,22 @@ function cssColour(rgb) {
   return "#" + (rgb & 0xFFFFFF).toString(16).padStart(6, "0");
 }
 
-function svgElement(name, attributes) {
+// Sets the attributes that differ from what the element shows.
+function setAttributes(element, attributes) {
+  for (const [key, value] of Object.entries(attributes)) {
+    const text = String(value);
+    if (element.getAttribute(key) !== text) element.setAttribute(key, text);
+  }
+}
+
+function svgElement(name, attributes = {}) {
   const element = document.createElementNS(kSvg, name);
-  for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+  setAttributes(element, attributes);
   return element;
+}
+
+function setStyle(element, property, value) {
+  if (element.style[property] !== value) element.style[property] = value;
 }
 
 // The embind vectors, as plain arrays.
@@ -31,77 +47,121 @@ function listOf(vector) {
   return list;
 }
 
-function lineElements(lines) {
-  return lines.filter((line) => line.visible).map((line) => svgElement("line", {
+function showLine(element, line) {
+  setAttributes(element, line.visible ? {
     x1: line.x1, y1: line.y1, x2: line.x2, y2: line.y2,
-    stroke: cssColour(line.borderColor), "stroke-width": line.borderWidth,
-    "stroke-linecap": "round",
-  }));
+    stroke: cssColour(line.borderColor), "stroke-width": line.borderWidth, display: "inline",
+  } : {display: "none"});
 }
 
-function shapeElements(shape) {
-  if (!shape.visible) return [];
-  const border = cssColour(shape.borderColor);
+// A shape's element: a circle is the largest circle that fits its box,
+// centred in it; a rectangle covers exactly its box, its outline inside it.
+function shapeAttributes(shape) {
+  const stroke = cssColour(shape.borderColor);
   const fill = shape.fillStyle === kSolidFill ? cssColour(shape.fillColor) : "none";
   if (shape.shape === kCircleShape) {
-    // The largest circle that fits the box, centred in it.
-    return [svgElement("circle", {
+    return ["circle", {
       cx: shape.left + shape.width / 2, cy: shape.top + shape.height / 2,
       r: Math.min(shape.width, shape.height) / 2,
-      stroke: border, "stroke-width": shape.borderWidth, fill,
-    })];
+      stroke, "stroke-width": shape.borderWidth, fill, display: "inline",
+    }];
   }
-  // A rectangle covers exactly its box, its outline inside it.
   const w = shape.borderWidth;
-  return [svgElement("rect", {
+  return ["rect", {
     x: shape.left + w / 2, y: shape.top + w / 2,
     width: Math.max(0, shape.width - w), height: Math.max(0, shape.height - w),
-    stroke: border, "stroke-width": w, fill,
-  })];
+    stroke, "stroke-width": w, fill, display: "inline",
+  }];
 }
 
-function labelElement(label) {
-  const span = document.createElement("span");
-  span.dataset.item = label.name;
-  span.textContent = label.caption;
-  span.style.left = `${label.left}px`;
-  span.style.top = `${label.top}px`;
-  span.style.fontFamily = kFaces[label.font.face] || kFaces["ＭＳ Ｐゴシック"];
-  span.style.fontSize = `${Math.round(label.font.points * 96 / 72)}px`;
-  span.style.fontWeight = label.font.bold ? "bold" : "normal";
-  span.style.color = cssColour(label.foreColor);
-  if (label.backOpaque) span.style.background = cssColour(label.backColor);
-  return span;
+// A shape's place in the drawing, whose element follows the shape's kind.
+function shapeSlot(parent) {
+  let element = svgElement("rect", {display: "none"});
+  parent.append(element);
+  return (shape) => {
+    if (!shape.visible) {
+      setAttributes(element, {display: "none"});
+      return;
+    }
+    const [name, attributes] = shapeAttributes(shape);
+    if (element.localName !== name) {
+      const replacement = svgElement(name);
+      element.replaceWith(replacement);
+      element = replacement;
+    }
+    setAttributes(element, attributes);
+  };
 }
 
-// The figure's items as plain objects and arrays.
-function plainItems(items) {
-  for (const group of ["gridRows", "gridColumns", "straightLines", "traces"]) {
-    items[group] = listOf(items[group]);
-  }
-  return items;
+function showLabel(span, label) {
+  const shown = label.visible && label.caption !== "";
+  if (span.hidden === shown) span.hidden = !shown;
+  if (!shown) return;
+  if (span.textContent !== label.caption) span.textContent = label.caption;
+  setStyle(span, "left", `${label.left}px`);
+  setStyle(span, "top", `${label.top}px`);
+  setStyle(span, "fontFamily", kFaces[label.font.face] || kFaces["ＭＳ Ｐゴシック"]);
+  setStyle(span, "fontSize", `${Math.round(label.font.points * 96 / 72)}px`);
+  setStyle(span, "fontWeight", label.font.bold ? "bold" : "normal");
+  setStyle(span, "color", cssColour(label.foreColor));
+  setStyle(span, "background", label.backOpaque ? cssColour(label.backColor) : "");
 }
 
 const kFigureLines = ["radiusOA", "radiusOB", "diameterPC", "chordPA", "chordPB"];
 const kFigureLetters = ["letterP", "letterA", "letterB", "letterO", "letterC"];
 
-function drawOverlayItems(items, svg, labels) {
-  const traceChords = items.traces.flatMap((trace) => [trace.chordPA, trace.chordPB]);
-  svg.replaceChildren(
-    ...lineElements(items.gridRows), ...lineElements(items.gridColumns),
-    ...lineElements(traceChords), ...shapeElements(items.circle),
-    ...lineElements(kFigureLines.map((name) => items[name])),
-    ...lineElements(items.straightLines), ...shapeElements(items.radiusHandle));
-  const traceLabels = (part) => items.traces.map((trace, k) => ({...trace[part], name: `traces[${k}].${part}`}));
-  const shown = [...kFigureLetters.map((name) => ({...items[name], name})),
-    ...traceLabels("letter"), ...traceLabels("digit"), {...items.nameLabel, name: "nameLabel"}]
-    .filter((label) => label.visible && label.caption !== "");
-  labels.replaceChildren(...shown.map(labelElement));
-  // The eraser cursor lies above the letters.
-  const cursor = shapeElements(items.eraserCursor);
-  if (cursor.length) {
-    const top = svgElement("svg", {width: 874, height: 626, viewBox: "0 0 874 626"});
-    top.append(...cursor);
-    labels.append(top);
+// The items' lines, shapes and labels in paint order, each with its own
+// element, made for the items' count at start-up, which never changes. Each
+// element belongs to one field of the items, and is shown again only when
+// that field changed.
+function overlayView(items, svg, labels) {
+  const parts = [];
+  const line = (field, pick) => {
+    const element = svgElement("line", {"stroke-linecap": "round", display: "none"});
+    svg.append(element);
+    parts.push({field, show: (all) => showLine(element, pick(all))});
+  };
+  const shape = (parent, field) => {
+    const show = shapeSlot(parent);
+    parts.push({field, show: (all) => show(all[field])});
+  };
+  const label = (name, field, pick) => {
+    const span = document.createElement("span");
+    span.dataset.item = name;
+    span.hidden = true;
+    labels.append(span);
+    parts.push({field, show: (all) => showLabel(span, pick(all))});
+  };
+  items.gridRows.forEach((_, i) => line("gridRows", (all) => all.gridRows[i]));
+  items.gridColumns.forEach((_, i) => line("gridColumns", (all) => all.gridColumns[i]));
+  items.traces.forEach((_, k) => {
+    line("traces", (all) => all.traces[k].chordPA);
+    line("traces", (all) => all.traces[k].chordPB);
+  });
+  shape(svg, "circle");
+  for (const name of kFigureLines) line(name, (all) => all[name]);
+  items.straightLines.forEach((_, k) => line("straightLines", (all) => all.straightLines[k]));
+  shape(svg, "radiusHandle");
+  for (const name of kFigureLetters) label(name, name, (all) => all[name]);
+  for (const part of ["letter", "digit"]) {
+    items.traces.forEach((_, k) => label(`traces[${k}].${part}`, "traces", (all) => all.traces[k][part]));
   }
+  label("nameLabel", "nameLabel", (all) => all.nameLabel);
+  // The eraser cursor and the selection's ring lie above the letters.
+  const top = svgElement("svg", {width: 874, height: 626, viewBox: "0 0 874 626"});
+  labels.append(top);
+  shape(top, "eraserCursor");
+  const ring = svgElement("circle", {
+    id: "selectionRing", r: kSelectionRingRadius, fill: "none", display: "none",
+  });
+  top.append(ring);
+  return {
+    show(all, changed, selection) {
+      for (const {field, show} of parts) {
+        if (field in changed) show(all);
+      }
+      setAttributes(ring, selection ? {cx: selection.x, cy: selection.y, display: "inline"}
+        : {display: "none"});
+    },
+  };
 }

@@ -1,5 +1,7 @@
 "use strict";
-// The page's start-up and its pointer input. The drawing surface takes
+// The page's start-up, its pointer and keyboard input on the drawing area,
+// and what follows a change once it has settled: the address that carries
+// the figure and the news for a screen reader. The drawing surface takes
 // Pointer Events, so mouse, touch and pen all arrive as the same press, move
 // and release; positions are canvas pixels whatever the page's scale. The
 // panel's clicks (panel.js) run through `run`, which also serves what the
@@ -7,6 +9,8 @@
 const kLeftButton = 1;
 const kRightButton = 2;
 const kMiddleButton = 4;
+// A change has settled when nothing has changed for this long.
+const kSettleMilliseconds = 400;
 
 function buttonCode(event) {
   return [kLeftButton, kMiddleButton, kRightButton][event.button] || 0;
@@ -17,33 +21,32 @@ function shiftCode(event) {
   return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
 }
 
-function surfacePosition(canvas, event) {
-  const box = canvas.getBoundingClientRect();
-  return {
-    x: (event.clientX - box.left) * canvas.width / box.width,
-    y: (event.clientY - box.top) * canvas.height / box.height,
+// Canvas pixels of a pointer event. The canvas's place on the page changes
+// only when the browser's window does, and measuring it would lay out the
+// page at every move, so it is measured once after each change.
+function surfacePositions(canvas) {
+  let box = null;
+  window.addEventListener("resize", () => {
+    box = null;
+  });
+  return (event) => {
+    box = box || canvas.getBoundingClientRect();
+    return {
+      x: (event.clientX - box.left) * canvas.width / box.width,
+      y: (event.clientY - box.top) * canvas.height / box.height,
+    };
   };
-}
-
-function showFigure(figure, context, image) {
-  for (const box of listOf(figure.takeChangedBoxes())) {
-    context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
-  }
-  // Kept where a test or a console can read what the page shows.
-  window.shownItems = plainItems(figure.items());
-  drawOverlayItems(window.shownItems, document.getElementById("overlay"),
-    document.getElementById("labels"));
-  showPanel(figure.panel());
 }
 
 // The window's press, move and release handlers, as the desktop runs them.
 function connectSurface(canvas, figure, show) {
+  const surfacePosition = surfacePositions(canvas);
   canvas.addEventListener("pointerdown", (event) => {
     if (!event.isPrimary) return;
     // Moves outside the surface still reach it until the release, as a
     // desktop's mouse grab does.
     canvas.setPointerCapture(event.pointerId);
-    const at = surfacePosition(canvas, event);
+    const at = surfacePosition(event);
     figure.pointerDown(buttonCode(event), shiftCode(event), at.x, at.y);
     show();
   });
@@ -52,14 +55,14 @@ function connectSurface(canvas, figure, show) {
     // The browser gathers several moves into one event; each is a step.
     const moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
     for (const move of moves.length ? moves : [event]) {
-      const at = surfacePosition(canvas, move);
+      const at = surfacePosition(move);
       figure.pointerMove(move.buttons, shiftCode(move), at.x, at.y);
     }
     show();
   });
   const release = (event) => {
     if (!event.isPrimary) return;
-    const at = surfacePosition(canvas, event);
+    const at = surfacePosition(event);
     figure.pointerUp(buttonCode(event), shiftCode(event), at.x, at.y);
     show();
   };
@@ -68,30 +71,123 @@ function connectSurface(canvas, figure, show) {
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 }
 
+const kArrowSigns = {ArrowUp: +1, ArrowRight: +1, ArrowDown: -1, ArrowLeft: -1};
+
+// The desktop's keys of the focused drawing area: P, A, B and R choose what
+// the arrows move, an arrow steps it, with Shift ten times as far. Keys held
+// with Ctrl, Alt or Meta are the shortcuts'.
+function connectFigureKeys(area, figure, show) {
+  area.addEventListener("keydown", (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const sign = kArrowSigns[event.key];
+    if (sign) {
+      event.preventDefault();
+      figure.stepKeySelection(sign, event.shiftKey);
+    } else if (event.key.length === 1) {
+      figure.selectForKey(event.key.codePointAt(0));
+    } else {
+      return;
+    }
+    show();
+  });
+  // The selection's ring shows while the drawing area has the focus.
+  area.addEventListener("focus", () => show());
+  area.addEventListener("blur", () => show());
+}
+
+// Runs `settled` once nothing has asked for it for a while.
+function whenSettled(settled) {
+  let timer = 0;
+  return () => {
+    clearTimeout(timer);
+    timer = setTimeout(settled, kSettleMilliseconds);
+  };
+}
+
+// The address carries the figure in its fragment, none for the start-up
+// figure, so that a teacher can copy it and hand the figure out.
+function keepAddress(figure, startupLink) {
+  const link = figure.figureLink();
+  const fragment = link === startupLink ? "" : `#${link}`;
+  if (location.hash !== fragment) history.replaceState(null, "", fragment || location.pathname + location.search);
+}
+
+// A fragment's figure, through the lesson's own opening of a link. An
+// address that does not read leaves the start-up figure, says so briefly and
+// loses its fragment.
+function openAddress(figure) {
+  if (location.hash.length <= 1) return;
+  if (figure.openFigureLink(location.hash.slice(1))) return;
+  figure.click("resetButton", false);
+  history.replaceState(null, "", location.pathname + location.search);
+  const note = document.getElementById("linkNote");
+  note.hidden = false;
+  setTimeout(() => {
+    note.hidden = true;
+  }, 8000);
+}
+
+// The drawing area's description, the desktop's words, once the figure has
+// settled: a screen reader hears it once, not at every step of a drag, and
+// the page lays out no text while the figure moves.
+function describeFigure(figure) {
+  const text = figure.description();
+  const description = document.getElementById("figureDescription");
+  if (description.textContent === text) return;
+  description.textContent = text;
+  document.getElementById("figureNews").textContent = text;
+}
+
 async function startPage() {
   const module = await loadFigure();
   const figure = new module.Figure();
   const canvas = document.getElementById("raster");
+  const area = document.getElementById("drawingArea");
   const context = canvas.getContext("2d");
   // The image is the figure's pixels themselves, in the module's memory.
   const pixels = figure.pixels();
   const image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length),
     canvas.width, canvas.height);
-  const show = () => showFigure(figure, context, image);
+  area.setAttribute("aria-label", module.Figure.figureName());
+  const startupLink = figure.figureLink();
+  const settled = whenSettled(() => {
+    keepAddress(figure, startupLink);
+    describeFigure(figure);
+  });
+  let overlay = null;
+  // Shows what the last call changed; after a click, the whole panel, as the
+  // browser has already changed the clicked box or option on its own.
+  const show = ({wholePanel = false} = {}) => {
+    for (const box of listOf(figure.takeChangedBoxes())) {
+      context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    }
+    const changed = figure.takeChangedItems();
+    // Kept where a test or a console can read what the page shows.
+    window.shownItems = Object.assign(window.shownItems || {}, changed);
+    overlay = overlay || overlayView(window.shownItems, document.getElementById("overlay"),
+      document.getElementById("labels"));
+    overlay.show(window.shownItems, changed,
+      document.activeElement === area ? figure.keySelectionPlace() : null);
+    const panel = figure.takeChangedPanel();
+    if (panel || wholePanel) showPanel(panel || figure.panel());
+    settled();
+  };
   const run = (call) => {
     call();
-    show();
+    show({wholePanel: true});
     serveRequests(figure, run);
   };
   connectSurface(canvas, figure, show);
+  connectFigureKeys(area, figure, show);
   connectPanel(figure, run);
+  connectKeyHelp();
+  openAddress(figure);
+  window.addEventListener("hashchange", () => run(() => openAddress(figure)));
   await document.fonts.ready;
   show();
+  document.getElementById("figureDescription").textContent = figure.description();
   document.body.dataset.ready = "true";
 }
 
-// Offline after the first visit; a page opened from a file has no worker.
-if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  navigator.serviceWorker.register("service-worker.js");
-}
-startPage();
+// A start that fails says why in the drawing area (load-failure.js).
+startPage().catch(showStartFailure);

@@ -1,0 +1,92 @@
+// One drag step of P on the page in Chromium against the desktop's offscreen
+// step, in one run, with the same figure: the arc band on, the radius at 274,
+// P swinging over the far arc so that every step paints all marks.
+//   node bench/web_drag_bench.mjs SITE_DIR DESKTOP_DRAG_BENCH
+// The page's step is its move handler (the WebAssembly step, the canvas, the
+// overlay and the panel), and then also the style and layout that the
+// browser owes for it before it can paint.
+import {execFileSync} from "node:child_process";
+
+import {launchChromium, openPage} from "../tests/web/browser.mjs";
+import {serveSite} from "../tests/web/site_server.mjs";
+
+const [site, desktopBench] = process.argv.slice(2);
+const kSteps = 3000;
+const kWarmUp = 300;
+
+function desktopStepMicroseconds() {
+  const json = execFileSync(desktopBench, ["--benchmark_filter=BM_DragStepLargestBand/",
+    "--benchmark_format=json", "--benchmark_repetitions=3",
+    "--benchmark_report_aggregates_only=true"], {
+    encoding: "utf8", env: {...process.env, QT_QPA_PLATFORM: "offscreen"}, stdio: ["ignore", "pipe", "ignore"],
+  });
+  return JSON.parse(json).benchmarks.find((run) => run.aggregate_name === "median").real_time;
+}
+
+// The page's clock ticks in tenths of a millisecond, so each figure is the
+// time of many steps in a row, divided.
+function timeSteps({steps, warmUp, origin}) {
+  const canvas = document.getElementById("raster");
+  let angle = 110;
+  let step = 1;
+  const moveP = () => {
+    angle += step;
+    if (angle > 200 || angle < 20) step = -step;
+    const radians = angle * Math.PI / 180;
+    canvas.dispatchEvent(new PointerEvent("pointermove", {
+      pointerId: 1, pointerType: "mouse", isPrimary: true, buttons: 1, bubbles: true,
+      clientX: origin.x + 425 + 274 * Math.cos(radians), clientY: origin.y + 325 - 274 * Math.sin(radians),
+    }));
+  };
+  const perStep = (run) => {
+    for (let i = 0; i < warmUp; ++i) run();
+    const start = performance.now();
+    for (let i = 0; i < steps; ++i) run();
+    return 1000 * (performance.now() - start) / steps;
+  };
+  return {
+    handler: perStep(moveP),
+    laidOut: perStep(() => {
+      moveP();
+      document.body.getBoundingClientRect();
+    }),
+  };
+}
+
+async function pageStepMicroseconds() {
+  const server = await serveSite(site);
+  const browser = await launchChromium();
+  try {
+    const {page} = await openPage(browser, `${server.origin}/`);
+    await page.click("#arcBandBox");
+    const origin = await page.evaluate(() => {
+      const box = document.getElementById("raster").getBoundingClientRect();
+      return {x: box.left, y: box.top};
+    });
+    const at = (x, y) => [origin.x + x, origin.y + y];
+    // The radius handle to its last accepted place, 274 pixels out.
+    await page.mouse.move(...at(675, 75));
+    await page.mouse.down();
+    await page.mouse.move(...at(699, 75));
+    await page.mouse.up();
+    const p = await page.evaluate(() => ({x: window.shownItems.chordPA.x1, y: window.shownItems.chordPA.y1}));
+    await page.mouse.move(...at(p.x, p.y));
+    await page.mouse.down();
+    const times = await page.evaluate(timeSteps, {steps: kSteps, warmUp: kWarmUp, origin});
+    await page.mouse.up();
+    return times;
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+const desktop = desktopStepMicroseconds();
+const web = await pageStepMicroseconds();
+const fixed = (value) => value.toFixed(0).padStart(5);
+console.log(`drag step of P, arc band on, radius 274 (desktop: median of 3 runs; page: mean of ${kSteps} steps):`);
+console.log(`  desktop, offscreen Qt window:              ${fixed(desktop)} µs`);
+console.log(`  page in Chromium, move handler:            ${fixed(web.handler)} µs  ` +
+  `(${(web.handler / desktop).toFixed(2)} × the desktop)`);
+console.log(`  page in Chromium, with style and layout:   ${fixed(web.laidOut)} µs  ` +
+  `(${(web.laidOut / desktop).toFixed(2)} × the desktop; target at most 1.5)`);
