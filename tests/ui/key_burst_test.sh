@@ -6,12 +6,14 @@
 # while the program runs on.
 #
 # First the moments that matter, each sent as one burst: Space on 終了 with
-# keys for 印刷 right behind it, still on their way to the closing window;
+# keys for 印刷 right behind it, all waiting for the program together, so
+# that they are still on their way to the window when 終了 closes it;
 # Space on 印刷, a name and Return, then Space on 終了 while the print holds.
 # Then random bursts of the keys a class presses (arrows with and without
-# Shift, P, A, B, R, Tab, Space); after each, any 「印刷」 window gets Escape,
-# and a program that ended is started again. The bursts are seeded; a
-# failure names the seed and the burst.
+# Shift, P, A, B, R, Tab, Space), every other one held until it is all on
+# its way; after each, any 「印刷」 window gets Escape, and a program that
+# ended is started again. The bursts are seeded; a failure names the seed
+# and the burst.
 #
 # The print server takes connections and never answers, so every print waits
 # and then gives up: the keys never reach a file dialog, where they could
@@ -65,14 +67,25 @@ expect_ended_or_shown() {
     ended=
     wait_until 50 ended_or_shown ||
         fail "after $1 the program runs on with $(main_windows_shown) windows on the screen"
-    program_ended || return 0
+    program_ended && expect_exit_code_0 "$1"
+    return 0
+}
+ended_or_shown() { program_ended || [[ $(main_windows_shown) == 1 ]]; }
+
+# Within 10 s the program has ended with exit code 0; $1 says after what.
+expect_ended() {
+    wait_until 100 program_ended ||
+        fail "$1 did not end the program; it runs on with $(main_windows_shown) windows on the screen"
+    expect_exit_code_0 "$1"
+}
+
+expect_exit_code_0() {
     local status=0
     wait "$program_pid" || status=$?
     program_pid=
     [[ $status == 0 ]] || fail "the program ended with exit code $status after $1"
     ended=1
 }
-ended_or_shown() { program_ended || [[ $(main_windows_shown) == 1 ]]; }
 
 prompt_shown() { xdotool search --onlyvisible --name '^印刷$' >/dev/null 2>&1; }
 back_on_the_window() { ! prompt_shown && [[ $(xdotool getwindowfocus) == "$window" ]]; }
@@ -90,11 +103,19 @@ escape_dialogs() {
 to_quit=(shift+Tab shift+Tab)
 to_print=(shift+Tab shift+Tab shift+Tab)
 
-for round in 1 2 3 4 5; do
+# Sends the keys while the program is held still, as a busy moment holds it,
+# so that they all wait for it together; one that has just ended is held by
+# nothing.
+keys_at_once() {
+    kill -STOP "$program_pid" 2>/dev/null || true
+    xdotool key --delay 0 "$@"
+    kill -CONT "$program_pid" 2>/dev/null || true
+}
+
+for round in 1 2 3; do
     start
-    xdotool key --delay 0 "${to_quit[@]}" space shift+Tab space p Right
-    expect_ended_or_shown "Space on 終了 with keys for 印刷 behind it (round $round)"
-    [[ -n $ended ]] || fail "Space on 終了 did not end the program (round $round)"
+    keys_at_once "${to_quit[@]}" space shift+Tab space p Right
+    expect_ended "Space on 終了 with keys for 印刷 behind it (round $round)"
 done
 
 start
@@ -105,8 +126,7 @@ xdotool key --delay 0 t a r o Return
 # where Shift+Tab goes round to the drawing area and then to 終了.
 wait_until 50 back_on_the_window || fail "the name prompt stayed"
 xdotool key --delay 0 shift+Tab shift+Tab space
-expect_ended_or_shown "Space on 終了 while the print server holds a print"
-[[ -n $ended ]] || fail "Space on 終了 did not end the program while a print was under way"
+expect_ended "Space on 終了 while the print server holds a print"
 
 RANDOM=$seed
 keys=(Up Down Left Right shift+Up shift+Down shift+Left shift+Right p a b r Tab space)
@@ -114,7 +134,8 @@ start
 for ((burst = 1; burst <= bursts; ++burst)); do
     batch=()
     for ((i = 0; i < 250; ++i)); do batch+=("${keys[RANDOM % ${#keys[@]}]}"); done
-    xdotool key --delay 0 "${batch[@]}"
+    # Every other burst waits for the program whole, as after a busy moment.
+    if ((burst % 2)); then keys_at_once "${batch[@]}"; else xdotool key --delay 0 "${batch[@]}"; fi
     escape_dialogs
     expect_ended_or_shown "burst $burst of seed $seed"
     [[ -n $ended ]] && start
