@@ -16,13 +16,12 @@ work=$(mktemp -d)
 crashed=
 weston_pid=
 stopped_pid=
-silent_pid=
 cleanup() {
     stop_private_display
     # A stopped server ends only once it runs again.
     [[ -z $stopped_pid ]] || kill -CONT "$stopped_pid" 2>/dev/null || true
     stop_process "$stopped_pid"
-    stop_process "$silent_pid"
+    stop_silent_server
     # The process group: the compositor and the helper clients it started.
     [[ -z $weston_pid ]] || kill -- "-$weston_pid" 2>/dev/null || true
     [[ -z $crashed ]] || rm -f "/tmp/.X11-unix/X$crashed" "/tmp/.X$crashed-lock"
@@ -89,13 +88,7 @@ stopped_pid=$!
 wait_until 100 test -s "$work/stopped" || fail "the X server to stop did not start"
 kill -STOP "$stopped_pid"
 expect_refusal "a stopped X server" DISPLAY=":$(cat "$work/stopped")"
-python3 -c 'import socket, sys, time
-listener = socket.socket(socket.AF_UNIX)
-listener.bind(sys.argv[1])
-listener.listen(8)
-time.sleep(600)' "$work/silent" &
-silent_pid=$!
-wait_until 100 test -S "$work/silent" || fail "the silent Wayland socket did not open"
+start_silent_server "$work/silent" || fail "the silent Wayland socket did not open"
 expect_refusal "a Wayland socket that never answers" \
     XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=silent XDG_SESSION_TYPE=wayland
 

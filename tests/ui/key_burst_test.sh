@@ -30,7 +30,7 @@ command -v openbox >/dev/null || { echo "SKIPPED: openbox is not installed" >&2;
 work=$(mktemp -d)
 cleanup() {
     stop_private_display
-    stop_process "${silent_pid:-}"
+    stop_silent_server
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -42,13 +42,7 @@ export HOME="$work/home"
 cd "$HOME"
 
 silent="$work/silent-print-server.sock"
-python3 -c 'import socket, sys, time
-server = socket.socket(socket.AF_UNIX)
-server.bind(sys.argv[1])
-server.listen(64)
-time.sleep(3600)' "$silent" &
-silent_pid=$!
-wait_until 50 test -S "$silent" || fail "the silent print server did not start"
+start_silent_server "$silent" || fail "the silent print server did not start"
 export CUPS_SERVER="$silent"
 
 # Starts the program and gives it the keyboard.
