@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -146,6 +147,33 @@ std::string PanelFingerprint(const lesson::Panel& panel) {
     return text;
 }
 
+// Two pixels of a row as one word, for scans that compare rows: a drag
+// step's boxes are mostly pixels painted again in their own colours.
+std::uint64_t PixelPair(const canvas::Rgb* pixels) {
+    std::uint64_t pair;
+    std::memcpy(&pair, pixels, sizeof pair);
+    return pair;
+}
+
+// The first x in [x, end) at which rows a and b differ, else end.
+int FirstDifference(const canvas::Rgb* a, const canvas::Rgb* b, int x, int end) {
+    while (x + 1 < end && PixelPair(a + x) == PixelPair(b + x))
+        x += 2;
+    while (x < end && a[x] == b[x])
+        ++x;
+    return x;
+}
+
+// One past the last x in [first, end) at which rows a and b differ, as they
+// do at first.
+int DifferenceEnd(const canvas::Rgb* a, const canvas::Rgb* b, int first, int end) {
+    while (end - 2 > first && PixelPair(a + end - 2) == PixelPair(b + end - 2))
+        end -= 2;
+    while (a[end - 1] == b[end - 1])
+        --end;
+    return end;
+}
+
 class WebFigure {
   public:
     // The pointer's calls carry the desktop's codes, lesson::kLeftButton and
@@ -194,27 +222,23 @@ class WebFigure {
     // the figure's life, as the block keeps its place and the memory never
     // grows; takeChangedBoxes() brings it up to date.
     emscripten::val Pixels() const {
-        return emscripten::val(emscripten::typed_memory_view(rgba_.size(), rgba_.data()));
+        return emscripten::val(
+            emscripten::typed_memory_view(rgba_.size() * sizeof(std::uint32_t),
+                                          reinterpret_cast<const std::uint8_t*>(rgba_.data())));
     }
     // The boxes of pixels that changed since the last call, the whole raster
-    // at the first, converted for the page: a drag step changes a small part
-    // of the raster, and the page puts only these boxes on its canvas.
+    // at the first, converted for the page. A drag step paints over a large
+    // part of the raster, mostly with the colours already there, and the page
+    // puts only the boxes of the pixels that differ on its canvas.
     std::vector<canvas::PixelBox> TakeChangedBoxes() {
-        for (const canvas::PixelBox& box : window_.raster().TakeChangedBoxes())
-            owed_.push_back(box);
-        const canvas::Rgb* pixels = window_.raster().pixels();
-        for (const canvas::PixelBox& box : owed_) {
-            for (int y = box.top; y < box.bottom; ++y) {
-                for (int x = box.left; x < box.right; ++x) {
-                    const std::size_t i = static_cast<std::size_t>(y) * canvas::kRasterWidth + x;
-                    rgba_[4 * i] = static_cast<std::uint8_t>(pixels[i] >> 16);
-                    rgba_[4 * i + 1] = static_cast<std::uint8_t>(pixels[i] >> 8);
-                    rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixels[i]);
-                    rgba_[4 * i + 3] = 0xFF;
-                }
-            }
+        const std::vector<canvas::PixelBox> painted = window_.raster().TakeChangedBoxes();
+        if (given_.empty()) return {GiveWholeRaster()};
+        std::vector<canvas::PixelBox> changed;
+        for (const canvas::PixelBox& box : painted) {
+            const canvas::PixelBox differing = ConvertBox(box);
+            if (!differing.empty()) changed.push_back(differing);
         }
-        return std::exchange(owed_, {});
+        return changed;
     }
 
     // A click on the panel's control with this page element id, as the
@@ -305,6 +329,44 @@ class WebFigure {
     static std::string FigureName() { return std::string(lesson::kFigureName); }
 
   private:
+    // A pixel's red, green, blue and opaque alpha bytes in the memory's
+    // order, as one word: WebAssembly's memory is little-endian, so the
+    // first byte is the word's lowest.
+    static std::uint32_t RgbaWord(canvas::Rgb pixel) {
+        return 0xFF000000u | (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
+    }
+
+    // The first look: every pixel, as the page's canvas starts blank.
+    canvas::PixelBox GiveWholeRaster() {
+        const canvas::Rgb* pixels = window_.raster().pixels();
+        given_.assign(pixels, pixels + rgba_.size());
+        std::transform(given_.begin(), given_.end(), rgba_.begin(), RgbaWord);
+        return {
+            .left = 0, .top = 0, .right = canvas::kRasterWidth, .bottom = canvas::kRasterHeight};
+    }
+
+    // Converts the pixels of the box that differ from the page's, and
+    // answers the box round them. The differing pixels of a row lie between
+    // its first and its last, which a scan from either end finds.
+    canvas::PixelBox ConvertBox(const canvas::PixelBox box) {
+        canvas::PixelBox differing;
+        for (int y = box.top; y < box.bottom; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * canvas::kRasterWidth;
+            const canvas::Rgb* now = window_.raster().pixels() + row;
+            canvas::Rgb* given = given_.data() + row;
+            const int first = FirstDifference(now, given, box.left, box.right);
+            if (first == box.right) continue;
+            const int end = DifferenceEnd(now, given, first, box.right);
+            std::uint32_t* to = rgba_.data() + row;
+            for (int x = first; x < end; ++x) {
+                given[x] = now[x];
+                to[x] = RgbaWord(now[x]);
+            }
+            differing.Include({.left = first, .top = y, .right = end, .bottom = y + 1});
+        }
+        return differing;
+    }
+
     static lesson::PointerEvent Event(int button, int shift, float x, float y) {
         return {.button = static_cast<std::int16_t>(button),
                 .shift = static_cast<std::int16_t>(shift),
@@ -332,11 +394,11 @@ class WebFigure {
     lesson::LessonWindow window_{frontEnd_};
     std::optional<canvas::OverlayItems> sentItems_;
     std::string sentPanel_;
-    std::vector<std::uint8_t> rgba_ = std::vector<std::uint8_t>(
-        static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight * 4);
-    // The boxes whose pixels the page has not yet been given.
-    std::vector<canvas::PixelBox> owed_ = {
-        {.left = 0, .top = 0, .right = canvas::kRasterWidth, .bottom = canvas::kRasterHeight}};
+    std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(
+        static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight);
+    // The raster as the page was last given it, in the raster's own colour
+    // words; none before the first look.
+    std::vector<canvas::Rgb> given_;
 };
 
 // The page's overlay script reads a shape's outline and fill as the numbers
