@@ -35,10 +35,6 @@ function svgElement(name, attributes = {}) {
   return element;
 }
 
-function setStyle(element, property, value) {
-  if (element.style[property] !== value) element.style[property] = value;
-}
-
 // The embind vectors, as plain arrays.
 function listOf(vector) {
   const list = [];
@@ -93,18 +89,29 @@ function shapeSlot(parent) {
   };
 }
 
-function showLabel(span, label) {
-  const shown = label.visible && label.caption !== "";
-  if (span.hidden === shown) span.hidden = !shown;
-  if (!shown) return;
-  if (span.textContent !== label.caption) span.textContent = label.caption;
-  setStyle(span, "left", `${label.left}px`);
-  setStyle(span, "top", `${label.top}px`);
-  setStyle(span, "fontFamily", kFaces[label.font.face] || kFaces["ＭＳ Ｐゴシック"]);
-  setStyle(span, "fontSize", `${Math.round(label.font.points * 96 / 72)}px`);
-  setStyle(span, "fontWeight", label.font.bold ? "bold" : "normal");
-  setStyle(span, "color", cssColour(label.foreColor));
-  setStyle(span, "background", label.backOpaque ? cssColour(label.backColor) : "");
+// A label's text box. Its style is written only where it differs from what
+// was last written: reading a style back costs a serialisation, and gives
+// colours in another notation than they were written in.
+function labelSlot(span) {
+  const written = {};
+  const setStyle = (property, value) => {
+    if (written[property] === value) return;
+    written[property] = value;
+    span.style[property] = value;
+  };
+  return (label) => {
+    const shown = label.visible && label.caption !== "";
+    if (span.hidden === shown) span.hidden = !shown;
+    if (!shown) return;
+    if (span.textContent !== label.caption) span.textContent = label.caption;
+    setStyle("left", `${label.left}px`);
+    setStyle("top", `${label.top}px`);
+    setStyle("fontFamily", kFaces[label.font.face] || kFaces["ＭＳ Ｐゴシック"]);
+    setStyle("fontSize", `${Math.round(label.font.points * 96 / 72)}px`);
+    setStyle("fontWeight", label.font.bold ? "bold" : "normal");
+    setStyle("color", cssColour(label.foreColor));
+    setStyle("background", label.backOpaque ? cssColour(label.backColor) : "");
+  };
 }
 
 const kFigureLines = ["radiusOA", "radiusOB", "diameterPC", "chordPA", "chordPB"];
@@ -130,7 +137,8 @@ function overlayView(items, svg, labels) {
     span.dataset.item = name;
     span.hidden = true;
     labels.append(span);
-    parts.push({field, show: (all) => showLabel(span, pick(all))});
+    const show = labelSlot(span);
+    parts.push({field, show: (all) => show(pick(all))});
   };
   items.gridRows.forEach((_, i) => line("gridRows", (all) => all.gridRows[i]));
   items.gridColumns.forEach((_, i) => line("gridColumns", (all) => all.gridColumns[i]));

@@ -95,12 +95,24 @@ function connectFigureKeys(area, figure, show) {
   area.addEventListener("blur", () => show());
 }
 
-// Runs `settled` once nothing has asked for it for a while.
+// Runs `settled` once nothing has asked for it for a while. A drag asks at
+// every step, so a step only notes the time, and one timer at a time looks
+// whether the figure has been quiet for long enough.
 function whenSettled(settled) {
+  let asked = 0;
   let timer = 0;
+  const look = () => {
+    const quiet = performance.now() - asked;
+    if (quiet < kSettleMilliseconds) {
+      timer = setTimeout(look, kSettleMilliseconds - quiet);
+      return;
+    }
+    timer = 0;
+    settled();
+  };
   return () => {
-    clearTimeout(timer);
-    timer = setTimeout(settled, kSettleMilliseconds);
+    asked = performance.now();
+    if (!timer) timer = setTimeout(look, kSettleMilliseconds);
   };
 }
 
