@@ -124,13 +124,15 @@ emscripten::val PanelData(const lesson::Panel& panel) {
 }
 
 // Everything the page shows of the panel, as one text to compare.
-std::string PanelFingerprint(const lesson::Panel& panel) {
-    std::string text = panel.windowTitle;
+// Written over the text's old contents, whose room it reuses: the page
+// looks at every step.
+void WritePanelFingerprint(const lesson::Panel& panel, std::string& text) {
+    text.assign(panel.windowTitle);
     const auto add = [&text](const lesson::Control& control, bool flag) {
-        text.append(control.caption)
-            .append(control.enabled ? "1" : "0")
-            .append(control.visible ? "1" : "0")
-            .append(flag ? "1" : "0");
+        text.append(control.caption);
+        text.push_back(control.enabled ? '1' : '0');
+        text.push_back(control.visible ? '1' : '0');
+        text.push_back(flag ? '1' : '0');
     };
     lesson::ForEachControl(
         panel, Overloaded{[&](const lesson::ControlName&, const lesson::Label& label) {
@@ -144,21 +146,24 @@ std::string PanelFingerprint(const lesson::Panel& panel) {
                           },
                           [&](const lesson::ControlName&, const lesson::OptionButton& option,
                               int number) { add(option, panel.options.Selected() == number); }});
-    return text;
 }
 
-// Two pixels of a row as one word, for scans that compare rows: a drag
-// step's boxes are mostly pixels painted again in their own colours.
+// Four pixels of a row, for scans that compare rows: a drag step's boxes
+// are mostly pixels painted again in their own colours, so the scans pass
+// over long runs of equal pixels, a few words at a time.
 std::uint64_t PixelPair(const canvas::Rgb* pixels) {
     std::uint64_t pair;
     std::memcpy(&pair, pixels, sizeof pair);
     return pair;
 }
+bool SameFour(const canvas::Rgb* a, const canvas::Rgb* b) {
+    return ((PixelPair(a) ^ PixelPair(b)) | (PixelPair(a + 2) ^ PixelPair(b + 2))) == 0;
+}
 
 // The first x in [x, end) at which rows a and b differ, else end.
 int FirstDifference(const canvas::Rgb* a, const canvas::Rgb* b, int x, int end) {
-    while (x + 1 < end && PixelPair(a + x) == PixelPair(b + x))
-        x += 2;
+    while (x + 4 <= end && SameFour(a + x, b + x))
+        x += 4;
     while (x < end && a[x] == b[x])
         ++x;
     return x;
@@ -167,8 +172,8 @@ int FirstDifference(const canvas::Rgb* a, const canvas::Rgb* b, int x, int end) 
 // One past the last x in [first, end) at which rows a and b differ, as they
 // do at first.
 int DifferenceEnd(const canvas::Rgb* a, const canvas::Rgb* b, int first, int end) {
-    while (end - 2 > first && PixelPair(a + end - 2) == PixelPair(b + end - 2))
-        end -= 2;
+    while (end - 4 > first && SameFour(a + end - 4, b + end - 4))
+        end -= 4;
     while (a[end - 1] == b[end - 1])
         --end;
     return end;
@@ -293,11 +298,15 @@ class WebFigure {
     // page shows only what changed.
     emscripten::val TakeChangedItems() {
         const canvas::OverlayItems& items = window_.items();
+        const bool first = !sentItems_;
+        if (first) sentItems_ = items;
+        canvas::OverlayItems& sent = *sentItems_;
         emscripten::val changed = emscripten::val::object();
-        const auto field = [&](const char* name, const auto& item, const auto& sent) {
-            if (!sentItems_ || !(item == sent)) changed.set(name, ItemValue(item));
+        const auto field = [&](const char* name, const auto& item, auto& given) {
+            if (!first && item == given) return;
+            changed.set(name, ItemValue(item));
+            given = item;
         };
-        const canvas::OverlayItems& sent = sentItems_ ? *sentItems_ : items;
         field("radiusOA", items.radiusOA, sent.radiusOA);
         field("radiusOB", items.radiusOB, sent.radiusOB);
         field("diameterPC", items.diameterPC, sent.diameterPC);
@@ -316,13 +325,12 @@ class WebFigure {
         field("letterO", items.letterO, sent.letterO);
         field("letterC", items.letterC, sent.letterC);
         field("nameLabel", items.nameLabel, sent.nameLabel);
-        sentItems_ = items;
         return changed;
     }
     emscripten::val TakeChangedPanel() {
-        std::string shown = PanelFingerprint(window_.panel());
-        if (shown == sentPanel_) return emscripten::val::null();
-        sentPanel_ = std::move(shown);
+        WritePanelFingerprint(window_.panel(), shownPanel_);
+        if (shownPanel_ == sentPanel_) return emscripten::val::null();
+        std::swap(shownPanel_, sentPanel_);
         return Panel();
     }
     // The drawing area's name for assistive technology, as the desktop's.
@@ -394,6 +402,7 @@ class WebFigure {
     lesson::LessonWindow window_{frontEnd_};
     std::optional<canvas::OverlayItems> sentItems_;
     std::string sentPanel_;
+    std::string shownPanel_;
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(
         static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight);
     // The raster as the page was last given it, in the raster's own colour

@@ -29,6 +29,21 @@ function setAttributes(element, attributes) {
   }
 }
 
+// An element's attributes, each written only when it differs from what was
+// last written: reading attributes back and comparing texts would cost a
+// drag step more than the few that change.
+function attributeWriter(element) {
+  const written = {};
+  return (attributes) => {
+    for (const key in attributes) {
+      const value = attributes[key];
+      if (written[key] === value) continue;
+      written[key] = value;
+      element.setAttribute(key, value);
+    }
+  };
+}
+
 function svgElement(name, attributes = {}) {
   const element = document.createElementNS(kSvg, name);
   setAttributes(element, attributes);
@@ -43,8 +58,9 @@ function listOf(vector) {
   return list;
 }
 
-function showLine(element, line) {
-  setAttributes(element, line.visible ? {
+function lineSlot(element) {
+  const write = attributeWriter(element);
+  return (line) => write(line.visible ? {
     x1: line.x1, y1: line.y1, x2: line.x2, y2: line.y2,
     stroke: cssColour(line.borderColor), "stroke-width": line.borderWidth, display: "inline",
   } : {display: "none"});
@@ -73,10 +89,11 @@ function shapeAttributes(shape) {
 // A shape's place in the drawing, whose element follows the shape's kind.
 function shapeSlot(parent) {
   let element = svgElement("rect", {display: "none"});
+  let write = attributeWriter(element);
   parent.append(element);
   return (shape) => {
     if (!shape.visible) {
-      setAttributes(element, {display: "none"});
+      write({display: "none"});
       return;
     }
     const [name, attributes] = shapeAttributes(shape);
@@ -84,8 +101,9 @@ function shapeSlot(parent) {
       const replacement = svgElement(name);
       element.replaceWith(replacement);
       element = replacement;
+      write = attributeWriter(element);
     }
-    setAttributes(element, attributes);
+    write(attributes);
   };
 }
 
@@ -122,15 +140,18 @@ const kFigureLetters = ["letterP", "letterA", "letterB", "letterO", "letterC"];
 // element belongs to one field of the items, and is shown again only when
 // that field changed.
 function overlayView(items, svg, labels) {
-  const parts = [];
+  // The items' shows under the field of the items that each shows.
+  const shows = new Map();
+  const add = (field, show) => shows.set(field, [...(shows.get(field) || []), show]);
   const line = (field, pick) => {
     const element = svgElement("line", {"stroke-linecap": "round", display: "none"});
     svg.append(element);
-    parts.push({field, show: (all) => showLine(element, pick(all))});
+    const show = lineSlot(element);
+    add(field, (all) => show(pick(all)));
   };
   const shape = (parent, field) => {
     const show = shapeSlot(parent);
-    parts.push({field, show: (all) => show(all[field])});
+    add(field, (all) => show(all[field]));
   };
   const label = (name, field, pick) => {
     const span = document.createElement("span");
@@ -138,7 +159,7 @@ function overlayView(items, svg, labels) {
     span.hidden = true;
     labels.append(span);
     const show = labelSlot(span);
-    parts.push({field, show: (all) => show(pick(all))});
+    add(field, (all) => show(pick(all)));
   };
   items.gridRows.forEach((_, i) => line("gridRows", (all) => all.gridRows[i]));
   items.gridColumns.forEach((_, i) => line("gridColumns", (all) => all.gridColumns[i]));
@@ -163,13 +184,13 @@ function overlayView(items, svg, labels) {
     id: "selectionRing", r: kSelectionRingRadius, fill: "none", display: "none",
   });
   top.append(ring);
+  const writeRing = attributeWriter(ring);
   return {
     show(all, changed, selection) {
-      for (const {field, show} of parts) {
-        if (field in changed) show(all);
+      for (const field in changed) {
+        for (const show of shows.get(field)) show(all);
       }
-      setAttributes(ring, selection ? {cx: selection.x, cy: selection.y, display: "inline"}
-        : {display: "none"});
+      writeRing(selection ? {cx: selection.x, cy: selection.y, display: "inline"} : {display: "none"});
     },
   };
 }
