@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QTranslator>
 #include <cstdio>
@@ -18,11 +20,16 @@ namespace {
 
 // The icon travels inside the program, so the window shows it wherever the
 // program was started from, installed or not.
+// They are PNG files, read as such by Qt's own reader: guessing their format
+// would load every image-format plugin to ask it.
 QIcon ApplicationIcon() {
     QIcon icon;
     QDirIterator sizes(QStringLiteral(":/icons"));
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
+    while (sizes.hasNext()) {
+        QImageReader png(sizes.next(), "PNG");
+        png.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(png.read()));
+    }
     return icon;
 }
 
