@@ -1,5 +1,6 @@
 #include "windowing_platform.h"
 
+#include <dlfcn.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -132,12 +133,22 @@ std::string WaylandProblem() {
         return "XDG_RUNTIME_DIR is not set, where the Wayland display " + name + " would be";
     }
     // The compositor answers a round trip, which Qt's first call waits for.
+    // The client library is loaded for the question only; where it is
+    // missing, so is Qt's Wayland plugin, which links it.
     const std::optional<bool> answered = AnswerInTime<bool>([] {
-        wl_display* display = wl_display_connect(nullptr);
-        if (display == nullptr) return false;
-        const bool roundTrip = wl_display_roundtrip(display) >= 0;
-        wl_display_disconnect(display);
-        return roundTrip;
+        void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) return false;
+        const auto find = [library]<class Function>(Function&, const char* symbol) {
+            return reinterpret_cast<Function*>(dlsym(library, symbol));
+        };
+        const auto connect = find(wl_display_connect, "wl_display_connect");
+        const auto roundTrip = find(wl_display_roundtrip, "wl_display_roundtrip");
+        const auto disconnect = find(wl_display_disconnect, "wl_display_disconnect");
+        wl_display* display = connect && roundTrip && disconnect ? connect(nullptr) : nullptr;
+        const bool answer = display != nullptr && roundTrip(display) >= 0;
+        if (display != nullptr) disconnect(display);
+        dlclose(library);
+        return answer;
     });
     if (!answered) return NoAnswer("the Wayland display " + name);
     if (!*answered) return "the Wayland display " + name + " does not answer";
