@@ -5,7 +5,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <algorithm>
 #include <vector>
 
 namespace ui {
@@ -33,8 +32,6 @@ class PngFilesIconEngine : public QIconEngine {
             const QString file = files.next();
             sizes_.push_back({PngReader(file).size(), file});
         }
-        std::sort(sizes_.begin(), sizes_.end(),
-                  [](const File& a, const File& b) { return Area(a.size) < Area(b.size); });
     }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
@@ -48,8 +45,8 @@ class PngFilesIconEngine : public QIconEngine {
         return Fitted(Nearest(size).size, size);
     }
 
-    // As Qt's own icons choose: the smallest file at least as large as
-    // asked, or else the largest, scaled down where it is larger.
+    // As Qt's own icons do: the nearest file, scaled down where it is
+    // larger than asked.
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         if (sizes_.empty()) return {};
         const File& file = Nearest(size);
@@ -72,11 +69,18 @@ class PngFilesIconEngine : public QIconEngine {
         QString name;
     };
 
+    // The smallest file at least as large as asked, or else the largest.
     const File& Nearest(const QSize& size) const {
-        const auto large = std::find_if(sizes_.begin(), sizes_.end(), [&size](const File& f) {
-            return Area(f.size) >= Area(size);
-        });
-        return large != sizes_.end() ? *large : sizes_.back();
+        const File* nearest = &sizes_.front();
+        for (const File& file : sizes_) {
+            const bool large = Area(file.size) >= Area(size);
+            const bool nearestLarge = Area(nearest->size) >= Area(size);
+            if (large ? !nearestLarge || Area(file.size) < Area(nearest->size)
+                      : !nearestLarge && Area(file.size) > Area(nearest->size)) {
+                nearest = &file;
+            }
+        }
+        return *nearest;
     }
 
     static QSize Fitted(QSize available, const QSize& asked) {
@@ -86,6 +90,7 @@ class PngFilesIconEngine : public QIconEngine {
         return available;
     }
 
+    // In the folder's order, the order in which the window system gets them.
     std::vector<File> sizes_;
 };
 

@@ -121,6 +121,12 @@ std::string XProblem() {
     return "the X display " + name + " does not answer";
 }
 
+// The library's function of that name and type, or null.
+template <class Function>
+Function* Symbol(void* library, const char* name) {
+    return reinterpret_cast<Function*>(dlsym(library, name));
+}
+
 std::string WaylandProblem() {
     // A compositor that started the program hands it its connection in
     // WAYLAND_SOCKET. The connection can be taken only once, and it is Qt's.
@@ -138,12 +144,11 @@ std::string WaylandProblem() {
     const std::optional<bool> answered = AnswerInTime<bool>([] {
         void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) return false;
-        const auto find = [library]<class Function>(Function&, const char* symbol) {
-            return reinterpret_cast<Function*>(dlsym(library, symbol));
-        };
-        const auto connect = find(wl_display_connect, "wl_display_connect");
-        const auto roundTrip = find(wl_display_roundtrip, "wl_display_roundtrip");
-        const auto disconnect = find(wl_display_disconnect, "wl_display_disconnect");
+        const auto connect = Symbol<decltype(wl_display_connect)>(library, "wl_display_connect");
+        const auto roundTrip =
+            Symbol<decltype(wl_display_roundtrip)>(library, "wl_display_roundtrip");
+        const auto disconnect =
+            Symbol<decltype(wl_display_disconnect)>(library, "wl_display_disconnect");
         wl_display* display = connect && roundTrip && disconnect ? connect(nullptr) : nullptr;
         const bool answer = display != nullptr && roundTrip(display) >= 0;
         if (display != nullptr) disconnect(display);
