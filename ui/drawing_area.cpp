@@ -48,10 +48,9 @@ class DrawingSurface : public QWidget {
           image_(reinterpret_cast<const uchar*>(raster.pixels()), canvas::kRasterWidth,
                  canvas::kRasterHeight, canvas::kRasterWidth * 4, QImage::Format_RGB32),
           view_(image_),
+          shownPixels_(raster.pixels(),
+                       raster.pixels() + canvas::kRasterWidth * canvas::kRasterHeight),
           shownItems_(items) {
-        // The first paint shows the raster whole, so what was painted on it
-        // before is no change to look for.
-        raster_.TakeChangedBoxes();
         setGeometry(2, 2, canvas::kRasterWidth, canvas::kRasterHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
         // Moves arrive with no button held too: the eraser cursor follows them.
@@ -116,32 +115,13 @@ class DrawingSurface : public QWidget {
     // change; within each the rows are compared, since a drag step clears
     // and repaints much more than it changes.
     void TakeChangedPixels() {
-        const std::vector<canvas::PixelBox> candidates = raster_.TakeChangedBoxes();
-        if (candidates.empty()) return;
-        if (shownPixels_.empty()) {
-            TakeFirstChange(candidates);
-            return;
+        for (const canvas::PixelBox& candidates : raster_.TakeChangedBoxes()) {
+            const QRect box = TakeChangedPixelsIn(candidates);
+            // At a fractional scale Qt rounds the edges of an update area to
+            // device pixels its own way; one pixel more on each side makes
+            // sure the whole block of every changed pixel is painted.
+            if (!box.isEmpty()) changed_.AddBox(box.adjusted(-1, -1, 1, 1));
         }
-        for (const canvas::PixelBox& box : candidates)
-            AddChangedBox(TakeChangedPixelsIn(box));
-    }
-
-    // Until the first change the screen shows the raster as the first paint
-    // found it, which nothing keeps: the window that is only looked at needs
-    // no copy of it. The first change is painted in the raster's boxes whole,
-    // and from then on the copy says what the screen shows.
-    void TakeFirstChange(const std::vector<canvas::PixelBox>& candidates) {
-        for (const canvas::PixelBox& box : candidates)
-            AddChangedBox(QRect(box.left, box.top, box.right - box.left, box.bottom - box.top));
-        const canvas::Rgb* now = raster_.pixels();
-        shownPixels_.assign(now, now + canvas::kRasterWidth * canvas::kRasterHeight);
-    }
-
-    void AddChangedBox(const QRect& box) {
-        // At a fractional scale Qt rounds the edges of an update area to
-        // device pixels its own way; one pixel more on each side makes sure
-        // the whole block of every changed pixel is painted.
-        if (!box.isEmpty()) changed_.AddBox(box.adjusted(-1, -1, 1, 1));
     }
 
     QRect TakeChangedPixelsIn(const canvas::PixelBox& candidates) {
@@ -193,8 +173,7 @@ class DrawingSurface : public QWidget {
     const QImage image_;
     RasterView view_;
     OverlayPainter overlay_;
-    // What the screen shows, to find what a handler changed; empty until
-    // the first change.
+    // What the screen shows, to find what a handler changed.
     std::vector<canvas::Rgb> shownPixels_;
     canvas::OverlayItems shownItems_;
     ChangedArea changed_;
