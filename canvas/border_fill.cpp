@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <new>
 
 namespace canvas {
 
@@ -77,9 +78,8 @@ void BorderFill::FillBeyondLast(PixelGrid grid, const std::vector<PixelPoint>& c
     closedStamp_ = static_cast<std::uint8_t>(stamp_ - 1);
     for (const PixelPoint& p : candidates) {
         if (!grid.contains(p.x, p.y)) continue;
-        const std::size_t at = static_cast<std::size_t>(p.y) * grid.width + p.x;
         // A seed that an earlier seed's walk has reached starts nothing.
-        if (!Open(grid.pixel(p.x, p.y), visited_[at]) || !NextToClosedRegion(p)) continue;
+        if (!Open(grid.pixel(p.x, p.y), RowMarks(p.y)[p.x]) || !NextToClosedRegion(p)) continue;
         PushSeed(p);
         Run();
     }
@@ -92,8 +92,7 @@ PixelBox BorderFill::TakeFilledBox() {
 }
 
 bool BorderFill::NextToClosedRegion(PixelPoint p) const {
-    const std::uint8_t* const mark =
-        visited_.data() + static_cast<std::size_t>(p.y) * grid_.width + p.x;
+    const std::uint8_t* const mark = RowMarks(p.y) + p.x;
     return (p.x > 0 && mark[-1] == closedStamp_) ||
            (p.x + 1 < grid_.width && mark[1] == closedStamp_) ||
            (p.y > 0 && mark[-grid_.width] == closedStamp_) ||
@@ -109,20 +108,31 @@ void BorderFill::StartVisit(const PixelGrid& grid, Rgb border, Rgb fill, bool ke
     fill_ = fill;
     pending_.clear();
     const auto size = static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height);
-    if (visited_.size() != size) {
-        visited_.assign(size, 0);
+    if (visitedSize_ != size) {
+        visited_.reset(static_cast<std::uint8_t*>(std::calloc(size, 1)));
+        if (!visited_) throw std::bad_alloc();
+        visitedSize_ = size;
         stamp_ = 0;
+        markedTop_ = markedBottom_ = 0;
     }
     if (stamp_ == 255) {
+        std::uint8_t* const first = RowMarks(markedTop_);
+        std::uint8_t* const last = RowMarks(markedBottom_);
         if (keepLast) {
-            for (std::uint8_t& mark : visited_)
-                mark = mark == 255 ? 1 : 0;
+            std::transform(first, last, first,
+                           [](std::uint8_t mark) { return mark == 255 ? 1 : 0; });
         } else {
-            std::fill(visited_.begin(), visited_.end(), std::uint8_t{0});
+            std::fill(first, last, std::uint8_t{0});
+            markedTop_ = markedBottom_ = 0;
         }
         stamp_ = 1;
     }
     ++stamp_;
+}
+
+// The row's marks; the row just past the last one is where they end.
+std::uint8_t* BorderFill::RowMarks(int y) const {
+    return visited_.get() + static_cast<std::size_t>(y) * grid_.width;
 }
 
 // The row of the seed is looked at as if the row below had been filled at
@@ -171,7 +181,14 @@ void BorderFill::FillAdjacentRow(Segment segment) {
     assert(0 <= segment.xLeft && segment.xRight < grid_.width);
     const int y = segment.y;
     Rgb* const row = grid_.row(y);
-    std::uint8_t* const marks = visited_.data() + static_cast<std::size_t>(y) * grid_.width;
+    std::uint8_t* const marks = RowMarks(y);
+    if (markedTop_ == markedBottom_) {
+        markedTop_ = y;
+        markedBottom_ = y + 1;
+    } else {
+        markedTop_ = std::min(markedTop_, y);
+        markedBottom_ = std::max(markedBottom_, y + 1);
+    }
 
     int x = segment.xLeft;
     while (x <= segment.xRight) {

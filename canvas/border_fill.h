@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "pixel_grid.h"
@@ -42,6 +45,7 @@ class BorderFill {
     bool Open(Rgb pixel, std::uint8_t mark) const;
     bool NextToClosedRegion(PixelPoint p) const;
     int PaintRightwards(Rgb* row, std::uint8_t* marks, int x) const;
+    std::uint8_t* RowMarks(int y) const;
 
     // The fill in progress.
     PixelGrid grid_{};
@@ -51,8 +55,14 @@ class BorderFill {
     // A pixel belongs to the current fill when its mark equals the current
     // stamp; a new stamp per fill spares clearing the marks every time. The
     // closed stamp is the current one, or the last fill's while a fill goes
-    // on beyond it.
-    std::vector<std::uint8_t> visited_;
+    // on beyond it. The marks come zeroed from calloc, whose pages the
+    // system maps only once a fill writes to them: rows that no fill
+    // reaches take no memory.
+    std::unique_ptr<std::uint8_t[], void (*)(void*)> visited_{nullptr, &std::free};
+    std::size_t visitedSize_ = 0;
+    // Every mark since the marks were last cleared lies in these rows.
+    int markedTop_ = 0;
+    int markedBottom_ = 0;
     std::uint8_t stamp_ = 0;
     std::uint8_t closedStamp_ = 0;
     std::vector<Segment> pending_;

@@ -1,11 +1,10 @@
 #include <QApplication>
-#include <QDirIterator>
-#include <QIcon>
 #include <QScreen>
 #include <QTranslator>
 #include <cstdio>
 #include <memory>
 
+#include "application_icon.h"
 #include "command_line.h"
 #include "fonts.h"
 #include "main_window.h"
@@ -13,20 +12,6 @@
 #include "screen_fit.h"
 #include "shrunk_window.h"
 #include "windowing_platform.h"
-
-namespace {
-
-// The icon travels inside the program, so the window shows it wherever the
-// program was started from, installed or not.
-QIcon ApplicationIcon() {
-    QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"));
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
-    return icon;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     ui::SetApplicationIdentity();
@@ -44,7 +29,7 @@ int main(int argc, char** argv) {
         commandLine.fitScreen ? ui::ScaleToFitScreen(argc, argv, ui::MainWindow::kClientSize) : 1;
     QApplication application(argc, argv);
     application.setFont(ui::DefaultDialogFont());
-    application.setWindowIcon(ApplicationIcon());
+    application.setWindowIcon(ui::ApplicationIcon());
     QTranslator qtDialogs;
     ui::InstallQtDialogsTranslation(qtDialogs);
     ui::MainWindow window;

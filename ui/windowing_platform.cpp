@@ -1,5 +1,6 @@
 #include "windowing_platform.h"
 
+#include <dlfcn.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
@@ -120,6 +121,12 @@ std::string XProblem() {
     return "the X display " + name + " does not answer";
 }
 
+// The library's function of that name and type, or null.
+template <class Function>
+Function* Symbol(void* library, const char* name) {
+    return reinterpret_cast<Function*>(dlsym(library, name));
+}
+
 std::string WaylandProblem() {
     // A compositor that started the program hands it its connection in
     // WAYLAND_SOCKET. The connection can be taken only once, and it is Qt's.
@@ -132,12 +139,21 @@ std::string WaylandProblem() {
         return "XDG_RUNTIME_DIR is not set, where the Wayland display " + name + " would be";
     }
     // The compositor answers a round trip, which Qt's first call waits for.
+    // The client library is loaded for the question only; where it is
+    // missing, so is Qt's Wayland plugin, which links it.
     const std::optional<bool> answered = AnswerInTime<bool>([] {
-        wl_display* display = wl_display_connect(nullptr);
-        if (display == nullptr) return false;
-        const bool roundTrip = wl_display_roundtrip(display) >= 0;
-        wl_display_disconnect(display);
-        return roundTrip;
+        void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) return false;
+        const auto connect = Symbol<decltype(wl_display_connect)>(library, "wl_display_connect");
+        const auto roundTrip =
+            Symbol<decltype(wl_display_roundtrip)>(library, "wl_display_roundtrip");
+        const auto disconnect =
+            Symbol<decltype(wl_display_disconnect)>(library, "wl_display_disconnect");
+        wl_display* display = connect && roundTrip && disconnect ? connect(nullptr) : nullptr;
+        const bool answer = display != nullptr && roundTrip(display) >= 0;
+        if (display != nullptr) disconnect(display);
+        dlclose(library);
+        return answer;
     });
     if (!answered) return NoAnswer("the Wayland display " + name);
     if (!*answered) return "the Wayland display " + name + " does not answer";

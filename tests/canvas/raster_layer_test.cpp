@@ -755,6 +755,21 @@ TEST(BorderFillTest, FillsTheSameRegionAgainAndAgain) {
     EXPECT_EQ(CountPixels(raster, kRed), 0);
 }
 
+TEST(BorderFillTest, MarksOfAnOldFillElsewhereDoNotOutliveTheStampsWrapping) {
+    // Two regions in rows of their own: the top one is filled once, the
+    // bottom one until the stamps wrap, and the first fill after that takes
+    // the top one's stamp again.
+    RasterLayer raster;
+    raster.StrokeCircle(200, 120, 60, kBlue);
+    raster.StrokeCircle(600, 480, 60, kBlue);
+    raster.FillToBorder(600, 480, kBlue, kGreen);
+    raster.FillToBorder(200, 120, kBlue, kRed);
+    for (int round = 0; round < 253; ++round)
+        raster.FillToBorder(600, 480, kBlue, kGreen);
+    raster.FillToBorder(200, 120, kBlue, kGreen);
+    EXPECT_EQ(CountPixels(raster, kRed), 0);
+}
+
 // The changed boxes let the window repaint only part of the surface: they
 // must hold every changed pixel, and stay close to what was painted where the
 // raster can tell, or a partial repaint saves nothing.

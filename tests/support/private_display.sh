@@ -49,10 +49,18 @@ launch_program() {
 
 # The id of the program's window once it shows, or failure after 20 s.
 program_window() {
-    # awk reads every match: head would leave xdotool writing into a closed
-    # pipe when two windows match, and the pipeline would fail.
-    timeout 20 xdotool search --sync --onlyvisible --class inscribed-angle |
-        awk 'NR == 1 { print; found = 1 } END { exit !found }'
+    wait_until 200 visible_window --class inscribed-angle
+}
+
+# The id of the first shown window that xdotool's search with the arguments
+# given finds, or failure. A search fails when a window goes while it walks
+# the tree of windows (the window manager's frame of a program that has just
+# ended, or the prompt closing), so callers ask again rather than wait in one
+# search.
+visible_window() {
+    local found
+    found=$(xdotool search --onlyvisible "$@" 2>/dev/null) || return 1
+    echo "${found%%$'\n'*}"
 }
 
 # True once the window $1 has painted: its client area shows the panel colour

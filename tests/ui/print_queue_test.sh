@@ -74,7 +74,7 @@ fi
 read -r left top _ < <(client_area "$window")
 # The print button "印刷" lies at (928, 584), 65 x 33, in the client area.
 xdotool mousemove $((left + 928 + 32)) $((top + 584 + 16)) click 1
-prompt=$(timeout 10 xdotool search --sync --onlyvisible --name '^印刷$' | head -n 1) ||
+prompt=$(wait_until 100 visible_window --name '^印刷$') ||
     fail "the name prompt did not appear"
 xdotool windowfocus --sync "$prompt"
 xdotool type --delay 20 "$name"

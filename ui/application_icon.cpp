@@ -1,0 +1,103 @@
+#include "application_icon.h"
+
+#include <QDirIterator>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+// Qt's own PNG reader, told the format: guessing it would load every
+// image-format plugin to ask it.
+class PngReader : public QImageReader {
+  public:
+    explicit PngReader(const QString& file) : QImageReader(file, "PNG") {
+        setAutoDetectImageFormat(false);
+    }
+};
+
+int Area(const QSize& size) {
+    return size.width() * size.height();
+}
+
+class PngFilesIconEngine : public QIconEngine {
+  public:
+    explicit PngFilesIconEngine(const QString& folder) {
+        QDirIterator files(folder);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            sizes_.push_back({PngReader(file).size(), file});
+        }
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const File& file : sizes_)
+            sizes.push_back(file.size);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return Fitted(Nearest(size).size, size);
+    }
+
+    // As Qt's own icons do: the nearest file, scaled down where it is
+    // larger than asked.
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        if (sizes_.empty()) return {};
+        const File& file = Nearest(size);
+        QPixmap pixmap = QPixmap::fromImage(PngReader(file.name).read());
+        const QSize fitted = Fitted(file.size, size);
+        if (fitted == file.size) return pixmap;
+        return pixmap.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QIconEngine* clone() const override { return new PngFilesIconEngine(*this); }
+
+  private:
+    struct File {
+        QSize size;
+        QString name;
+    };
+
+    // The smallest file at least as large as asked, or else the largest.
+    const File& Nearest(const QSize& size) const {
+        const File* nearest = &sizes_.front();
+        for (const File& file : sizes_) {
+            const bool large = Area(file.size) >= Area(size);
+            const bool nearestLarge = Area(nearest->size) >= Area(size);
+            if (large ? !nearestLarge || Area(file.size) < Area(nearest->size)
+                      : !nearestLarge && Area(file.size) > Area(nearest->size)) {
+                nearest = &file;
+            }
+        }
+        return *nearest;
+    }
+
+    static QSize Fitted(QSize available, const QSize& asked) {
+        if (available.width() > asked.width() || available.height() > asked.height()) {
+            available.scale(asked, Qt::KeepAspectRatio);
+        }
+        return available;
+    }
+
+    // In the folder's order, the order in which the window system gets them.
+    std::vector<File> sizes_;
+};
+
+}  // namespace
+
+QIcon ApplicationIcon() {
+    return QIcon(new PngFilesIconEngine(QStringLiteral(":/icons")));
+}
+
+}  // namespace ui
