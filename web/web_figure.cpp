@@ -148,9 +148,10 @@ void WritePanelFingerprint(const lesson::Panel& panel, std::string& text) {
                               int number) { add(option, panel.options.Selected() == number); }});
 }
 
-// Four pixels of a row, for scans that compare rows: a drag step's boxes
-// are mostly pixels painted again in their own colours, so the scans pass
-// over long runs of equal pixels, a few words at a time.
+// Two pixels of a row as one word, and four compared as two words, for the
+// scans that compare rows: a drag step's boxes are mostly pixels painted
+// again in their own colours, so the scans pass over long runs of equal
+// pixels, a few words at a time.
 std::uint64_t PixelPair(const canvas::Rgb* pixels) {
     std::uint64_t pair;
     std::memcpy(&pair, pixels, sizeof pair);
