@@ -18,9 +18,12 @@ begin_on_private_display() {
 
 # Starts Xvfb on a free display (it writes the number it took to fd 3) and
 # exports DISPLAY. $1: a working folder, $2: Xvfb's log, $3: the screen,
-# 1280x800x24 unless given.
+# 1280x800x24 unless given. An X server resets when its last client goes,
+# and refuses connections meanwhile; on a private one with no window manager
+# the scripts' own short-lived clients would reset it under a program that
+# is connecting, so it never resets.
 start_private_display() {
-    Xvfb -displayfd 3 -screen 0 "${3:-1280x800x24}" -nolisten tcp 3>"$1/display" 2>"$2" &
+    Xvfb -displayfd 3 -screen 0 "${3:-1280x800x24}" -nolisten tcp -noreset 3>"$1/display" 2>"$2" &
     xvfb_pid=$!
     wait_until 100 test -s "$1/display" || return 1
     DISPLAY=":$(cat "$1/display")"
