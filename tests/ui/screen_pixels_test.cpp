@@ -87,6 +87,15 @@ QString FirstDifference(const QImage& shown, const QImage& painted, const QRect&
     return {};
 }
 
+// The first device pixel of the surface where the screen differs from Qt's
+// painter painting the window at the window's own scale, if any.
+QString ScreenDifferenceFromQtPainting(WindowSession& session) {
+    const double scale = Scale(session.window);
+    return FirstDifference(ScreenOf(session.window),
+                           RenderedAt(session.window, scale, QImage::Format_RGB888),
+                           SurfaceDevicePixels(session, scale));
+}
+
 void HideEveryItem(canvas::OverlayItems& items) {
     canvas::ForEachItem(items, [](auto& item) { item.visible = false; });
 }
@@ -242,10 +251,7 @@ void ScreenPixelsTest::keptPixelsAreWhatQtPaints() {
         session.click(session.button("gridButton"));
     }
     DragP(session, {70, 50, 30, 50});
-    const double scale = Scale(session.window);
-    const QImage shown = ScreenOf(session.window);
-    const QImage painted = RenderedAt(session.window, scale, QImage::Format_RGB888);
-    const QString difference = FirstDifference(shown, painted, SurfaceDevicePixels(session, scale));
+    const QString difference = ScreenDifferenceFromQtPainting(session);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -263,11 +269,7 @@ void ScreenPixelsTest::keptPixelsFollowTheScale() {
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
     DragP(session, {60, 40});
-    const QImage shown = ScreenOf(session.window);
-    const double scale = Scale(session.window);
-    const QString difference =
-        FirstDifference(shown, RenderedAt(session.window, scale, QImage::Format_RGB888),
-                        SurfaceDevicePixels(session, scale));
+    const QString difference = ScreenDifferenceFromQtPainting(session);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
