@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <vector>
 
 namespace ui {
@@ -71,16 +72,15 @@ class PngFilesIconEngine : public QIconEngine {
 
     // The smallest file at least as large as asked, or else the largest.
     const File& Nearest(const QSize& size) const {
-        const File* nearest = &sizes_.front();
+        const auto smaller = [](const File& a, const File& b) {
+            return Area(a.size) < Area(b.size);
+        };
+        const File* nearest = nullptr;
         for (const File& file : sizes_) {
-            const bool large = Area(file.size) >= Area(size);
-            const bool nearestLarge = Area(nearest->size) >= Area(size);
-            if (large ? !nearestLarge || Area(file.size) < Area(nearest->size)
-                      : !nearestLarge && Area(file.size) > Area(nearest->size)) {
+            if (Area(file.size) >= Area(size) && (!nearest || smaller(file, *nearest)))
                 nearest = &file;
-            }
         }
-        return *nearest;
+        return nearest ? *nearest : *std::max_element(sizes_.begin(), sizes_.end(), smaller);
     }
 
     static QSize Fitted(QSize available, const QSize& asked) {
