@@ -72,13 +72,14 @@ TEST(RasterGuardsDeathTest, AnIndexOutsideThePaletteOrTheRasterIsCaught) {
     EXPECT_DEBUG_DEATH(canvas::PaletteRgb(0), "four palette colours");
     EXPECT_DEBUG_DEATH(canvas::PaletteRgb(11), "four palette colours");
     const RasterLayer raster;
-    // The pixel guards carry no message of their own.
-    EXPECT_DEBUG_DEATH(raster.pixel(kRasterWidth, 0), "");
-    EXPECT_DEBUG_DEATH(raster.pixel(-1, 1), "");
+    // The pixel guards carry no message of their own: the stop must be the
+    // assertion's, not a sanitizer's report of a read beyond the memory.
+    EXPECT_DEBUG_DEATH(raster.pixel(kRasterWidth, 0), "Assertion");
+    EXPECT_DEBUG_DEATH(raster.pixel(-1, 1), "Assertion");
     std::vector<canvas::Rgb> pixels(8);
     const canvas::PixelGrid grid{pixels.data(), 4, 2};
-    EXPECT_DEBUG_DEATH(grid.pixel(4, 0), "");
-    EXPECT_DEBUG_DEATH(grid.row(2), "");
+    EXPECT_DEBUG_DEATH(grid.pixel(4, 0), "Assertion");
+    EXPECT_DEBUG_DEATH(grid.row(2), "Assertion");
 }
 
 struct WidthCase {
