@@ -132,9 +132,23 @@ void Paint(QPainter& painter, const canvas::LabelItem& label) {
 // pixels at a fractional scale.
 constexpr double kPaintSlack = 2;
 
+// How far beyond its geometry a line's or a shape's pen can paint.
+template <class Stroked>
+double Reach(const Stroked& item) {
+    return item.borderWidth / 2.0 + kPaintSlack;
+}
+
+// The whole of a line's strokes, unclipped, in surface pixels.
+QRectF LineBounds(const canvas::LineItem& line) {
+    const double reach = Reach(line);
+    return QRectF(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2))
+        .normalized()
+        .adjusted(-reach, -reach, reach, reach);
+}
+
 QRectF ShapeBounds(const canvas::ShapeItem& shape) {
     if (!shape.visible) return {};
-    const double reach = shape.borderWidth / 2.0 + kPaintSlack;
+    const double reach = Reach(shape);
     return QRectF(shape.left, shape.top, shape.width, shape.height)
         .adjusted(-reach, -reach, reach, reach);
 }
@@ -153,17 +167,6 @@ QRect OnSurface(const QRectF& bounds) {
     const bool finite = std::isfinite(bounds.left()) && std::isfinite(bounds.top()) &&
                         std::isfinite(bounds.right()) && std::isfinite(bounds.bottom());
     return (finite ? surface.intersected(bounds) : surface).toAlignedRect();
-}
-
-double Reach(const canvas::LineItem& line) {
-    return line.borderWidth / 2.0 + kPaintSlack;
-}
-
-QRect Bounds(const canvas::LineItem& line) {
-    const double reach = Reach(line);
-    return OnSurface(QRectF(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2))
-                         .normalized()
-                         .adjusted(-reach, -reach, reach, reach));
 }
 
 void AddArea(ChangedArea& area, const canvas::LineItem& line) {
@@ -227,7 +230,7 @@ bool SegmentMeetsBox(QPointF from, QPointF to, const QRectF& box) {
 // is tested against what the item strokes, not only its bounding box, so a
 // long line or the circle is stroked only where a change lies on it.
 bool Reaches(const QRegion& area, const canvas::LineItem& line) {
-    if (!line.visible || !area.boundingRect().intersects(Bounds(line))) return false;
+    if (!line.visible || !area.boundingRect().intersects(OnSurface(LineBounds(line)))) return false;
     const QPointF from(line.x1, line.y1);
     const QPointF to(line.x2, line.y2);
     if (!std::isfinite(from.x()) || !std::isfinite(from.y()) || !std::isfinite(to.x()) ||
@@ -249,7 +252,7 @@ bool Reaches(const QRegion& area, const canvas::ShapeItem& shape) {
     // A circle's outline is a ring; an unfilled one paints nothing inside it.
     const QPointF centre = QRectF(shape.left, shape.top, shape.width, shape.height).center();
     const double radius = std::min(shape.width, shape.height) / 2.0;
-    const double reach = shape.borderWidth / 2.0 + kPaintSlack;
+    const double reach = Reach(shape);
     const double outer = radius + reach;
     const double inner = shape.fillStyle == canvas::FillStyleKind::kSolid ? 0 : radius - reach;
     for (const QRect& box : area) {
@@ -270,18 +273,6 @@ bool Reaches(const QRegion& area, const canvas::ShapeItem& shape) {
 
 bool Reaches(const QRegion& area, const canvas::LabelItem& label) {
     return area.intersects(OnSurface(LabelBounds(label)));
-}
-
-// The whole of an item's strokes, unclipped, in surface pixels.
-QRectF StrokedBounds(const canvas::LineItem& line) {
-    const double reach = Reach(line);
-    return QRectF(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2))
-        .normalized()
-        .adjusted(-reach, -reach, reach, reach);
-}
-
-QRectF StrokedBounds(const canvas::ShapeItem& shape) {
-    return ShapeBounds(shape);
 }
 
 // The device pixels that hold an item's bounds, or none where it reaches
@@ -329,7 +320,7 @@ void OverlayPainter::Paint(QPainter& painter, const DeviceImage& device,
 
 void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
                                const canvas::LineItem& line) {
-    PaintKept(painter, device, slot, line, line.borderColor, StrokedBounds(line));
+    PaintKept(painter, device, slot, line, line.borderColor, LineBounds(line));
 }
 
 void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
@@ -340,7 +331,7 @@ void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std
         ui::Paint(painter, shape);
         return;
     }
-    PaintKept(painter, device, slot, shape, shape.borderColor, StrokedBounds(shape));
+    PaintKept(painter, device, slot, shape, shape.borderColor, ShapeBounds(shape));
 }
 
 void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage&, std::size_t,

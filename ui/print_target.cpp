@@ -67,6 +67,8 @@ struct SystemPrintTarget::Conversation {
     void Finish(const PrintOutcome& outcome) {
         if (!over.exchange(true)) answer(outcome);
     }
+    // The print system did not answer in time.
+    void GiveUp() { Finish({PrintOutcome::kFailed, NoAnswer(Printer())}); }
     void Name(const QString& name) {
         const std::lock_guard lock(mutex);
         printer = name;
@@ -104,9 +106,7 @@ void SystemPrintTarget::Print(QWidget* window, const QImage& page, Answer answer
     conversation->Name(knownPrinter_);
     // The window's own bound: the server threads end near it too, but may be
     // held up where CUPS does not look at the time.
-    tasks_.After(patience_.answer, [conversation] {
-        conversation->Finish({PrintOutcome::kFailed, NoAnswer(conversation->Printer())});
-    });
+    tasks_.After(patience_.answer, [conversation] { conversation->GiveUp(); });
     tasks_.Run(
         [conversation] {
             return FindDefaultPrinter(conversation->patience, [&conversation](const QString& name) {
@@ -126,8 +126,7 @@ void SystemPrintTarget::Print(QWidget* window, const QImage& page, Answer answer
                     conversation->answer(OfferPdfFile(conversation->window, conversation->page));
                     return;
                 case DefaultPrinter::kNoAnswer:
-                    conversation->Finish(
-                        {PrintOutcome::kFailed, NoAnswer(conversation->Printer())});
+                    conversation->GiveUp();
                     return;
             }
         });
