@@ -1,7 +1,5 @@
 #include "lesson_window.h"
 
-#include <cmath>
-
 #include "canvas/overlay_placement.h"
 #include "canvas/redraw_figure.h"
 
@@ -123,10 +121,7 @@ void LessonWindow::OpenFigure(const FigureLink& link) {
     state_.angleB = link.angleB;
     state_.turnsA = link.turnsA;
     state_.turnsB = link.turnsB;
-    // The handle and the radius as a drag of the handle sets them together.
-    state_.handleX = static_cast<float>(state_.centerX) + link.radius;
-    state_.radius = std::fabs(state_.centerX - state_.handleX);
-    state_.handleY = state_.centerY - state_.radius;
+    model::PlaceHandle(state_, static_cast<float>(state_.centerX) + link.radius);
     RedrawFigure();
 }
 

@@ -21,6 +21,12 @@ void PlaceAllPoints(FigureState& state) {
     StorePoint(PlacePoint(state, state.angleB), state.bX, state.bY);
 }
 
+void PlaceHandle(FigureState& state, float x) {
+    state.handleX = x;
+    state.radius = std::fabs(state.centerX - state.handleX);
+    state.handleY = state.centerY - state.radius;
+}
+
 void SetStartupFigure(FigureState& state) {
     state.centerX = 425;
     state.centerY = 325;

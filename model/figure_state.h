@@ -54,6 +54,10 @@ void StorePoint(Point point, double& x, double& y);
 // Places P, then A, then B from their angles.
 void PlaceAllPoints(FigureState& state);
 
+// Puts the radius handle at x with the radius it sets: the handle stays at
+// the corner of the circle's bounding square.
+void PlaceHandle(FigureState& state, float x);
+
 // The geometric start-up values of the figure (centre, radius, handle, the
 // three angles and the counters). The point positions follow from
 // PlaceAllPoints, which the redraw runs right afterwards.

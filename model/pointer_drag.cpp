@@ -35,9 +35,7 @@ void DragB(FigureState& state, double a) {
 DragTarget DragHandle(FigureState& state, float x) {
     const float offset = x - state.centerX;
     if (!(kRadiusLowerLimit < offset && offset < kRadiusUpperLimit)) return DragTarget::kNone;
-    state.handleX = x;
-    state.radius = std::fabs(state.centerX - state.handleX);
-    state.handleY = state.centerY - state.radius;
+    PlaceHandle(state, x);
     return DragTarget::kHandle;
 }
 

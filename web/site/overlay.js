@@ -21,32 +21,28 @@ function cssColour(rgb) {
   return "#" + (rgb & 0xFFFFFF).toString(16).padStart(6, "0");
 }
 
-// Sets the attributes that differ from what the element shows.
-function setAttributes(element, attributes) {
-  for (const [key, value] of Object.entries(attributes)) {
-    const text = String(value);
-    if (element.getAttribute(key) !== text) element.setAttribute(key, text);
-  }
-}
-
-// An element's attributes, each written only when it differs from what was
-// last written: reading attributes back and comparing texts would cost a
-// drag step more than the few that change.
-function attributeWriter(element) {
+// Values set through `set`, each only when it differs from what was last
+// written: reading attributes or styles back and comparing texts would cost
+// a drag step more than the few that change.
+function changeWriter(set) {
   const written = {};
-  return (attributes) => {
-    for (const key in attributes) {
-      const value = attributes[key];
+  return (values) => {
+    for (const key in values) {
+      const value = values[key];
       if (written[key] === value) continue;
       written[key] = value;
-      element.setAttribute(key, value);
+      set(key, value);
     }
   };
 }
 
+function attributeWriter(element) {
+  return changeWriter((key, value) => element.setAttribute(key, value));
+}
+
 function svgElement(name, attributes = {}) {
   const element = document.createElementNS(kSvg, name);
-  setAttributes(element, attributes);
+  for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
   return element;
 }
 
@@ -107,28 +103,27 @@ function shapeSlot(parent) {
   };
 }
 
-// A label's text box. Its style is written only where it differs from what
-// was last written: reading a style back costs a serialisation, and gives
-// colours in another notation than they were written in.
+// A label's text box. Its style is compared with what was last written, as
+// a style read back also gives colours in another notation than they were
+// written in.
 function labelSlot(span) {
-  const written = {};
-  const setStyle = (property, value) => {
-    if (written[property] === value) return;
-    written[property] = value;
+  const writeStyle = changeWriter((property, value) => {
     span.style[property] = value;
-  };
+  });
   return (label) => {
     const shown = label.visible && label.caption !== "";
     if (span.hidden === shown) span.hidden = !shown;
     if (!shown) return;
     if (span.textContent !== label.caption) span.textContent = label.caption;
-    setStyle("left", `${label.left}px`);
-    setStyle("top", `${label.top}px`);
-    setStyle("fontFamily", kFaces[label.font.face] || kFaces["ＭＳ Ｐゴシック"]);
-    setStyle("fontSize", `${Math.round(label.font.points * 96 / 72)}px`);
-    setStyle("fontWeight", label.font.bold ? "bold" : "normal");
-    setStyle("color", cssColour(label.foreColor));
-    setStyle("background", label.backOpaque ? cssColour(label.backColor) : "");
+    writeStyle({
+      left: `${label.left}px`,
+      top: `${label.top}px`,
+      fontFamily: kFaces[label.font.face] || kFaces["ＭＳ Ｐゴシック"],
+      fontSize: `${Math.round(label.font.points * 96 / 72)}px`,
+      fontWeight: label.font.bold ? "bold" : "normal",
+      color: cssColour(label.foreColor),
+      background: label.backOpaque ? cssColour(label.backColor) : "",
+    });
   };
 }
 
