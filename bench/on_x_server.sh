@@ -42,7 +42,13 @@ for _ in $(seq "$startup_runs"); do
 done
 # The median of column $2 of file $1.
 median() { cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-awk -v p="$(median "$work/program" 1)" -v l="$(median "$work/label" 1)" -v e="$(median "$work/empty" 1)" 'BEGIN {
-    printf "start-up to the first frame: %.1f ms, %.2f x the one-label window (%.1f ms), %.2f x an empty Qt window (%.1f ms)\n", p, p / l, l, p / e, e }'
-awk -v p="$(median "$work/program" 2)" -v l="$(median "$work/label" 2)" -v e="$(median "$work/empty" 2)" 'BEGIN {
-    printf "memory at the first frame: %.1f MiB, %.2f x the one-label window (%.1f MiB), %.2f x an empty Qt window (%.1f MiB)\n", p / 1024, p / l, l / 1024, p / e, e / 1024 }'
+# The program's median of column $2 beside its peers', as a line that says
+# $1; the files' figures are divided by $4 into the unit $3.
+against_peers() {
+    awk -v what="$1" -v unit="$3" -v per="$4" -v p="$(median "$work/program" "$2")" \
+        -v l="$(median "$work/label" "$2")" -v e="$(median "$work/empty" "$2")" 'BEGIN {
+    printf "%s: %.1f %s, %.2f x the one-label window (%.1f %s), %.2f x an empty Qt window (%.1f %s)\n",
+        what, p / per, unit, p / l, l / per, unit, p / e, e / per, unit }'
+}
+against_peers "start-up to the first frame" 1 ms 1
+against_peers "memory at the first frame" 2 MiB 1024

@@ -82,12 +82,18 @@ client_area() {
 # The program ends by itself within 5 s, with exit code 0; $1 says after what.
 expect_program_ends() {
     wait_until 50 program_ended || fail "the program did not end after $1"
+    expect_exit_code_0 "$1"
+}
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# Collects the program, which has ended, and fails unless its exit code is 0;
+# $1 says after what.
+expect_exit_code_0() {
     local status=0
     wait "$program_pid" || status=$?
     program_pid=
     [[ $status == 0 ]] || fail "the program ended with exit code $status after $1"
 }
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
 # Ends what the functions above started and waits until it has gone.
 stop_private_display() {

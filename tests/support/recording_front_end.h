@@ -6,6 +6,7 @@
 
 #include "lesson/front_end.h"
 #include "lesson/lesson_window.h"
+#include "tests/canvas/raster_inspection.h"
 #include "tests/support/figure_points.h"
 
 namespace test_support {
@@ -30,9 +31,7 @@ class RecordingFrontEnd : public lesson::FrontEnd {
     }
     void SendPage() override {
         printedCaptions.push_back(window->items().nameLabel.caption);
-        const canvas::RasterLayer& raster = window->raster();
-        printedRasters.emplace_back(raster.pixels(),
-                                    raster.pixels() + canvas::kRasterWidth * canvas::kRasterHeight);
+        printedRasters.push_back(canvas_test::Pixels(window->raster()));
     }
 };
 

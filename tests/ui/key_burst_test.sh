@@ -61,8 +61,10 @@ expect_ended_or_shown() {
     ended=
     wait_until 50 ended_or_shown ||
         fail "after $1 the program runs on with $(main_windows_shown) windows on the screen"
-    program_ended && expect_exit_code_0 "$1"
-    return 0
+    if program_ended; then
+        expect_exit_code_0 "$1"
+        ended=1
+    fi
 }
 ended_or_shown() { program_ended || [[ $(main_windows_shown) == 1 ]]; }
 
@@ -71,14 +73,6 @@ expect_ended() {
     wait_until 100 program_ended ||
         fail "$1 did not end the program; it runs on with $(main_windows_shown) windows on the screen"
     expect_exit_code_0 "$1"
-}
-
-expect_exit_code_0() {
-    local status=0
-    wait "$program_pid" || status=$?
-    program_pid=
-    [[ $status == 0 ]] || fail "the program ended with exit code $status after $1"
-    ended=1
 }
 
 prompt_shown() { xdotool search --onlyvisible --name '^印刷$' >/dev/null 2>&1; }

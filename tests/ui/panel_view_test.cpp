@@ -23,6 +23,7 @@
 
 #include "canvas/overlay_items.h"
 #include "lesson/panel_controls.h"
+#include "tests/canvas/raster_inspection.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/ui/main_window_access.h"
 #include "tests/ui/pdf_file_target.h"
@@ -298,9 +299,7 @@ LessonState StateOf(const lesson::Panel& panel, const lesson::ToolState& tools,
     state.tools = Describe(tools);
     state.figure = Describe(figure);
     canvas::ForEachItem(items, [&state](const auto& item) { state.items.emplace_back(item); });
-    const std::size_t count =
-        static_cast<std::size_t>(canvas::kRasterWidth) * canvas::kRasterHeight;
-    state.pixels.assign(raster.pixels(), raster.pixels() + count);
+    state.pixels = canvas_test::Pixels(raster);
     return state;
 }
 
