@@ -103,7 +103,7 @@ struct ShownWindow {
 // Radius 274, the largest: the handle dragged to its last accepted position,
 // with the arc band on.
 void LargestBand(ShownWindow& shown, benchmark::State& bench) {
-    shown.window.panel().widget<QCheckBox>("arcBandBox")->click();
+    shown.window.panelView().widget<QCheckBox>("arcBandBox")->click();
     Drag(shown.surface(), QPointF(675, 75), QPointF(699, 75));
     if (shown.window.figure().radius != 274) bench.SkipWithError("radius handle did not reach 274");
 }
@@ -113,18 +113,18 @@ void LargestBand(ShownWindow& shown, benchmark::State& bench) {
 void FullDrawingArea(ShownWindow& shown) {
     ui::MainWindow& window = shown.window;
     QWidget* surface = shown.surface();
-    window.panel().widget<QPushButton>("memoButton")->click();
+    window.panelView().widget<QPushButton>("memoButton")->click();
     for (int k = 0; k < 6; ++k)
         Drag(surface, QPointF(120 + 40 * k, 520), QPointF(260 + 40 * k, 140));
-    window.panel().widget<QPushButton>("memoButton")->click();
-    window.panel().widget<QPushButton>("lineButton")->click();
+    window.panelView().widget<QPushButton>("memoButton")->click();
+    window.panelView().widget<QPushButton>("lineButton")->click();
     for (int k = 0; k < 5; ++k)
         Drag(surface, QPointF(60, 80 + 110 * k), QPointF(800, 560 - 90 * k));
-    window.panel().widget<QPushButton>("lineButton")->click();
+    window.panelView().widget<QPushButton>("lineButton")->click();
     const model::FigureState& state = window.figure();
     for (double angle : {60.0, 90.0, 120.0, 150.0, 180.0}) {
         Drag(surface, QPointF(state.pX, state.pY), OnCircle(state, angle));
-        window.panel().widget<QPushButton>("leaveTraceButton")->click();
+        window.panelView().widget<QPushButton>("leaveTraceButton")->click();
     }
 }
 

@@ -17,14 +17,14 @@ constexpr const char* kTraceDigits[kTraceSlots] = {"1", "2", "3", "4", "5"};
 // place inside the canvas as built, so none is ever undefined.
 LineItem Line(Rgb colour, int width) {
     return {
-        .x1 = 100, .y1 = 100, .x2 = 200, .y2 = 200, .borderColor = colour, .borderWidth = width};
+        .x1 = 100, .y1 = 100, .x2 = 200, .y2 = 200, .borderColour = colour, .borderWidth = width};
 }
 
 LabelItem Letter(const char* caption, double points) {
     return {.caption = caption,
             .font = {.face = kMinchoFace, .points = points, .bold = true},
-            .foreColor = kBlackRgb,
-            .backColor = kWhiteRgb,
+            .foreColour = kBlackRgb,
+            .backColour = kWhiteRgb,
             .left = 100,
             .top = 100};
 }
@@ -53,25 +53,25 @@ OverlayItems BuildOverlayItems() {
     items.eraserCursor = {.shape = ShapeKind::kCircle,
                           .width = 57,
                           .height = 41,
-                          .borderColor = kBlackRgb,
-                          .fillColor = kWhiteRgb,
+                          .borderColour = kBlackRgb,
+                          .fillColour = kWhiteRgb,
                           .fillStyle = FillStyleKind::kNone};
     items.circle = {.shape = ShapeKind::kCircle,
                     .left = 175,
                     .top = 75,
                     .width = 500,
                     .height = 500,
-                    .borderColor = kBlackRgb,
+                    .borderColour = kBlackRgb,
                     .borderWidth = 4,
-                    .fillColor = kWhiteRgb,
+                    .fillColour = kWhiteRgb,
                     .fillStyle = FillStyleKind::kNone};
     items.radiusHandle = {.shape = ShapeKind::kRectangle,
                           .left = 675,
                           .top = 75,
                           .width = 8,
                           .height = 8,
-                          .borderColor = kBlueRgb,
-                          .fillColor = kBlueRgb,
+                          .borderColour = kBlueRgb,
+                          .fillColour = kBlueRgb,
                           .fillStyle = FillStyleKind::kSolid};
 
     items.letterP = Letter("Ｐ", 21.75);
@@ -81,8 +81,8 @@ OverlayItems BuildOverlayItems() {
     items.letterC = Letter("Ｃ", 21.75);
 
     items.nameLabel.font = {.face = kGothicFace, .points = 12, .bold = false};
-    items.nameLabel.foreColor = kWhiteRgb;
-    items.nameLabel.backColor = kWhiteRgb;
+    items.nameLabel.foreColour = kWhiteRgb;
+    items.nameLabel.backColour = kWhiteRgb;
     // A long name spans the whole surface: a box of its own would hide the
     // grid and the memo strokes under it, on the screen and on the page.
     items.nameLabel.backOpaque = false;

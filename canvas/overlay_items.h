@@ -17,7 +17,7 @@ struct LineItem {
     float y1 = 0;
     float x2 = 0;
     float y2 = 0;
-    Rgb borderColor = 0xFF000000;
+    Rgb borderColour = 0xFF000000;
     int borderWidth = 1;
     bool visible = true;
 
@@ -36,9 +36,9 @@ struct ShapeItem {
     float top = 0;
     float width = 0;
     float height = 0;
-    Rgb borderColor = 0xFF000000;
+    Rgb borderColour = 0xFF000000;
     int borderWidth = 1;
-    Rgb fillColor = 0xFFFFFFFF;
+    Rgb fillColour = 0xFFFFFFFF;
     FillStyleKind fillStyle = FillStyleKind::kNone;
     bool visible = true;
 
@@ -61,9 +61,9 @@ struct LabelFont {
 struct LabelItem {
     std::string caption;  // UTF-8
     LabelFont font;
-    Rgb foreColor = 0xFF000000;
-    Rgb backColor = 0xFFFFFFFF;
-    // Whether the label paints its box in backColor, or only its letters.
+    Rgb foreColour = 0xFF000000;
+    Rgb backColour = 0xFFFFFFFF;
+    // Whether the label paints its box in backColour, or only its letters.
     bool backOpaque = true;
     float left = 0;
     float top = 0;

@@ -1,11 +1,11 @@
 // The display switches of the right-hand panel and the traces of P.
 
 #include "canvas/overlay_placement.h"
-#include "lesson_window.h"
+#include "lesson.h"
 
 namespace lesson {
 
-void LessonWindow::ToggleReadout(const CheckBox& box, Readout& readout, Label& degreeSign) {
+void Lesson::ToggleReadout(const CheckBox& box, Readout& readout, Label& degreeSign) {
     if (box.Ticked()) {
         readout.visible = true;
         degreeSign.visible = true;
@@ -16,18 +16,18 @@ void LessonWindow::ToggleReadout(const CheckBox& box, Readout& readout, Label& d
     }
 }
 
-void LessonWindow::ToggleAuxiliaryLine() {
+void Lesson::ToggleAuxiliaryLine() {
     const bool shown = panel_.auxiliaryLineBox.Ticked();
     items_.diameterPC.visible = shown;
     items_.letterC.visible = shown;
 }
 
-void LessonWindow::ToggleArcBand() {
+void Lesson::ToggleArcBand() {
     raster_.ClearRaster();
     DrawAngleMarks();
 }
 
-void LessonWindow::ToggleGrid() {
+void Lesson::ToggleGrid() {
     const bool show = !tools_.gridShown;
     for (canvas::LineItem& line : items_.gridRows)
         line.visible = show;
@@ -37,7 +37,7 @@ void LessonWindow::ToggleGrid() {
     ShowToolCaptions();
 }
 
-void LessonWindow::LeaveTrace() {
+void Lesson::LeaveTrace() {
     if (tools_.traceCount == canvas::kTraceSlots) return;
     const int k = tools_.traceCount;
     traceAngles_[k] = {.p = state_.angleP, .a = state_.angleA, .b = state_.angleB};
@@ -45,7 +45,7 @@ void LessonWindow::LeaveTrace() {
     tools_.traceCount = static_cast<std::int16_t>(k + 1);
 }
 
-void LessonWindow::PlaceTrace(int k) {
+void Lesson::PlaceTrace(int k) {
     // On the circle the trace was left on, these are the positions P, A and
     // B had then, so the copy is exact.
     const TraceAngles& at = traceAngles_[k];
@@ -60,7 +60,7 @@ void LessonWindow::PlaceTrace(int k) {
     trace.digit.top = trace.letter.top + 16;
 }
 
-void LessonWindow::EraseTrace() {
+void Lesson::EraseTrace() {
     if (tools_.traceCount == 0) return;
     const int k = tools_.traceCount - 1;
     canvas::ParkTrace(items_.traces[k], canvas::kTracePark);

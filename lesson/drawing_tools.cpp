@@ -2,7 +2,7 @@
 // boxes, the pen options and the line-colour options.
 
 #include "canvas/overlay_placement.h"
-#include "lesson_window.h"
+#include "lesson.h"
 
 namespace lesson {
 
@@ -33,25 +33,25 @@ constexpr model::PaletteIndex kLineColours[4] = {model::kRed, model::kGreen, mod
 
 }  // namespace
 
-void LessonWindow::SetTool(Tool tool) {
+void Lesson::SetTool(Tool tool) {
     tools_.tool = tool;
     ShowToolCaptions();
 }
 
 // A tool's button shows with a bold caption while its tool is on, and the
 // grid's while the grid shows.
-void LessonWindow::ShowToolCaptions() {
+void Lesson::ShowToolCaptions() {
     panel_.memoButton.bold = tools_.tool == Tool::kMemo;
     panel_.lineButton.bold = tools_.tool == Tool::kLine;
     panel_.gridButton.bold = tools_.gridShown;
 }
 
-void LessonWindow::SetPenOptionsEnabled(bool enabled) {
+void Lesson::SetPenOptionsEnabled(bool enabled) {
     SetEnabled(panel_.thinPenOptions, enabled);
     SetEnabled(panel_.thickPenOptions, enabled);
 }
 
-std::int16_t LessonWindow::FirstFreeLineSlot() const {
+std::int16_t Lesson::FirstFreeLineSlot() const {
     for (int slot = 1; slot <= canvas::kLineSlots; ++slot) {
         if (!panel_.lineSlotBoxes[slot - 1].Ticked()) return static_cast<std::int16_t>(slot);
     }
@@ -60,13 +60,13 @@ std::int16_t LessonWindow::FirstFreeLineSlot() const {
 
 // Leaving the line tool in the middle of a drag drops that line: its slot was
 // never ticked, and the line of a free slot stays off the canvas.
-void LessonWindow::DropDraggedLine() {
+void Lesson::DropDraggedLine() {
     if (!tools_.lineDragging) return;
     tools_.lineDragging = false;
     canvas::ParkLine(CurrentSlotLine(), canvas::kStraightLinePark);
 }
 
-void LessonWindow::ToggleMemoTool() {
+void Lesson::ToggleMemoTool() {
     DropDraggedLine();
     // Leaving the memo tool with the button still held lifts the pen.
     tools_.penDown = false;
@@ -82,7 +82,7 @@ void LessonWindow::ToggleMemoTool() {
     }
 }
 
-void LessonWindow::ToggleLineTool() {
+void Lesson::ToggleLineTool() {
     if (tools_.tool != Tool::kLine) {
         tools_.lineSlot = FirstFreeLineSlot();
         if (tools_.lineSlot == 0) return;
@@ -100,15 +100,15 @@ void LessonWindow::ToggleLineTool() {
 }
 
 // A slot whose box is unticked gives its line up.
-void LessonWindow::ReleaseLineSlot(int k) {
+void Lesson::ReleaseLineSlot(int k) {
     if (!panel_.lineSlotBoxes[k].Ticked())
         canvas::ParkLine(items_.straightLines[k], canvas::kStraightLinePark);
 }
 
-void LessonWindow::ChoosePen(int pen) {
+void Lesson::ChoosePen(int pen) {
     items_.eraserCursor.visible = false;
     const Pen& chosen = kPens[pen];
-    tools_.penColor = chosen.colour;
+    tools_.penColour = chosen.colour;
     raster_.SetDrawWidth(chosen.drawWidth);
     if (chosen.eraser) {
         items_.eraserCursor.visible = true;
@@ -116,7 +116,7 @@ void LessonWindow::ChoosePen(int pen) {
     }
 }
 
-std::int16_t LessonWindow::MemoPenWidth() const {
+std::int16_t Lesson::MemoPenWidth() const {
     // With the memo tool on the selected button is always a pen option:
     // turning the tool on selects one and the line colours are disabled.
     for (int pen = 0; pen < kPenCount; ++pen) {
@@ -125,9 +125,9 @@ std::int16_t LessonWindow::MemoPenWidth() const {
     return raster_.drawWidth();
 }
 
-void LessonWindow::ChooseLineColour(int index) {
+void Lesson::ChooseLineColour(int index) {
     items_.eraserCursor.visible = false;
-    tools_.lineColor = kLineColours[index];
+    tools_.lineColour = kLineColours[index];
 }
 
 }  // namespace lesson

@@ -18,7 +18,7 @@ class FrontEnd {
     // Sends the window, as it shows now, on one landscape page to the
     // printer (or, where there is none, offers a PDF file). The print system
     // answers in its own time: the front end passes its answer on in a later
-    // call, LessonWindow::PrintTaken or PrintRefused, never from within this
+    // call, Lesson::PrintTaken or PrintRefused, never from within this
     // one.
     virtual void SendPage() = 0;
 };

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "lesson_window.h"
+#include "lesson.h"
 #include "model/pointer_drag.h"
 
 namespace lesson {
@@ -36,25 +36,25 @@ double AngleOf(const model::FigureState& state, model::DragTarget target) {
 
 }  // namespace
 
-bool LessonWindow::SelectForKeys(model::DragTarget target) {
+bool Lesson::SelectForKeys(model::DragTarget target) {
     if (tools_.tool != Tool::kFigure) return false;
     keySelection_ = target;
     return true;
 }
 
-bool LessonWindow::StepKeySelection(int sign, bool large) {
+bool Lesson::StepKeySelection(int sign, bool large) {
     // A pointer drag in progress keeps its target; the keys wait for it.
     if (tools_.tool != Tool::kFigure || state_.dragTarget != model::DragTarget::kNone) return false;
     const std::optional<model::PointerPosition> to =
         KeyStepTarget(sign * (large ? kLargeStep : kSmallStep));
     if (!to) return false;
     state_.dragTarget = keySelection_;
-    PointerMove({.button = kLeftButton, .shift = 0, .x = to->x, .y = to->y});
+    PointerMove({.button = kLeftButton, .modifiers = 0, .x = to->x, .y = to->y});
     state_.dragTarget = model::DragTarget::kNone;
     return true;
 }
 
-std::optional<model::Point> LessonWindow::keySelectionPlace() const {
+std::optional<model::Point> Lesson::keySelectionPlace() const {
     if (tools_.tool != Tool::kFigure) return std::nullopt;
     switch (keySelection_) {
         case model::DragTarget::kP:
@@ -72,7 +72,7 @@ std::optional<model::Point> LessonWindow::keySelectionPlace() const {
     }
 }
 
-std::optional<model::PointerPosition> LessonWindow::KeyStepTarget(int steps) const {
+std::optional<model::PointerPosition> Lesson::KeyStepTarget(int steps) const {
     switch (keySelection_) {
         case model::DragTarget::kP:
         case model::DragTarget::kA:

@@ -9,7 +9,7 @@ inline constexpr std::int16_t kLeftButton = 1;
 inline constexpr std::int16_t kRightButton = 2;
 inline constexpr std::int16_t kMiddleButton = 4;
 
-// The codes of PointerEvent::shift, or-ed.
+// The codes of PointerEvent::modifiers, or-ed.
 inline constexpr std::int16_t kShiftKey = 1;
 inline constexpr std::int16_t kCtrlKey = 2;
 inline constexpr std::int16_t kAltKey = 4;
@@ -19,7 +19,7 @@ inline constexpr std::int16_t kAltKey = 4;
 // pixels.
 struct PointerEvent {
     std::int16_t button;
-    std::int16_t shift;
+    std::int16_t modifiers;
     float x;
     float y;
 };

@@ -4,7 +4,7 @@
 #include <cassert>
 
 #include "canvas/overlay_placement.h"
-#include "lesson_window.h"
+#include "lesson.h"
 #include "model/pointer_drag.h"
 
 namespace lesson {
@@ -19,7 +19,7 @@ canvas::FigurePoint MovedPoint(model::DragTarget moved) {
 
 }  // namespace
 
-canvas::LineItem& LessonWindow::CurrentSlotLine() {
+canvas::LineItem& Lesson::CurrentSlotLine() {
     // The line button and the release of a line keep a free slot whenever
     // the line tool is on.
     assert(tools_.tool == Tool::kLine && 1 <= tools_.lineSlot &&
@@ -27,14 +27,14 @@ canvas::LineItem& LessonWindow::CurrentSlotLine() {
     return items_.straightLines[tools_.lineSlot - 1];
 }
 
-void LessonWindow::PointerDown(const PointerEvent& event) {
+void Lesson::PointerDown(const PointerEvent& event) {
     if (event.button == kLeftButton) {
         if (tools_.tool == Tool::kFigure) model::PickDragTarget(state_, event.x, event.y);
         if (tools_.tool == Tool::kMemo) tools_.penDown = true;
         if (tools_.tool == Tool::kLine) {
             tools_.lineDragging = true;
             canvas::LineItem& line = CurrentSlotLine();
-            line.borderColor = canvas::PaletteRgb(tools_.lineColor);
+            line.borderColour = canvas::PaletteRgb(tools_.lineColour);
             canvas::SetLineEnds(line, event.x, event.y, event.x, event.y);
         }
     }
@@ -46,7 +46,7 @@ void LessonWindow::PointerDown(const PointerEvent& event) {
     tools_.lastY = event.y;
 }
 
-void LessonWindow::PointerMove(const PointerEvent& event) {
+void Lesson::PointerMove(const PointerEvent& event) {
     canvas::ShapeItem& cursor = items_.eraserCursor;
     cursor.top = event.y - cursor.height / 2;
     cursor.left = event.x - cursor.width / 2;
@@ -66,7 +66,7 @@ void LessonWindow::PointerMove(const PointerEvent& event) {
             // Every repaint of the marks leaves the draw width at 1; the pen
             // draws with the width of the option that is selected.
             raster_.SetDrawWidth(MemoPenWidth());
-            raster_.StrokeLine(tools_.lastX, tools_.lastY, event.x, event.y, tools_.penColor);
+            raster_.StrokeLine(tools_.lastX, tools_.lastY, event.x, event.y, tools_.penColour);
         }
         if (tools_.tool == Tool::kLine && tools_.lineDragging) {
             canvas::LineItem& line = CurrentSlotLine();
@@ -78,7 +78,7 @@ void LessonWindow::PointerMove(const PointerEvent& event) {
     tools_.lastY = event.y;
 }
 
-void LessonWindow::PointerUp(const PointerEvent& event) {
+void Lesson::PointerUp(const PointerEvent& event) {
     // A release ends whatever the press began, even when the keyboard has
     // switched the tool in between: nothing may follow a pointer whose
     // button is up.

@@ -1,6 +1,6 @@
 // Printing the window with the student's name.
 
-#include "lesson_window.h"
+#include "lesson.h"
 
 namespace lesson {
 
@@ -12,7 +12,7 @@ const std::string kNamePrefix = "名前：";
 
 }  // namespace
 
-void LessonWindow::Print() {
+void Lesson::Print() {
     // One page at a time: the next waits until the print system answered.
     if (sentPage_) return;
     const std::string name = frontEnd_.PromptName(kPromptTitle, kPromptMessage);
@@ -29,19 +29,19 @@ void LessonWindow::Print() {
     panel_.printButton.enabled = false;
 }
 
-void LessonWindow::PrintTaken() {
+void Lesson::PrintTaken() {
     if (!sentPage_) return;
     items_.nameLabel.caption = sentPage_->caption;
     raster_.SetBackground(std::move(sentPage_->raster));
     EndPrint();
 }
 
-void LessonWindow::PrintRefused() {
+void Lesson::PrintRefused() {
     if (!sentPage_) return;
     EndPrint();
 }
 
-void LessonWindow::EndPrint() {
+void Lesson::EndPrint() {
     sentPage_.reset();
     panel_.printButton.enabled = true;
 }

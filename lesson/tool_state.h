@@ -19,8 +19,8 @@ struct ToolState {
     bool lineDragging = false;
     // The slot, 1 to 5, that the line tool draws in next; 0 when all are used.
     std::int16_t lineSlot = 0;
-    model::PaletteIndex penColor = 0;
-    model::PaletteIndex lineColor = 0;
+    model::PaletteIndex penColour = 0;
+    model::PaletteIndex lineColour = 0;
     bool gridShown = false;
     // How many traces are on the surface, 0 to 5.
     std::int16_t traceCount = 0;

@@ -23,8 +23,8 @@ class SelectionMarker : public QFocusFrame {
     Q_OBJECT
 
   public:
-    SelectionMarker(QWidget* surface, const lesson::LessonWindow& logic)
-        : QFocusFrame(surface), logic_(logic) {
+    SelectionMarker(QWidget* surface, const lesson::Lesson& lesson)
+        : QFocusFrame(surface), lesson_(lesson) {
         setGeometry(surface->rect());
         show();
     }
@@ -48,7 +48,7 @@ class SelectionMarker : public QFocusFrame {
   private:
     std::optional<QPointF> Place() const {
         if (!parentWidget()->hasFocus()) return std::nullopt;
-        const std::optional<model::Point> place = logic_.keySelectionPlace();
+        const std::optional<model::Point> place = lesson_.keySelectionPlace();
         if (!place) return std::nullopt;
         return QPointF(place->x, place->y);
     }
@@ -63,7 +63,7 @@ class SelectionMarker : public QFocusFrame {
     }
 
     QRect shown_;
-    const lesson::LessonWindow& logic_;
+    const lesson::Lesson& lesson_;
 };
 
 KeyboardFigureControl::KeyboardFigureControl(MainWindow& window)
@@ -71,10 +71,10 @@ KeyboardFigureControl::KeyboardFigureControl(MainWindow& window)
     QWidget* surface = window.drawingArea()->surface();
     surface->setFocusPolicy(Qt::StrongFocus);
     surface->installEventFilter(this);
-    marker_ = new SelectionMarker(surface, window.logic_);
+    marker_ = new SelectionMarker(surface, window.lesson_);
     NameDrawingArea(surface, [this] {
         return QString::fromStdString(
-            lesson::DescribeFigure(window_.figure(), window_.logic_.keySelection()));
+            lesson::DescribeFigure(window_.figure(), window_.lesson_.keySelection()));
     });
 }
 

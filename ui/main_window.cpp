@@ -9,8 +9,8 @@
 namespace ui {
 
 MainWindow::MainWindow()
-    : logic_(*this),
-      panel_(*this, logic_.panel(), [this](const std::function<void()>& call) { Run(call); }) {
+    : lesson_(*this),
+      panelView_(*this, lesson_.panel(), [this](const std::function<void()>& call) { Run(call); }) {
     setFixedSize(kClientSize);
     // At a fractional scale Qt asks the window manager to size the window in
     // steps of one logical pixel, two or three device pixels, counted from
@@ -21,42 +21,42 @@ MainWindow::MainWindow()
     background.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
     setPalette(background);
     setAutoFillBackground(true);
-    drawingArea_ = new DrawingArea(logic_.raster(), logic_.items(), this);
-    panel_.FitReadoutsBeside(drawingArea_->geometry().right() + 1);
+    drawingArea_ = new DrawingArea(lesson_.raster(), lesson_.items(), this);
+    panelView_.FitReadoutsBeside(drawingArea_->geometry().right() + 1);
     ConnectPointer();
-    AddShortcuts(this, panel_);
+    AddShortcuts(this, panelView_);
     keyboard_ = new KeyboardFigureControl(*this);
     new FocusRing(this, {{drawingArea_->surface(), drawingArea_}});
     ConnectFullScreenKeys();
-    panel_.Show();
+    panelView_.Show();
 }
 
 void MainWindow::PointerDown(const PointerEvent& event) {
-    Run([this, &event] { logic_.PointerDown(event); });
+    Run([this, &event] { lesson_.PointerDown(event); });
 }
 
 void MainWindow::PointerMove(const PointerEvent& event) {
-    Run([this, &event] { logic_.PointerMove(event); });
+    Run([this, &event] { lesson_.PointerMove(event); });
 }
 
 void MainWindow::PointerUp(const PointerEvent& event) {
-    Run([this, &event] { logic_.PointerUp(event); });
+    Run([this, &event] { lesson_.PointerUp(event); });
 }
 
 bool MainWindow::SelectForKeys(model::DragTarget target) {
     bool selected = false;
-    Run([this, target, &selected] { selected = logic_.SelectForKeys(target); });
+    Run([this, target, &selected] { selected = lesson_.SelectForKeys(target); });
     return selected;
 }
 
 bool MainWindow::StepKeySelection(int sign, bool large) {
     bool stepped = false;
-    Run([this, sign, large, &stepped] { stepped = logic_.StepKeySelection(sign, large); });
+    Run([this, sign, large, &stepped] { stepped = lesson_.StepKeySelection(sign, large); });
     return stepped;
 }
 
 void MainWindow::ShowCallResult() {
-    panel_.Show();
+    panelView_.Show();
     drawingArea_->Refresh();
     keyboard_->ShowSelection();
 }

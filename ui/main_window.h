@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "drawing_area.h"
-#include "lesson/lesson_window.h"
+#include "lesson/lesson.h"
 #include "name_prompt.h"
 #include "panel_view.h"
 #include "print_target.h"
@@ -32,12 +32,12 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     QRect clientRect() const { return {clientOffset_, kClientSize}; }
 
     // What the window shows, to read; it changes only through the widgets.
-    const model::FigureState& figure() const { return logic_.figure(); }
-    const lesson::ToolState& tools() const { return logic_.tools(); }
-    const canvas::RasterLayer& raster() const { return logic_.raster(); }
-    const canvas::OverlayItems& items() const { return logic_.items(); }
-    const lesson::Panel& panelData() const { return logic_.panel(); }
-    const PanelView& panel() const { return panel_; }
+    const model::FigureState& figure() const { return lesson_.figure(); }
+    const lesson::ToolState& tools() const { return lesson_.tools(); }
+    const canvas::RasterLayer& raster() const { return lesson_.raster(); }
+    const canvas::OverlayItems& items() const { return lesson_.items(); }
+    const lesson::Panel& panel() const { return lesson_.panel(); }
+    const PanelView& panelView() const { return panelView_; }
     DrawingArea* drawingArea() const { return drawingArea_; }
 
   protected:
@@ -88,8 +88,8 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     void SendPage() override;
     void PrintAnswered(const PrintOutcome& outcome);
 
-    lesson::LessonWindow logic_;
-    PanelView panel_;
+    lesson::Lesson lesson_;
+    PanelView panelView_;
     DrawingArea* drawingArea_;
     KeyboardFigureControl* keyboard_;
     QPoint clientOffset_;

@@ -33,7 +33,7 @@ QColor Colour(canvas::Rgb rgb) {
 void Paint(QPainter& painter, const canvas::LineItem& line) {
     if (!line.visible) return;
     // Wide lines end round, as a geometric pen's default end caps do.
-    painter.setPen(QPen(Colour(line.borderColor), line.borderWidth, Qt::SolidLine, Qt::RoundCap,
+    painter.setPen(QPen(Colour(line.borderColour), line.borderWidth, Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
     painter.drawLine(QPointF(line.x1, line.y1), QPointF(line.x2, line.y2));
 }
@@ -41,14 +41,14 @@ void Paint(QPainter& painter, const canvas::LineItem& line) {
 void Paint(QPainter& painter, const canvas::ShapeItem& shape) {
     if (!shape.visible) return;
     const QRectF box(shape.left, shape.top, shape.width, shape.height);
-    const QColor border = Colour(shape.borderColor);
+    const QColor border = Colour(shape.borderColour);
     if (shape.shape == canvas::ShapeKind::kCircle) {
         // The largest circle that fits the box, centred in it.
         const double diameter = std::min(shape.width, shape.height);
         const QRectF circle(box.center().x() - diameter / 2, box.center().y() - diameter / 2,
                             diameter, diameter);
         painter.setBrush(shape.fillStyle == canvas::FillStyleKind::kSolid
-                             ? QBrush(Colour(shape.fillColor))
+                             ? QBrush(Colour(shape.fillColour))
                              : QBrush(Qt::NoBrush));
         painter.setPen(QPen(border, shape.borderWidth));
         painter.drawEllipse(circle);
@@ -57,7 +57,7 @@ void Paint(QPainter& painter, const canvas::ShapeItem& shape) {
     }
     // A rectangle covers exactly its box, with its outline inside it.
     if (shape.fillStyle == canvas::FillStyleKind::kSolid)
-        painter.fillRect(box, Colour(shape.fillColor));
+        painter.fillRect(box, Colour(shape.fillColour));
     const double w = shape.borderWidth;
     painter.fillRect(QRectF(box.left(), box.top(), box.width(), w), border);
     painter.fillRect(QRectF(box.left(), box.bottom() - w, box.width(), w), border);
@@ -122,9 +122,9 @@ void Paint(QPainter& painter, const canvas::LabelItem& label) {
     if (!label.visible || label.caption.empty()) return;
     const LabelLayout& layout = Layout(label);
     const QRectF box(QPointF(label.left, label.top), layout.size);
-    if (label.backOpaque) painter.fillRect(box, Colour(label.backColor));
+    if (label.backOpaque) painter.fillRect(box, Colour(label.backColour));
     painter.setFont(layout.font);
-    painter.setPen(Colour(label.foreColor));
+    painter.setPen(Colour(label.foreColour));
     painter.drawStaticText(box.topLeft(), layout.text);
 }
 
@@ -320,7 +320,7 @@ void OverlayPainter::Paint(QPainter& painter, const DeviceImage& device,
 
 void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
                                const canvas::LineItem& line) {
-    PaintKept(painter, device, slot, line, line.borderColor, LineBounds(line));
+    PaintKept(painter, device, slot, line, line.borderColour, LineBounds(line));
 }
 
 void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
@@ -331,7 +331,7 @@ void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std
         ui::Paint(painter, shape);
         return;
     }
-    PaintKept(painter, device, slot, shape, shape.borderColor, ShapeBounds(shape));
+    PaintKept(painter, device, slot, shape, shape.borderColour, ShapeBounds(shape));
 }
 
 void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage&, std::size_t,

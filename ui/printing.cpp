@@ -16,14 +16,14 @@ constexpr canvas::Rgb kPaperInk = 0xFF000000;
 
 // The client area as the page shows it: as on the screen, the name in black.
 QImage PaperImage(MainWindow& window, canvas::LabelItem& name) {
-    const canvas::Rgb screenInk = name.foreColor;
-    name.foreColor = kPaperInk;
+    const canvas::Rgb screenInk = name.foreColour;
+    name.foreColour = kPaperInk;
     QImage image(MainWindow::kClientSize, QImage::Format_RGB32);
     {
         const FocusMarksHidden offPaper(&window);
         window.render(&image, QPoint(), QRegion(window.clientRect()));
     }
-    name.foreColor = screenInk;
+    name.foreColour = screenInk;
     return image;
 }
 
@@ -37,7 +37,7 @@ std::string MainWindow::PromptName(const std::string& title, const std::string& 
 void MainWindow::SendPage() {
     setCursor(Qt::BusyCursor);
     printTarget_->Print(
-        this, PaperImage(*this, logic_.items().nameLabel), [this](const PrintOutcome& outcome) {
+        this, PaperImage(*this, lesson_.items().nameLabel), [this](const PrintOutcome& outcome) {
             // A target may answer before Print returns: the lesson hears of it
             // once the call that sent the page is over.
             QMetaObject::invokeMethod(
@@ -50,7 +50,9 @@ void MainWindow::PrintAnswered(const PrintOutcome& outcome) {
     // A page lost after it was taken leaves the lesson as the taking left it.
     if (outcome.kind != PrintOutcome::kLost) {
         unsetCursor();
-        Run([this, &outcome] { outcome.accepted() ? logic_.PrintTaken() : logic_.PrintRefused(); });
+        Run([this, &outcome] {
+            outcome.accepted() ? lesson_.PrintTaken() : lesson_.PrintRefused();
+        });
     }
     if (!outcome.message.isEmpty()) printTarget_->Tell(this, outcome);
 }

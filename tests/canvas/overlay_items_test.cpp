@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Letters, StartupLetterTest,
 // redraw of the figure, after a drag of the radius, leaves them as they are.
 TEST_F(RedrawnStartup, LeavesStraightLinesAndTracesAlone) {
     items.straightLines[3] = {
-        .x1 = 10, .y1 = 20, .x2 = 30, .y2 = 40, .borderColor = 0xFF00FF00, .borderWidth = 4};
+        .x1 = 10, .y1 = 20, .x2 = 30, .y2 = 40, .borderColour = 0xFF00FF00, .borderWidth = 4};
     items.traces[3].chordPB = {
-        .x1 = 50, .y1 = 60, .x2 = 70, .y2 = 80, .borderColor = 0xFF008000, .borderWidth = 3};
+        .x1 = 50, .y1 = 60, .x2 = 70, .y2 = 80, .borderColour = 0xFF008000, .borderWidth = 3};
     items.traces[1].digit.left = 33;
     const OverlayItems before = items;
     state.radius = 120;
@@ -223,29 +223,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AddLineCopy, AppendsAHiddenCopyOfItemZero) {
     std::vector<LineItem> group = {
-        {.x1 = 0, .y1 = 0, .x2 = 875, .y2 = 0, .borderColor = 0xFFC0C0C0, .borderWidth = 1}};
+        {.x1 = 0, .y1 = 0, .x2 = 875, .y2 = 0, .borderColour = 0xFFC0C0C0, .borderWidth = 1}};
     group[0].visible = true;
     canvas::AddLineCopy(group);
     ASSERT_EQ(group.size(), 2U);
     EXPECT_FALSE(group[1].visible);
-    EXPECT_EQ(group[1].borderColor, 0xFFC0C0C0);
+    EXPECT_EQ(group[1].borderColour, 0xFFC0C0C0);
     EXPECT_EQ(group[1].borderWidth, 1);
 }
 
 TEST(BuildOverlayItems, GivesEachGroupItsLook) {
     const OverlayItems items = canvas::BuildOverlayItems();
-    EXPECT_EQ(items.radiusOA.borderColor, 0xFF0000FF);
-    EXPECT_EQ(items.diameterPC.borderColor, 0xFFFF0000);
-    EXPECT_EQ(items.chordPA.borderColor, 0xFF000000);
+    EXPECT_EQ(items.radiusOA.borderColour, 0xFF0000FF);
+    EXPECT_EQ(items.diameterPC.borderColour, 0xFFFF0000);
+    EXPECT_EQ(items.chordPA.borderColour, 0xFF000000);
     EXPECT_EQ(items.chordPA.borderWidth, 4);
-    EXPECT_EQ(items.straightLines[4].borderColor, 0xFFFF0000);
-    EXPECT_EQ(items.traces[4].chordPB.borderColor, 0xFF008000);
+    EXPECT_EQ(items.straightLines[4].borderColour, 0xFFFF0000);
+    EXPECT_EQ(items.traces[4].chordPB.borderColour, 0xFF008000);
     EXPECT_EQ(items.traces[4].chordPB.borderWidth, 3);
     EXPECT_EQ(items.letterP.caption, "Ｐ");
     EXPECT_EQ(items.letterO.caption, "O");
     EXPECT_EQ(items.traces[4].digit.caption, "5");
     EXPECT_EQ(items.traces[4].digit.font.points, 9.75);
-    EXPECT_EQ(items.nameLabel.foreColor, items.nameLabel.backColor);
+    EXPECT_EQ(items.nameLabel.foreColour, items.nameLabel.backColour);
     EXPECT_EQ(items.radiusHandle.fillStyle, canvas::FillStyleKind::kSolid);
     EXPECT_EQ(items.circle.fillStyle, canvas::FillStyleKind::kNone);
 }

@@ -56,7 +56,7 @@ Pixel PixelPlaceFromO(double degrees, double distance) {
 
 canvas::Rgb PixelFromO(const LessonSession& session, double degrees, double distance) {
     const Pixel at = PixelPlaceFromO(degrees, distance);
-    return session.window.raster().pixel(at.x, at.y);
+    return session.lesson.raster().pixel(at.x, at.y);
 }
 
 // Distance of a pixel from the line through P and another point, along which
@@ -70,7 +70,7 @@ double FromLineThroughP(const model::FigureState& s, Pixel pixel, double x, doub
 // Empty when the marks agree with the readout, else what is wrong. Read in
 // the middle of each arc, 20 px from O and in the band.
 std::string Disagreement(const LessonSession& session) {
-    const model::FigureState& s = session.window.figure();
+    const model::FigureState& s = session.lesson.figure();
     const double measured = MeasuredMiddle(s);
     const double other = measured + 180;
     const double band = s.radius - 4.5;
@@ -115,7 +115,7 @@ void DragStep(LessonSession& session, const Step& step) {
 
 // P moved off the pixels that Disagreement reads, where a press can grab it.
 void KeepPClear(LessonSession& session) {
-    const model::FigureState& s = session.window.figure();
+    const model::FigureState& s = session.lesson.figure();
     using enum model::DragTarget;
     if (Readable(s) || Grabbed(s, kP) != kP) return;
     const double measured = MeasuredMiddle(s);
@@ -142,17 +142,17 @@ class ArcMarks : public testing::TestWithParam<StepsRow> {};
 TEST_P(ArcMarks, CoverTheMeasuredArcAfterEveryStep) {
     const StepsRow& row = GetParam();
     LessonSession session;
-    session.window.panel().arcBandBox.SetValue(1);
+    session.lesson.panel().arcBandBox.SetValue(1);
     DragStep(session, {model::DragTarget::kP, 180});  // off the marks of every row
     for (std::size_t i = 0; i < row.steps.size(); ++i) {
         DragStep(session, row.steps[i]);
         KeepPClear(session);
-        if (!Readable(session.window.figure())) continue;
+        if (!Readable(session.lesson.figure())) continue;
         EXPECT_EQ(Disagreement(session), "") << "step " << i;
     }
-    EXPECT_TRUE(Readable(session.window.figure()));  // the last step was checked
-    EXPECT_EQ(session.window.figure().turnsA, row.turnsA);
-    EXPECT_EQ(session.window.figure().turnsB, row.turnsB);
+    EXPECT_TRUE(Readable(session.lesson.figure()));  // the last step was checked
+    EXPECT_EQ(session.lesson.figure().turnsA, row.turnsA);
+    EXPECT_EQ(session.lesson.figure().turnsB, row.turnsB);
 }
 
 using enum model::DragTarget;
@@ -196,13 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
 // crossings of 0 and larger ones that they do not.
 TEST(ArcMarks, CoverTheMeasuredArcThroughARandomWalk) {
     LessonSession session;
-    session.window.panel().arcBandBox.SetValue(1);
+    session.lesson.panel().arcBandBox.SetValue(1);
     std::mt19937 random(12);
     std::uniform_real_distribution<double> small(-30, 30);
     std::uniform_real_distribution<double> large(-120, 120);
     std::bernoulli_distribution movesA(0.5);
     std::bernoulli_distribution jumps(0.1);
-    const model::FigureState& s = session.window.figure();
+    const model::FigureState& s = session.lesson.figure();
     int checked = 0;
     double turnedA = 0;
     double leastA = 0;

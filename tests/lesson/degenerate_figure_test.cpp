@@ -37,7 +37,7 @@ Spot Towards(double degrees, double distance = 200) {
 
 // A press on P, A or B where it is and a drag straight to the spot.
 void DragOnto(LessonSession& session, model::DragTarget point, Spot spot) {
-    const model::Point from = test_support::PointOf(session.window.figure(), point);
+    const model::Point from = test_support::PointOf(session.lesson.figure(), point);
     session.Drag(static_cast<float>(from.x), static_cast<float>(from.y), spot.x, spot.y);
 }
 
@@ -82,9 +82,9 @@ class AllThreePoints : public testing::TestWithParam<SpotRow> {};
 TEST_P(AllThreePoints, OnOnePointerPositionLeaveNoArcToMark) {
     const Spot spot = GetParam().spot;
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
-    const model::FigureState& s = session.window.figure();
-    const canvas::RasterLayer& raster = session.window.raster();
+    lesson::Panel& panel = session.lesson.panel();
+    const model::FigureState& s = session.lesson.figure();
+    const canvas::RasterLayer& raster = session.lesson.raster();
     test_support::LessonInvariants invariants;
     panel.inscribedBox.SetValue(1);
 
@@ -102,7 +102,7 @@ TEST_P(AllThreePoints, OnOnePointerPositionLeaveNoArcToMark) {
     EXPECT_EQ(panel.centralReadout.caption, "0");
     EXPECT_EQ(panel.inscribedReadout.caption, "0");
     EXPECT_FALSE(panel.inscribedReadout.visible);
-    EXPECT_EQ(invariants.FirstViolation(session.window), "");
+    EXPECT_EQ(invariants.FirstViolation(session.lesson), "");
     EXPECT_EQ(CountWhere(raster, kRedPixel, [](int, int) { return true; }), 0);
     EXPECT_EQ(
         CountWhere(raster, kBluePixel, [](int x, int y) { return Distance(425, 325, x, y) > 31; }),
@@ -116,7 +116,7 @@ TEST_P(AllThreePoints, OnOnePointerPositionLeaveNoArcToMark) {
                              return d < r - 9.5 || d > r + 0.5;
                          }),
               0);
-    EXPECT_EQ(invariants.FirstViolation(session.window), "");
+    EXPECT_EQ(invariants.FirstViolation(session.lesson), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(DegenerateFigure, AllThreePoints,
@@ -132,10 +132,10 @@ INSTANTIATE_TEST_SUITE_P(DegenerateFigure, AllThreePoints,
 // stay inside the circles they are bounded by.
 TEST(DegenerateFigure, RadiiADegreeApartFillTheSliverOrNothing) {
     LessonSession session;
-    const model::FigureState& s = session.window.figure();
-    const canvas::RasterLayer& raster = session.window.raster();
+    const model::FigureState& s = session.lesson.figure();
+    const canvas::RasterLayer& raster = session.lesson.raster();
     test_support::LessonInvariants invariants;
-    session.window.panel().arcBandBox.SetValue(1);
+    session.lesson.panel().arcBandBox.SetValue(1);
     int seedsOnTheRadii = 0;
     for (int a = 0; a < 360; ++a) {
         // B out of the way first: a press near both grabs B.
@@ -143,7 +143,7 @@ TEST(DegenerateFigure, RadiiADegreeApartFillTheSliverOrNothing) {
         DragOnto(session, model::DragTarget::kA, Towards(a));
         DragOnto(session, model::DragTarget::kB, Towards(a + 1));
         SCOPED_TRACE("A at " + std::to_string(s.angleA) + ", B at " + std::to_string(s.angleB));
-        ASSERT_EQ(invariants.FirstViolation(session.window), "");
+        ASSERT_EQ(invariants.FirstViolation(session.lesson), "");
 
         // The inscribed mark, when P is on the far arc, lies within 31 px of P.
         const auto awayFromP = [&](int x, int y) { return Distance(s.pX, s.pY, x, y) > 32; };
@@ -186,9 +186,9 @@ class PAtTheBottom : public testing::TestWithParam<CircleRow> {};
 TEST_P(PAtTheBottom, OfTheSmallestAndTheLargestCircle) {
     const CircleRow& row = GetParam();
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
-    const model::FigureState& s = session.window.figure();
-    const canvas::RasterLayer& raster = session.window.raster();
+    lesson::Panel& panel = session.lesson.panel();
+    const model::FigureState& s = session.lesson.figure();
+    const canvas::RasterLayer& raster = session.lesson.raster();
     panel.inscribedBox.SetValue(1);
     panel.arcBandBox.SetValue(row.band ? 1 : 0);
 
@@ -201,7 +201,7 @@ TEST_P(PAtTheBottom, OfTheSmallestAndTheLargestCircle) {
     ASSERT_TRUE(model::PLiesOnFarArc(s));
 
     test_support::LessonInvariants invariants;
-    EXPECT_EQ(invariants.FirstViolation(session.window), "");
+    EXPECT_EQ(invariants.FirstViolation(session.lesson), "");
     EXPECT_TRUE(panel.inscribedReadout.visible);
     const double k = model::DegreesToRadians(model::InscribedMarkAngle(s));
     EXPECT_EQ(raster.pixel(static_cast<int>(std::nearbyint(s.pX + 20 * std::cos(k))),
@@ -221,7 +221,7 @@ TEST_P(PAtTheBottom, OfTheSmallestAndTheLargestCircle) {
                          }),
               0);
     if (row.radius > 175) {
-        const canvas::LabelItem& letterP = session.window.items().letterP;
+        const canvas::LabelItem& letterP = session.lesson.items().letterP;
         EXPECT_TRUE(letterP.top < 626 && letterP.top + 29 > 626) << letterP.top;
     }
 }

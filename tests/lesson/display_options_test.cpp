@@ -33,7 +33,7 @@ class Readout : public testing::TestWithParam<ReadoutRow> {};
 TEST_P(Readout, ItsBoxAloneShowsAndHidesTheTextAndTheDegreeSign) {
     const ReadoutRow& row = GetParam();
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
+    lesson::Panel& panel = session.lesson.panel();
     (panel.*row.box).SetValue(1);
     EXPECT_TRUE((panel.*row.readout).visible);
     EXPECT_TRUE((panel.*row.degreeSign).visible);
@@ -74,10 +74,10 @@ class ReadoutsFollow : public testing::TestWithParam<FollowRow> {};
 TEST_P(ReadoutsFollow, ADragOfAPoint) {
     const FollowRow& row = GetParam();
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
+    lesson::Panel& panel = session.lesson.panel();
     panel.centralBox.SetValue(1);
     panel.inscribedBox.SetValue(1);
-    const model::Point from = test_support::PointOf(session.window.figure(), row.dragged);
+    const model::Point from = test_support::PointOf(session.lesson.figure(), row.dragged);
     session.Drag(static_cast<float>(from.x), static_cast<float>(from.y), row.to[0], row.to[1]);
     EXPECT_EQ(panel.centralReadout.caption, row.central);
     EXPECT_EQ(panel.inscribedReadout.caption, row.inscribed);
@@ -96,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(DisplayOptions, ReadoutsFollow,
 
 TEST(InscribedReadout, HidesWhilePIsOnTheMeasuredArcAndLeavesItsDegreeSign) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
+    lesson::Panel& panel = session.lesson.panel();
     panel.inscribedBox.SetValue(1);
-    session.Drag(static_cast<float>(session.window.figure().pX),
-                 static_cast<float>(session.window.figure().pY), kBelowO[0], kBelowO[1]);
-    ASSERT_EQ(session.window.figure().angleP, 270);  // between A at 220 and B at 320
+    session.Drag(static_cast<float>(session.lesson.figure().pX),
+                 static_cast<float>(session.lesson.figure().pY), kBelowO[0], kBelowO[1]);
+    ASSERT_EQ(session.lesson.figure().angleP, 270);  // between A at 220 and B at 320
     EXPECT_FALSE(panel.inscribedReadout.visible);
     EXPECT_TRUE(panel.inscribedDegreeSign.visible);
     session.DragPoint(model::DragTarget::kP, 110);
@@ -111,9 +111,9 @@ TEST(InscribedReadout, HidesWhilePIsOnTheMeasuredArcAndLeavesItsDegreeSign) {
 
 TEST(InscribedReadout, TickedWhilePIsOnTheMeasuredArcShowsUntilTheNextRepaint) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
-    session.Drag(static_cast<float>(session.window.figure().pX),
-                 static_cast<float>(session.window.figure().pY), kBelowO[0], kBelowO[1]);
+    lesson::Panel& panel = session.lesson.panel();
+    session.Drag(static_cast<float>(session.lesson.figure().pX),
+                 static_cast<float>(session.lesson.figure().pY), kBelowO[0], kBelowO[1]);
     panel.inscribedBox.SetValue(1);
     EXPECT_TRUE(panel.inscribedReadout.visible);
     EXPECT_TRUE(panel.inscribedDegreeSign.visible);
@@ -125,10 +125,10 @@ TEST(InscribedReadout, TickedWhilePIsOnTheMeasuredArcShowsUntilTheNextRepaint) {
 
 TEST(DisplayOptions, AuxiliaryLineBoxShowsTheDiameterThroughTheCurrentP) {
     LessonSession session;
-    const canvas::OverlayItems& items = session.window.items();
-    session.Drag(static_cast<float>(session.window.figure().pX),
-                 static_cast<float>(session.window.figure().pY), kRightOfO[0], kRightOfO[1]);
-    session.window.panel().auxiliaryLineBox.SetValue(1);
+    const canvas::OverlayItems& items = session.lesson.items();
+    session.Drag(static_cast<float>(session.lesson.figure().pX),
+                 static_cast<float>(session.lesson.figure().pY), kRightOfO[0], kRightOfO[1]);
+    session.lesson.panel().auxiliaryLineBox.SetValue(1);
     EXPECT_TRUE(items.diameterPC.visible);
     EXPECT_TRUE(items.letterC.visible);
     // From P at 0 degrees to C at 180, as 3.14 places them on the start-up
@@ -137,15 +137,15 @@ TEST(DisplayOptions, AuxiliaryLineBoxShowsTheDiameterThroughTheCurrentP) {
     EXPECT_FLOAT_EQ(items.diameterPC.y1, 325);
     EXPECT_FLOAT_EQ(items.diameterPC.x2, 175.000317F);
     EXPECT_FLOAT_EQ(items.diameterPC.y2, 324.601837F);
-    session.window.panel().auxiliaryLineBox.SetValue(0);
+    session.lesson.panel().auxiliaryLineBox.SetValue(0);
     EXPECT_FALSE(items.diameterPC.visible);
     EXPECT_FALSE(items.letterC.visible);
 }
 
 TEST(DisplayOptions, GridButtonSwitchesEveryGridLineAndItsBoldCaptionAcrossAReset) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
-    const canvas::OverlayItems& items = session.window.items();
+    lesson::Panel& panel = session.lesson.panel();
+    const canvas::OverlayItems& items = session.lesson.items();
     const auto everyLineShows = [&items](bool shown) {
         for (const canvas::LineItem& line : items.gridRows) {
             if (line.visible != shown) return false;
@@ -158,23 +158,23 @@ TEST(DisplayOptions, GridButtonSwitchesEveryGridLineAndItsBoldCaptionAcrossARese
     panel.gridButton.Click();
     EXPECT_TRUE(everyLineShows(true));
     EXPECT_TRUE(panel.gridButton.bold);
-    EXPECT_TRUE(session.window.tools().gridShown);
+    EXPECT_TRUE(session.lesson.tools().gridShown);
     // A reset leaves the grid showing, and the next click hides it at once.
     panel.resetButton.Click();
     panel.gridButton.Click();
     EXPECT_TRUE(everyLineShows(false));
     EXPECT_FALSE(panel.gridButton.bold);
-    EXPECT_FALSE(session.window.tools().gridShown);
+    EXPECT_FALSE(session.lesson.tools().gridShown);
 }
 
 TEST(DisplayOptions, ArcBandBoxWipesTheMemoAndPaintsTheBand) {
     LessonSession session;
-    const canvas::RasterLayer& raster = session.window.raster();
-    session.window.raster().StrokeLine(10, 600, 100, 600, model::kGreen);
-    session.window.panel().arcBandBox.SetValue(1);
+    const canvas::RasterLayer& raster = session.lesson.raster();
+    session.lesson.raster().StrokeLine(10, 600, 100, 600, model::kGreen);
+    session.lesson.panel().arcBandBox.SetValue(1);
     EXPECT_EQ(raster.pixel(50, 600), kWhitePixel);
     EXPECT_EQ(raster.pixel(424, 570), kRedPixel);  // the band, just inside the circle's bottom
-    session.window.panel().arcBandBox.SetValue(0);
+    session.lesson.panel().arcBandBox.SetValue(0);
     EXPECT_EQ(raster.pixel(424, 570), kWhitePixel);
     EXPECT_EQ(raster.pixel(425, 335), kBluePixel);  // the central mark below O
 }
@@ -191,16 +191,16 @@ class KeepMarks : public testing::TestWithParam<KeepMarksRow> {};
 
 TEST_P(KeepMarks, KeepsTheMemoAndTheEarlierMarksThroughAStepOfP) {
     LessonSession session;
-    const canvas::RasterLayer& raster = session.window.raster();
-    session.window.raster().StrokeLine(10, 600, 300, 600, model::kGreen);
+    const canvas::RasterLayer& raster = session.lesson.raster();
+    session.lesson.raster().StrokeLine(10, 600, 300, 600, model::kGreen);
     // The inscribed mark at P as the window starts.
     ASSERT_EQ(raster.pixel(343, 110), kRedPixel);
-    session.window.panel().keepMarksBox.SetValue(1);
+    session.lesson.panel().keepMarksBox.SetValue(1);
     GetParam().stepP(session);
-    EXPECT_NEAR(session.window.figure().angleP, 120, 1e-4);
+    EXPECT_NEAR(session.lesson.figure().angleP, 120, 1e-4);
     EXPECT_EQ(raster.pixel(100, 600), kGreenPixel);
     EXPECT_EQ(raster.pixel(343, 110), kRedPixel);
-    session.window.panel().keepMarksBox.SetValue(0);
+    session.lesson.panel().keepMarksBox.SetValue(0);
     GetParam().stepP(session);
     EXPECT_EQ(raster.pixel(100, 600), kWhitePixel);
     EXPECT_EQ(raster.pixel(343, 110), kWhitePixel);
@@ -212,13 +212,13 @@ INSTANTIATE_TEST_SUITE_P(DisplayOptions, KeepMarks,
                                                       [](LessonSession& session) {
                                                           session.DragPoint(
                                                               model::DragTarget::kP,
-                                                              session.window.figure().angleP + 10);
+                                                              session.lesson.figure().angleP + 10);
                                                       }},
                                          KeepMarksRow{"key_step",
                                                       [](LessonSession& session) {
-                                                          session.window.SelectForKeys(
+                                                          session.lesson.SelectForKeys(
                                                               model::DragTarget::kP);
-                                                          session.window.StepKeySelection(+1, true);
+                                                          session.lesson.StepKeySelection(+1, true);
                                                       }}),
                          test_support::RowName());
 

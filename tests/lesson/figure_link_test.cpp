@@ -24,48 +24,48 @@ using test_support::LessonSession;
 
 // A drag that grabs a point at its place and moves it along the circle
 // through the given angles.
-void DragAlong(lesson::LessonWindow& window, model::Point grab, std::vector<double> angles) {
-    window.PointerDown(
+void DragAlong(lesson::Lesson& lesson, model::Point grab, std::vector<double> angles) {
+    lesson.PointerDown(
         {lesson::kLeftButton, 0, static_cast<float>(grab.x), static_cast<float>(grab.y)});
     for (const double angle : angles) {
-        const model::Point at = model::PlacePoint(window.figure(), angle);
-        window.PointerMove(
+        const model::Point at = model::PlacePoint(lesson.figure(), angle);
+        lesson.PointerMove(
             {lesson::kLeftButton, 0, static_cast<float>(at.x), static_cast<float>(at.y)});
     }
-    window.PointerUp({lesson::kLeftButton, 0, 0, 0});
+    lesson.PointerUp({lesson::kLeftButton, 0, 0, 0});
 }
 
-model::Point PointP(const lesson::LessonWindow& w) {
+model::Point PointP(const lesson::Lesson& w) {
     return {w.figure().pX, w.figure().pY};
 }
-model::Point PointA(const lesson::LessonWindow& w) {
+model::Point PointA(const lesson::Lesson& w) {
     return {w.figure().aX, w.figure().aY};
 }
-model::Point PointB(const lesson::LessonWindow& w) {
+model::Point PointB(const lesson::Lesson& w) {
     return {w.figure().bX, w.figure().bY};
 }
 
 struct LinkRow {
     std::string name;
-    std::function<void(lesson::LessonWindow&)> session;
+    std::function<void(lesson::Lesson&)> session;
 };
 
 const LinkRow kSessions[] = {
-    {"startup", [](lesson::LessonWindow&) {}},
+    {"startup", [](lesson::Lesson&) {}},
     {"p_between_whole_degrees",
-     [](lesson::LessonWindow& w) {
+     [](lesson::Lesson& w) {
          DragAlong(w, PointP(w), {121.37, 150.5, 137.283941});
      }},
     {"a_clockwise_across_0_degrees",
-     [](lesson::LessonWindow& w) {
+     [](lesson::Lesson& w) {
          DragAlong(w, PointA(w), {150, 80, 20, 340.25});
      }},
     {"b_counter_clockwise_across_0_degrees",
-     [](lesson::LessonWindow& w) {
+     [](lesson::Lesson& w) {
          DragAlong(w, PointB(w), {340, 355, 12.75});
      }},
     {"radius_and_every_display_switch",
-     [](lesson::LessonWindow& w) {
+     [](lesson::Lesson& w) {
          lesson::Panel& panel = w.panel();
          panel.inscribedBox.Click();
          panel.centralBox.Click();
@@ -79,7 +79,7 @@ const LinkRow kSessions[] = {
          DragAlong(w, PointP(w), {60, 40.5});
      }},
     {"key_steps_with_p_on_the_arc_ab",
-     [](lesson::LessonWindow& w) {
+     [](lesson::Lesson& w) {
          w.panel().inscribedBox.Click();
          w.SelectForKeys(model::DragTarget::kHandle);
          w.StepKeySelection(-1, true);
@@ -94,8 +94,8 @@ using Item = std::variant<canvas::LineItem, canvas::ShapeItem, canvas::LabelItem
 // The items of the figure in paint order. The eraser cursor follows the
 // pointer, not the figure; a reset parks the lines and traces beyond the
 // surface's right edge, each at the height it had.
-std::vector<Item> FigureItems(const lesson::LessonWindow& window) {
-    canvas::OverlayItems items = window.items();
+std::vector<Item> FigureItems(const lesson::Lesson& lesson) {
+    canvas::OverlayItems items = lesson.items();
     items.eraserCursor = {};
     for (canvas::LineItem& line : items.straightLines) {
         EXPECT_GE(std::min(line.x1, line.x2), canvas::kRasterWidth);
@@ -131,7 +131,7 @@ auto ShownPanel(const lesson::Panel& panel) {
                            panel.gridButton.bold);
 }
 
-void ExpectSameFigure(const lesson::LessonWindow& opened, const lesson::LessonWindow& original) {
+void ExpectSameFigure(const lesson::Lesson& opened, const lesson::Lesson& original) {
     EXPECT_EQ(FigureFields(opened.figure()), FigureFields(original.figure()));
     EXPECT_EQ(ShownPanel(opened.panel()), ShownPanel(original.panel()));
     EXPECT_EQ(opened.tools().gridShown, original.tools().gridShown);
@@ -152,31 +152,31 @@ TEST_P(FigureLinkRoundTrip, OpensTheSameFigureInAFreshAndInAUsedLesson) {
     // The original starts from a reset, as every opened link does, so that
     // the parked lines and traces lie where a reset leaves them.
     LessonSession original;
-    original.window.panel().resetButton.Click();
-    GetParam().session(original.window);
-    const std::string text = lesson::WriteFigureLink(original.window.figureLink());
+    original.lesson.panel().resetButton.Click();
+    GetParam().session(original.lesson);
+    const std::string text = lesson::WriteFigureLink(original.lesson.figureLink());
     const std::optional<lesson::FigureLink> link = lesson::ParseFigureLink(text);
     ASSERT_TRUE(link) << text;
-    EXPECT_EQ(*link, original.window.figureLink()) << text;
+    EXPECT_EQ(*link, original.lesson.figureLink()) << text;
 
     LessonSession fresh;
-    fresh.window.OpenFigure(*link);
-    ExpectSameFigure(fresh.window, original.window);
+    fresh.lesson.OpenFigure(*link);
+    ExpectSameFigure(fresh.lesson, original.lesson);
 
     // Memo ink, a straight line, a trace and the memo pen still on: opening
     // a link leaves none of them.
     LessonSession used;
-    lesson::LessonWindow& window = used.window;
-    window.panel().leaveTraceButton.Click();
-    window.panel().gridButton.Click();
-    window.panel().lineButton.Click();
+    lesson::Lesson& lesson = used.lesson;
+    lesson.panel().leaveTraceButton.Click();
+    lesson.panel().gridButton.Click();
+    lesson.panel().lineButton.Click();
     used.Drag(100, 100, 300, 200);
-    window.panel().memoButton.Click();
+    lesson.panel().memoButton.Click();
     used.Drag(120, 500, 400, 520);
-    window.OpenFigure(*link);
-    EXPECT_EQ(window.tools().tool, lesson::Tool::kFigure);
-    EXPECT_EQ(window.tools().traceCount, 0);
-    ExpectSameFigure(window, original.window);
+    lesson.OpenFigure(*link);
+    EXPECT_EQ(lesson.tools().tool, lesson::Tool::kFigure);
+    EXPECT_EQ(lesson.tools().traceCount, 0);
+    ExpectSameFigure(lesson, original.lesson);
 }
 
 INSTANTIATE_TEST_SUITE_P(FigureLinks, FigureLinkRoundTrip, testing::ValuesIn(kSessions),
@@ -188,7 +188,7 @@ const std::string kStartupLink =
 
 TEST(FigureLinks, TheStartupFigureReadsAsTeachersSeeIt) {
     LessonSession session;
-    EXPECT_EQ(lesson::WriteFigureLink(session.window.figureLink()), kStartupLink);
+    EXPECT_EQ(lesson::WriteFigureLink(session.lesson.figureLink()), kStartupLink);
 }
 
 TEST(FigureLinks, FieldsMayComeInAnyOrder) {

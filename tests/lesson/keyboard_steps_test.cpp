@@ -43,19 +43,19 @@ class KeyStep : public testing::TestWithParam<StepRow> {};
 TEST_P(KeyStep, TurnsThePointAsADragToItsNewAngle) {
     const StepRow& row = GetParam();
     LessonSession session;
-    lesson::LessonWindow& window = session.window;
+    lesson::Lesson& lesson = session.lesson;
     for (const PointDrag& drag : row.before)
         ASSERT_EQ(session.DragPoint(drag.point, drag.angle), drag.point);
-    ASSERT_TRUE(window.SelectForKeys(row.target));
-    ASSERT_TRUE(window.StepKeySelection(row.sign, row.large));
-    const model::FigureState& after = window.figure();
+    ASSERT_TRUE(lesson.SelectForKeys(row.target));
+    ASSERT_TRUE(lesson.StepKeySelection(row.sign, row.large));
+    const model::FigureState& after = lesson.figure();
     // The pointer a step puts in place lands on the whole degree or just
     // above it.
     const double angle = AngleOf(after, row.target);
     EXPECT_TRUE(row.angle <= angle && angle < row.angle + 1e-5) << angle;
     EXPECT_EQ(after.turnsA, row.turnsA);
     EXPECT_EQ(after.turnsB, row.turnsB);
-    EXPECT_EQ(window.panel().centralReadout.caption, row.central);
+    EXPECT_EQ(lesson.panel().centralReadout.caption, row.central);
     // The step is a drag step: it leaves no drag behind it.
     EXPECT_EQ(after.dragTarget, model::DragTarget::kNone);
 }
@@ -120,16 +120,16 @@ class HandleStep : public testing::TestWithParam<LimitRow> {};
 TEST_P(HandleStep, StaysWithinTheRadiusLimits) {
     const LimitRow& row = GetParam();
     LessonSession session;
-    lesson::LessonWindow& window = session.window;
+    lesson::Lesson& lesson = session.lesson;
     session.DragRadius(row.startRadius);
-    ASSERT_EQ(window.figure().radius, row.startRadius);
-    window.SelectForKeys(kHandle);
-    EXPECT_EQ(window.StepKeySelection(row.sign, row.large), row.stepped);
-    const model::FigureState& figure = window.figure();
+    ASSERT_EQ(lesson.figure().radius, row.startRadius);
+    lesson.SelectForKeys(kHandle);
+    EXPECT_EQ(lesson.StepKeySelection(row.sign, row.large), row.stepped);
+    const model::FigureState& figure = lesson.figure();
     EXPECT_EQ(figure.radius, row.radius);
     EXPECT_EQ(figure.handleX, 425 + row.radius);
     EXPECT_EQ(figure.handleY, 325 - row.radius);
-    EXPECT_EQ(window.items().circle.width, 2 * row.radius);
+    EXPECT_EQ(lesson.items().circle.width, 2 * row.radius);
     EXPECT_EQ(figure.angleP, 110);
     EXPECT_EQ(figure.dragTarget, model::DragTarget::kNone);
 }
@@ -147,16 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KeyboardSteps, AtTheLargestRadiusTheHandleStepsNoFurther) {
     LessonSession session;
-    lesson::LessonWindow& window = session.window;
-    window.SelectForKeys(kHandle);
+    lesson::Lesson& lesson = session.lesson;
+    lesson.SelectForKeys(kHandle);
     // From 250 by tens: 260, 270 and 274, the largest whole radius; the
     // fourth step is refused. The bound only stops a step that is never
     // refused from going on for ever.
     int steps = 0;
-    while (steps < 30 && window.StepKeySelection(+1, true))
+    while (steps < 30 && lesson.StepKeySelection(+1, true))
         ++steps;
     EXPECT_EQ(steps, 3);
-    EXPECT_EQ(window.figure().handleX, 425 + 274);
+    EXPECT_EQ(lesson.figure().handleX, 425 + 274);
 }
 
 struct ToolRow {
@@ -171,37 +171,37 @@ class KeysWithATool : public testing::TestWithParam<ToolRow> {};
 // before is the one that moves.
 TEST_P(KeysWithATool, MoveNothingAndKeepTheSelection) {
     LessonSession session;
-    lesson::LessonWindow& window = session.window;
-    ASSERT_TRUE(window.SelectForKeys(kP));
-    lesson::Button& toolButton = window.panel().*GetParam().tool;
+    lesson::Lesson& lesson = session.lesson;
+    ASSERT_TRUE(lesson.SelectForKeys(kP));
+    lesson::Button& toolButton = lesson.panel().*GetParam().tool;
     toolButton.Click();
-    const model::FigureState before = window.figure();
-    const lesson::ToolState tools = window.tools();
-    const std::vector<canvas::Rgb> pixels = canvas_test::Pixels(window.raster());
-    const canvas::OverlayItems items = window.items();
+    const model::FigureState before = lesson.figure();
+    const lesson::ToolState tools = lesson.tools();
+    const std::vector<canvas::Rgb> pixels = canvas_test::Pixels(lesson.raster());
+    const canvas::OverlayItems items = lesson.items();
     for (const model::DragTarget target : {kA, kB, kHandle, kP}) {
-        EXPECT_FALSE(window.SelectForKeys(target));
+        EXPECT_FALSE(lesson.SelectForKeys(target));
         for (const bool large : {false, true}) {
-            EXPECT_FALSE(window.StepKeySelection(+1, large));
-            EXPECT_FALSE(window.StepKeySelection(-1, large));
+            EXPECT_FALSE(lesson.StepKeySelection(+1, large));
+            EXPECT_FALSE(lesson.StepKeySelection(-1, large));
         }
     }
-    EXPECT_EQ(window.keySelection(), kP);
-    EXPECT_EQ(window.figure().angleP, before.angleP);
-    EXPECT_EQ(window.figure().angleA, before.angleA);
-    EXPECT_EQ(window.figure().angleB, before.angleB);
-    EXPECT_EQ(window.figure().radius, before.radius);
-    EXPECT_FALSE(window.tools().penDown);
-    EXPECT_FALSE(window.tools().lineDragging);
-    EXPECT_EQ(window.tools().lastX, tools.lastX);
-    EXPECT_EQ(window.tools().lastY, tools.lastY);
-    EXPECT_EQ(canvas_test::Pixels(window.raster()), pixels);
-    EXPECT_EQ(window.items().straightLines, items.straightLines);
-    EXPECT_EQ(window.items().eraserCursor, items.eraserCursor);
+    EXPECT_EQ(lesson.keySelection(), kP);
+    EXPECT_EQ(lesson.figure().angleP, before.angleP);
+    EXPECT_EQ(lesson.figure().angleA, before.angleA);
+    EXPECT_EQ(lesson.figure().angleB, before.angleB);
+    EXPECT_EQ(lesson.figure().radius, before.radius);
+    EXPECT_FALSE(lesson.tools().penDown);
+    EXPECT_FALSE(lesson.tools().lineDragging);
+    EXPECT_EQ(lesson.tools().lastX, tools.lastX);
+    EXPECT_EQ(lesson.tools().lastY, tools.lastY);
+    EXPECT_EQ(canvas_test::Pixels(lesson.raster()), pixels);
+    EXPECT_EQ(lesson.items().straightLines, items.straightLines);
+    EXPECT_EQ(lesson.items().eraserCursor, items.eraserCursor);
 
     toolButton.Click();
-    ASSERT_TRUE(window.StepKeySelection(+1, false));
-    EXPECT_TRUE(111 <= window.figure().angleP && window.figure().angleP < 111 + 1e-5);
+    ASSERT_TRUE(lesson.StepKeySelection(+1, false));
+    EXPECT_TRUE(111 <= lesson.figure().angleP && lesson.figure().angleP < 111 + 1e-5);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyboardSteps, KeysWithATool,
@@ -211,26 +211,26 @@ INSTANTIATE_TEST_SUITE_P(KeyboardSteps, KeysWithATool,
 
 TEST(KeyboardSteps, WaitForASelectionAndForAPointerDragToEnd) {
     LessonSession session;
-    lesson::LessonWindow& window = session.window;
-    const model::FigureState& figure = window.figure();
-    EXPECT_FALSE(window.StepKeySelection(+1, false));
+    lesson::Lesson& lesson = session.lesson;
+    const model::FigureState& figure = lesson.figure();
+    EXPECT_FALSE(lesson.StepKeySelection(+1, false));
     EXPECT_EQ(figure.angleP, 110);
     EXPECT_EQ(figure.angleA, 220);
     // Selecting paints nothing.
-    const std::vector<canvas::Rgb> pixels = canvas_test::Pixels(window.raster());
-    ASSERT_TRUE(window.SelectForKeys(kA));
-    EXPECT_EQ(canvas_test::Pixels(window.raster()), pixels);
+    const std::vector<canvas::Rgb> pixels = canvas_test::Pixels(lesson.raster());
+    ASSERT_TRUE(lesson.SelectForKeys(kA));
+    EXPECT_EQ(canvas_test::Pixels(lesson.raster()), pixels);
 
     // While the pointer drags P, a step of A is refused and the drag goes on.
     session.Press(static_cast<float>(figure.pX), static_cast<float>(figure.pY));
-    EXPECT_FALSE(window.StepKeySelection(+1, false));
+    EXPECT_FALSE(lesson.StepKeySelection(+1, false));
     EXPECT_EQ(figure.angleA, 220);
     EXPECT_EQ(figure.dragTarget, kP);
     const model::PointerPosition to = test_support::PointerAt(figure, 100);
     session.Move(to.x, to.y);
     EXPECT_NEAR(figure.angleP, 100, 1e-5);
     session.Release(to.x, to.y);
-    EXPECT_TRUE(window.StepKeySelection(+1, false));
+    EXPECT_TRUE(lesson.StepKeySelection(+1, false));
     EXPECT_TRUE(221 <= figure.angleA && figure.angleA < 221 + 1e-5);
 }
 

@@ -30,7 +30,7 @@ void StrokeDownTheColumn(LessonSession& session) {
 // Something coloured for an eraser to wipe: the row read across, green well
 // beyond the widest stroke, laid at the raster's width of the moment.
 void ColourTheRowAcross(LessonSession& session) {
-    session.window.raster().StrokeLine(kStrokeX - 30, kAcrossY, kStrokeX + 30, kAcrossY,
+    session.lesson.raster().StrokeLine(kStrokeX - 30, kAcrossY, kStrokeX + 30, kAcrossY,
                                        model::kGreen);
 }
 
@@ -49,16 +49,16 @@ int PixelsAcross(const canvas::RasterLayer& raster, canvas::Rgb colour) {
 
 TEST(MemoPen, ItsButtonEnablesThePensAndSelectsTheThinRed) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
+    lesson::Panel& panel = session.lesson.panel();
     panel.memoButton.Click();
-    EXPECT_EQ(session.window.tools().tool, lesson::Tool::kMemo);
+    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kMemo);
     EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, true) &&
                 EveryOptionEnabled(panel.thickPenOptions, true));
     EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
     EXPECT_EQ(panel.options.Selected(), lesson::ThinPenOption(0));
     EXPECT_TRUE(panel.memoButton.bold);
     panel.memoButton.Click();
-    EXPECT_EQ(session.window.tools().tool, lesson::Tool::kFigure);
+    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kFigure);
     EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, false) &&
                 EveryOptionEnabled(panel.thickPenOptions, false));
     EXPECT_FALSE(panel.memoButton.bold);
@@ -66,15 +66,15 @@ TEST(MemoPen, ItsButtonEnablesThePensAndSelectsTheThinRed) {
 
 TEST(MemoPen, EnteringAgainGivesTheThinRedPenWhateverWasChosenBefore) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
+    lesson::Panel& panel = session.lesson.panel();
     panel.memoButton.Click();
     panel.options.Select(lesson::ThickPenOption(2));
-    ASSERT_EQ(session.window.tools().penColor, model::kBlue);
+    ASSERT_EQ(session.lesson.tools().penColour, model::kBlue);
     panel.memoButton.Click();
     panel.lineButton.Click();
     panel.memoButton.Click();
-    EXPECT_EQ(session.window.tools().penColor, model::kRed);
-    EXPECT_EQ(session.window.raster().drawWidth(), 3);
+    EXPECT_EQ(session.lesson.tools().penColour, model::kRed);
+    EXPECT_EQ(session.lesson.raster().drawWidth(), 3);
     EXPECT_EQ(panel.options.Selected(), lesson::ThinPenOption(0));
 }
 
@@ -94,15 +94,15 @@ class Pen : public testing::TestWithParam<PenRow> {};
 TEST_P(Pen, StrokesWithTheSelectedOptionsColourAndWidth) {
     const PenRow& row = GetParam();
     LessonSession session;
-    session.window.panel().memoButton.Click();
+    session.lesson.panel().memoButton.Click();
     if (row.eraser) ColourTheRowAcross(session);
-    session.window.panel().options.Select(row.option);
+    session.lesson.panel().options.Select(row.option);
     StrokeDownTheColumn(session);
-    const canvas::RasterLayer& raster = session.window.raster();
+    const canvas::RasterLayer& raster = session.lesson.raster();
     EXPECT_EQ(raster.drawWidth(), row.drawWidth);
     EXPECT_EQ(PixelsAcross(raster, canvas::PaletteRgb(row.colour)), row.pixelsAcross);
     // An eraser shows a cursor 15 pixels wide, centred on the pointer.
-    const canvas::ShapeItem& cursor = session.window.items().eraserCursor;
+    const canvas::ShapeItem& cursor = session.lesson.items().eraserCursor;
     EXPECT_EQ(cursor.visible, row.eraser);
     if (row.eraser) {
         EXPECT_EQ(cursor.width, 15);
@@ -139,7 +139,7 @@ class PenAfterARepaint : public testing::TestWithParam<RepaintRow> {};
 TEST_P(PenAfterARepaint, StrokesWithTheSelectedPensWidth) {
     const RepaintRow& row = GetParam();
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
+    lesson::Panel& panel = session.lesson.panel();
     panel.memoButton.Click();
     if (row.penBefore >= 0) panel.options.Select(row.penBefore);
     if (row.leaveForTheRepaint) panel.memoButton.Click();
@@ -155,12 +155,12 @@ TEST_P(PenAfterARepaint, StrokesWithTheSelectedPensWidth) {
             session.DragPoint(model::DragTarget::kP, 100);
             break;
     }
-    ASSERT_EQ(session.window.raster().drawWidth(), 1);
+    ASSERT_EQ(session.lesson.raster().drawWidth(), 1);
     if (row.leaveForTheRepaint) panel.memoButton.Click();
     if (row.penAfter >= 0) panel.options.Select(row.penAfter);
     if (row.colour == model::kWhite) ColourTheRowAcross(session);
     StrokeDownTheColumn(session);
-    EXPECT_EQ(PixelsAcross(session.window.raster(), canvas::PaletteRgb(row.colour)),
+    EXPECT_EQ(PixelsAcross(session.lesson.raster(), canvas::PaletteRgb(row.colour)),
               row.pixelsAcross);
 }
 
@@ -191,14 +191,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MemoPen, AClickPaintsNothingNorDoTheMovesAfterIt) {
     LessonSession session;
-    session.window.panel().memoButton.Click();
-    const std::vector<canvas::Rgb> before = canvas_test::Pixels(session.window.raster());
+    session.lesson.panel().memoButton.Click();
+    const std::vector<canvas::Rgb> before = canvas_test::Pixels(session.lesson.raster());
     session.Press(800, 400);
     session.Release(800, 400);
-    EXPECT_EQ(canvas_test::Pixels(session.window.raster()), before);
-    EXPECT_FALSE(session.window.tools().penDown);
+    EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), before);
+    EXPECT_FALSE(session.lesson.tools().penDown);
     session.Move(820, 450, 0);
-    EXPECT_EQ(canvas_test::Pixels(session.window.raster()), before) << "ink with the button up";
+    EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), before) << "ink with the button up";
 }
 
 }  // namespace

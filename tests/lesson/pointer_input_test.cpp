@@ -21,11 +21,11 @@ using test_support::LessonSession;
 const canvas::Rgb kWhitePixel = canvas::PaletteRgb(model::kWhite);
 
 model::PointerPosition Towards(const LessonSession& session, double angle) {
-    return test_support::PointerAt(session.window.figure(), angle);
+    return test_support::PointerAt(session.lesson.figure(), angle);
 }
 
 void PressOnP(LessonSession& session) {
-    const model::FigureState& figure = session.window.figure();
+    const model::FigureState& figure = session.lesson.figure();
     session.Press(static_cast<float>(figure.pX), static_cast<float>(figure.pY));
 }
 
@@ -36,9 +36,9 @@ void MoveTo(LessonSession& session, model::PointerPosition at,
 
 TEST(PointerDrag, PAndEverythingOnItFollowEveryMove) {
     LessonSession session;
-    const model::FigureState& figure = session.window.figure();
-    const canvas::OverlayItems& items = session.window.items();
-    session.window.panel().centralBox.SetValue(1);
+    const model::FigureState& figure = session.lesson.figure();
+    const canvas::OverlayItems& items = session.lesson.items();
+    session.lesson.panel().centralBox.SetValue(1);
     PressOnP(session);
     ASSERT_EQ(figure.dragTarget, model::DragTarget::kP);
     for (const double angle : {100.0, 80.0, 60.0, 40.0}) {
@@ -46,10 +46,10 @@ TEST(PointerDrag, PAndEverythingOnItFollowEveryMove) {
         EXPECT_NEAR(figure.angleP, angle, 1e-4);
         EXPECT_EQ(items.chordPA.x1, static_cast<float>(figure.pX));
         EXPECT_EQ(items.chordPB.y1, static_cast<float>(figure.pY));
-        EXPECT_EQ(session.window.panel().centralReadout.caption, "100");
+        EXPECT_EQ(session.lesson.panel().centralReadout.caption, "100");
     }
     // The inscribed mark went with P: none of it is left where it started.
-    EXPECT_EQ(session.window.raster().pixel(343, 110), kWhitePixel);
+    EXPECT_EQ(session.lesson.raster().pixel(343, 110), kWhitePixel);
     session.Release(static_cast<float>(figure.pX), static_cast<float>(figure.pY));
     EXPECT_EQ(figure.dragTarget, model::DragTarget::kNone);
 }
@@ -64,7 +64,7 @@ class PointerRelease : public testing::TestWithParam<ReleaseRow> {};
 TEST_P(PointerRelease, OfAnyButtonEndsTheDrag) {
     const std::int16_t button = GetParam().button;
     LessonSession session;
-    const model::FigureState& figure = session.window.figure();
+    const model::FigureState& figure = session.lesson.figure();
     PressOnP(session);
     const model::PointerPosition at = Towards(session, 100);
     if (button != lesson::kLeftButton) session.Press(at.x, at.y, button);
@@ -83,24 +83,24 @@ INSTANTIATE_TEST_SUITE_P(PointerDrag, PointerRelease,
 
 TEST(PointerMove, WithNothingGrabbedOnlyCarriesTheEraserCursor) {
     LessonSession session;
-    const model::FigureState before = session.window.figure();
-    const std::vector<canvas::Rgb> pixels = canvas_test::Pixels(session.window.raster());
+    const model::FigureState before = session.lesson.figure();
+    const std::vector<canvas::Rgb> pixels = canvas_test::Pixels(session.lesson.raster());
     session.Move(100, 600, 0);
     // The cursor's box, 57 by 41 as the window is built, centred on the pointer.
-    const canvas::ShapeItem& cursor = session.window.items().eraserCursor;
+    const canvas::ShapeItem& cursor = session.lesson.items().eraserCursor;
     EXPECT_EQ(cursor.left, 71.5F);
     EXPECT_EQ(cursor.top, 579.5F);
-    EXPECT_EQ(session.window.figure().angleP, before.angleP);
-    EXPECT_EQ(session.window.figure().radius, before.radius);
-    EXPECT_EQ(canvas_test::Pixels(session.window.raster()), pixels);
-    EXPECT_EQ(session.window.tools().lastX, 100);
-    EXPECT_EQ(session.window.tools().lastY, 600);
+    EXPECT_EQ(session.lesson.figure().angleP, before.angleP);
+    EXPECT_EQ(session.lesson.figure().radius, before.radius);
+    EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), pixels);
+    EXPECT_EQ(session.lesson.tools().lastX, 100);
+    EXPECT_EQ(session.lesson.tools().lastY, 600);
 }
 
 TEST(RadiusHandle, AStepRedrawsTheCircleAndARefusedStepChangesNothing) {
     LessonSession session;
-    const model::FigureState& figure = session.window.figure();
-    const canvas::OverlayItems& items = session.window.items();
+    const model::FigureState& figure = session.lesson.figure();
+    const canvas::OverlayItems& items = session.lesson.items();
     session.Press(678, 78);
     ASSERT_EQ(figure.dragTarget, model::DragTarget::kHandle);
     session.Move(600, 60);
@@ -133,16 +133,16 @@ class RightPress : public testing::TestWithParam<RightPressRow> {};
 TEST_P(RightPress, WipesTheMemoAndRepaintsTheMarksLeavingTheToolAndTheDrag) {
     const RightPressRow& row = GetParam();
     LessonSession session;
-    const std::vector<canvas::Rgb> figureOnly = canvas_test::Pixels(session.window.raster());
-    if (row.memoOn) session.window.panel().memoButton.Click();
-    session.window.raster().StrokeLine(10, 600, 300, 600, model::kGreen);
+    const std::vector<canvas::Rgb> figureOnly = canvas_test::Pixels(session.lesson.raster());
+    if (row.memoOn) session.lesson.panel().memoButton.Click();
+    session.lesson.raster().StrokeLine(10, 600, 300, 600, model::kGreen);
     if (row.pressOnP) PressOnP(session);
-    const model::DragTarget grabbed = session.window.figure().dragTarget;
+    const model::DragTarget grabbed = session.lesson.figure().dragTarget;
     session.Press(800, 40, lesson::kRightButton);
-    EXPECT_EQ(canvas_test::Pixels(session.window.raster()), figureOnly);
-    EXPECT_EQ(session.window.tools().tool,
+    EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), figureOnly);
+    EXPECT_EQ(session.lesson.tools().tool,
               row.memoOn ? lesson::Tool::kMemo : lesson::Tool::kFigure);
-    EXPECT_EQ(session.window.figure().dragTarget, grabbed);
+    EXPECT_EQ(session.lesson.figure().dragTarget, grabbed);
 }
 
 INSTANTIATE_TEST_SUITE_P(PointerInput, RightPress,
@@ -152,12 +152,12 @@ INSTANTIATE_TEST_SUITE_P(PointerInput, RightPress,
 
 TEST(MiddlePress, OnlyRecordsThePosition) {
     LessonSession session;
-    const std::vector<canvas::Rgb> pixels = canvas_test::Pixels(session.window.raster());
+    const std::vector<canvas::Rgb> pixels = canvas_test::Pixels(session.lesson.raster());
     session.Press(500, 400, lesson::kMiddleButton);
-    EXPECT_EQ(session.window.figure().dragTarget, model::DragTarget::kNone);
-    EXPECT_EQ(canvas_test::Pixels(session.window.raster()), pixels);
-    EXPECT_EQ(session.window.tools().lastX, 500);
-    EXPECT_EQ(session.window.tools().lastY, 400);
+    EXPECT_EQ(session.lesson.figure().dragTarget, model::DragTarget::kNone);
+    EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), pixels);
+    EXPECT_EQ(session.lesson.tools().lastX, 500);
+    EXPECT_EQ(session.lesson.tools().lastY, 400);
 }
 
 // A press, clicks of a tool button before or after its release, then the
@@ -176,13 +176,13 @@ TEST_P(ReleaseWithAToolSwitch, LeavesNothingOnThePointer) {
     const SwitchRow& row = GetParam();
     LessonSession session;
     test_support::LessonInvariants invariants;
-    lesson::Button& button = session.window.panel().*row.tool;
+    lesson::Button& button = session.lesson.panel().*row.tool;
     if (row.toolOn) button.Click();
-    const model::FigureState& figure = session.window.figure();
+    const model::FigureState& figure = session.lesson.figure();
     const double angleP = figure.angleP;
-    const std::vector<canvas::Rgb> before = canvas_test::Pixels(session.window.raster());
+    const std::vector<canvas::Rgb> before = canvas_test::Pixels(session.lesson.raster());
     const auto sound = [&](const char* after) {
-        EXPECT_EQ(invariants.FirstViolation(session.window), "") << "after " << after;
+        EXPECT_EQ(invariants.FirstViolation(session.lesson), "") << "after " << after;
     };
 
     if (row.toolOn) {
@@ -204,12 +204,12 @@ TEST_P(ReleaseWithAToolSwitch, LeavesNothingOnThePointer) {
     for (const model::PointerPosition at :
          std::initializer_list<model::PointerPosition>{{720, 470}, {800, 520}, {840, 560}})
         MoveTo(session, at, 0);
-    EXPECT_FALSE(session.window.tools().penDown);
-    EXPECT_FALSE(session.window.tools().lineDragging);
+    EXPECT_FALSE(session.lesson.tools().penDown);
+    EXPECT_FALSE(session.lesson.tools().lineDragging);
     EXPECT_EQ(figure.dragTarget, model::DragTarget::kNone);
     EXPECT_EQ(figure.angleP, angleP);
-    EXPECT_EQ(canvas_test::Pixels(session.window.raster()), before) << "ink followed the pointer";
-    for (const canvas::LineItem& line : session.window.items().straightLines)
+    EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), before) << "ink followed the pointer";
+    for (const canvas::LineItem& line : session.lesson.items().straightLines)
         EXPECT_NE(line.x2, 840) << "a line followed the pointer";
     sound("the moves");
 }

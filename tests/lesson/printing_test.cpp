@@ -17,14 +17,14 @@ std::vector<canvas::Rgb> Pixels(const canvas::Rgb* pixels) {
 
 // A red memo stroke along a row of the surface.
 void MemoStroke(LessonSession& session, float y) {
-    session.window.panel().memoButton.Click();
+    session.lesson.panel().memoButton.Click();
     session.Drag(20, y, 300, y);
-    session.window.panel().memoButton.Click();
+    session.lesson.panel().memoButton.Click();
 }
 
 TEST(Printing, PromptsWithTheTitleAndMessage) {
     LessonSession session;
-    session.window.panel().printButton.Click();
+    session.lesson.panel().printButton.Click();
     const std::vector<std::string> expected = {
         "印刷", "名前を入力してください。\r\r名前を入力しないと印刷できません。"};
     EXPECT_EQ(session.frontEnd.prompts, expected);
@@ -47,25 +47,25 @@ TEST_P(PrintFlow, NameAndSnapshotStayOnlyWithATakenPage) {
     LessonSession session;
     session.frontEnd.typedName = row.typed;
     MemoStroke(session, 500);
-    const std::string before = session.window.items().nameLabel.caption;
-    const std::vector<canvas::Rgb> backgroundBefore = Pixels(session.window.raster().background());
-    session.window.panel().printButton.Click();
+    const std::string before = session.lesson.items().nameLabel.caption;
+    const std::vector<canvas::Rgb> backgroundBefore = Pixels(session.lesson.raster().background());
+    session.lesson.panel().printButton.Click();
 
     const bool sent = !row.typed.empty();
     ASSERT_EQ(session.frontEnd.printedCaptions.size(), sent ? 1U : 0U);
     if (sent) {
         EXPECT_EQ(session.frontEnd.printedCaptions[0], "名前：" + row.typed);
     }
-    EXPECT_EQ(session.window.items().nameLabel.caption, before);
-    EXPECT_EQ(session.window.panel().printButton.enabled, !sent);
+    EXPECT_EQ(session.lesson.items().nameLabel.caption, before);
+    EXPECT_EQ(session.lesson.panel().printButton.enabled, !sent);
 
-    if (row.answer == Answer::kTaken) session.window.PrintTaken();
-    if (row.answer == Answer::kRefused) session.window.PrintRefused();
+    if (row.answer == Answer::kTaken) session.lesson.PrintTaken();
+    if (row.answer == Answer::kRefused) session.lesson.PrintRefused();
     const bool taken = sent && row.answer == Answer::kTaken;
-    EXPECT_EQ(session.window.items().nameLabel.caption, taken ? "名前：" + row.typed : before);
-    const bool snapshotTaken = Pixels(session.window.raster().background()) != backgroundBefore;
+    EXPECT_EQ(session.lesson.items().nameLabel.caption, taken ? "名前：" + row.typed : before);
+    const bool snapshotTaken = Pixels(session.lesson.raster().background()) != backgroundBefore;
     EXPECT_EQ(snapshotTaken, taken);
-    EXPECT_EQ(session.window.panel().printButton.enabled, row.answer != Answer::kNone || !sent);
+    EXPECT_EQ(session.lesson.panel().printButton.enabled, row.answer != Answer::kNone || !sent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Printing, PrintFlow,
@@ -84,17 +84,17 @@ TEST(Printing, TakenPageLeavesTheRasterItShowedAsBackground) {
     LessonSession session;
     session.frontEnd.typedName = "山田";
     MemoStroke(session, 500);
-    session.window.panel().printButton.Click();
+    session.lesson.panel().printButton.Click();
     MemoStroke(session, 520);
-    session.window.PrintTaken();
+    session.lesson.PrintTaken();
 
     ASSERT_EQ(session.frontEnd.printedRasters.size(), 1U);
     const std::vector<canvas::Rgb>& page = session.frontEnd.printedRasters[0];
-    EXPECT_EQ(Pixels(session.window.raster().background()), page);
-    EXPECT_NE(Pixels(session.window.raster().pixels()), page);
-    session.window.panel().resetButton.Click();
-    EXPECT_EQ(session.window.raster().pixel(100, 500), canvas::PaletteRgb(model::kRed));
-    EXPECT_EQ(session.window.raster().pixel(100, 520), canvas::PaletteRgb(model::kWhite));
+    EXPECT_EQ(Pixels(session.lesson.raster().background()), page);
+    EXPECT_NE(Pixels(session.lesson.raster().pixels()), page);
+    session.lesson.panel().resetButton.Click();
+    EXPECT_EQ(session.lesson.raster().pixel(100, 500), canvas::PaletteRgb(model::kRed));
+    EXPECT_EQ(session.lesson.raster().pixel(100, 520), canvas::PaletteRgb(model::kWhite));
 }
 
 // One page awaits its answer at a time: a second print asks for no name
@@ -102,19 +102,19 @@ TEST(Printing, TakenPageLeavesTheRasterItShowedAsBackground) {
 TEST(Printing, OnePageAwaitsItsAnswerAtATime) {
     LessonSession session;
     session.frontEnd.typedName = "山田";
-    session.window.panel().printButton.Click();
+    session.lesson.panel().printButton.Click();
     session.frontEnd.typedName = "花子";
-    session.window.panel().printButton.Click();
+    session.lesson.panel().printButton.Click();
     EXPECT_EQ(session.frontEnd.prompts.size(), 2U);
     EXPECT_EQ(session.frontEnd.printedCaptions.size(), 1U);
 
-    session.window.PrintRefused();
-    session.window.PrintTaken();
-    EXPECT_EQ(session.window.items().nameLabel.caption, "");
-    session.window.panel().printButton.Click();
-    session.window.PrintTaken();
+    session.lesson.PrintRefused();
+    session.lesson.PrintTaken();
+    EXPECT_EQ(session.lesson.items().nameLabel.caption, "");
+    session.lesson.panel().printButton.Click();
+    session.lesson.PrintTaken();
     EXPECT_EQ(session.frontEnd.prompts.size(), 4U);
-    EXPECT_EQ(session.window.items().nameLabel.caption, "名前：花子");
+    EXPECT_EQ(session.lesson.items().nameLabel.caption, "名前：花子");
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ using test_support::LessonSession;
 constexpr double kStartUpPX = 339.723652591015;
 
 // What start-up leaves and every reset gives back.
-void ExpectTheStartUpFigureWithEveryToolOff(const lesson::LessonWindow& window) {
-    const model::FigureState& figure = window.figure();
+void ExpectTheStartUpFigureWithEveryToolOff(const lesson::Lesson& lesson) {
+    const model::FigureState& figure = lesson.figure();
     EXPECT_EQ(figure.radius, 250);
     EXPECT_EQ(figure.handleX, 675);
     EXPECT_EQ(figure.handleY, 75);
@@ -32,21 +32,21 @@ void ExpectTheStartUpFigureWithEveryToolOff(const lesson::LessonWindow& window) 
     EXPECT_EQ(figure.turnsB, 0);
     EXPECT_EQ(figure.dragTarget, model::DragTarget::kNone);
 
-    const lesson::ToolState& tools = window.tools();
+    const lesson::ToolState& tools = lesson.tools();
     EXPECT_EQ(tools.tool, lesson::Tool::kFigure);
     EXPECT_FALSE(tools.penDown);
     EXPECT_FALSE(tools.lineDragging);
     EXPECT_EQ(tools.lineSlot, 0);
     EXPECT_EQ(tools.traceCount, 0);
 
-    const lesson::Panel& panel = window.panel();
+    const lesson::Panel& panel = lesson.panel();
     EXPECT_FALSE(panel.memoButton.bold);
     EXPECT_FALSE(panel.lineButton.bold);
     EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, false));
     EXPECT_TRUE(EveryOptionEnabled(panel.thickPenOptions, false));
     EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
 
-    const canvas::OverlayItems& items = window.items();
+    const canvas::OverlayItems& items = lesson.items();
     for (int k = 0; k < canvas::kLineSlots; ++k) {
         EXPECT_EQ(panel.lineSlotBoxes[k].Value(), 0) << "slot " << k + 1;
         EXPECT_EQ(items.straightLines[k].x1, canvas::kStraightLinePark) << "slot " << k + 1;
@@ -60,7 +60,7 @@ void ExpectTheStartUpFigureWithEveryToolOff(const lesson::LessonWindow& window) 
     }
     EXPECT_FALSE(items.eraserCursor.visible);
     // The marks painted last leave the raster's width at 1.
-    EXPECT_EQ(window.raster().drawWidth(), 1);
+    EXPECT_EQ(lesson.raster().drawWidth(), 1);
 }
 
 // Both readouts with their degree signs, shown or hidden, reading the
@@ -76,19 +76,19 @@ void ExpectTheStartUpReadouts(const lesson::Panel& panel, bool shown) {
 
 TEST(StartUp, ShowsTheFigureWithEveryToolOffAndTheReadoutsHidden) {
     LessonSession session;
-    ExpectTheStartUpFigureWithEveryToolOff(session.window);
-    const lesson::Panel& panel = session.window.panel();
+    ExpectTheStartUpFigureWithEveryToolOff(session.lesson);
+    const lesson::Panel& panel = session.lesson.panel();
     EXPECT_EQ(panel.windowTitle, "円周角の定理　　 by r.Tammis");
     EXPECT_EQ(panel.options.Selected(), lesson::LineColourOption(0));
-    EXPECT_EQ(session.window.tools().penColor, model::kRed);
-    EXPECT_EQ(session.window.tools().lineColor, model::kRed);
+    EXPECT_EQ(session.lesson.tools().penColour, model::kRed);
+    EXPECT_EQ(session.lesson.tools().lineColour, model::kRed);
     EXPECT_FALSE(panel.gridButton.bold);
     // Hidden, the readouts already hold the start-up angles.
     ExpectTheStartUpReadouts(panel, false);
-    EXPECT_FALSE(session.window.items().diameterPC.visible);
-    EXPECT_FALSE(session.window.items().letterC.visible);
+    EXPECT_FALSE(session.lesson.items().diameterPC.visible);
+    EXPECT_FALSE(session.lesson.items().letterC.visible);
     // The grid's lines exist, hidden, every 25 pixels.
-    const canvas::OverlayItems& items = session.window.items();
+    const canvas::OverlayItems& items = session.lesson.items();
     ASSERT_EQ(items.gridRows.size(), 26U);
     ASSERT_EQ(items.gridColumns.size(), 35U);
     for (std::size_t i = 0; i < items.gridRows.size(); ++i) {
@@ -114,8 +114,8 @@ class Reset : public testing::TestWithParam<ResetRow> {};
 TEST_P(Reset, GivesBackTheStartUpFigureWithEveryToolOff) {
     LessonSession session;
     GetParam().before(session);
-    session.window.panel().resetButton.Click();
-    ExpectTheStartUpFigureWithEveryToolOff(session.window);
+    session.lesson.panel().resetButton.Click();
+    ExpectTheStartUpFigureWithEveryToolOff(session.lesson);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,33 +133,33 @@ INSTANTIATE_TEST_SUITE_P(
                              }},
                     ResetRow{"memo_pen_down_with_the_thick_eraser",
                              [](LessonSession& session) {
-                                 session.window.panel().memoButton.Click();
-                                 session.window.panel().options.Select(lesson::ThickPenOption(3));
+                                 session.lesson.panel().memoButton.Click();
+                                 session.lesson.panel().options.Select(lesson::ThickPenOption(3));
                                  session.Press(800, 40);
                              }},
                     ResetRow{"line_tool_with_a_line_and_another_dragged",
                              [](LessonSession& session) {
-                                 session.window.panel().lineButton.Click();
+                                 session.lesson.panel().lineButton.Click();
                                  session.Drag(100, 100, 300, 100);
                                  session.Press(100, 150);
                                  session.Move(300, 150);
                              }},
                     ResetRow{"two_traces",
                              [](LessonSession& session) {
-                                 session.window.panel().leaveTraceButton.Click();
+                                 session.lesson.panel().leaveTraceButton.Click();
                                  session.DragPoint(model::DragTarget::kP, 30);
-                                 session.window.panel().leaveTraceButton.Click();
+                                 session.lesson.panel().leaveTraceButton.Click();
                              }},
                     ResetRow{"slots_ticked_by_hand",
                              [](LessonSession& session) {
-                                 for (lesson::CheckBox& slot : session.window.panel().lineSlotBoxes)
+                                 for (lesson::CheckBox& slot : session.lesson.panel().lineSlotBoxes)
                                      slot.SetValue(1);
                              }}),
     test_support::RowName());
 
 TEST(Reset, LeavesTheDisplaySwitchesAndThePen) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
+    lesson::Panel& panel = session.lesson.panel();
     panel.memoButton.Click();
     panel.options.Select(lesson::ThickPenOption(1));
     panel.centralBox.SetValue(1);
@@ -171,20 +171,20 @@ TEST(Reset, LeavesTheDisplaySwitchesAndThePen) {
 
     panel.resetButton.Click();
 
-    EXPECT_EQ(session.window.tools().penColor, model::kGreen);
+    EXPECT_EQ(session.lesson.tools().penColour, model::kGreen);
     EXPECT_EQ(panel.options.Selected(), lesson::ThickPenOption(1));
     ExpectTheStartUpReadouts(panel, true);
-    EXPECT_TRUE(session.window.items().diameterPC.visible);
-    EXPECT_FLOAT_EQ(session.window.items().diameterPC.x1, static_cast<float>(kStartUpPX));
+    EXPECT_TRUE(session.lesson.items().diameterPC.visible);
+    EXPECT_FLOAT_EQ(session.lesson.items().diameterPC.x1, static_cast<float>(kStartUpPX));
     EXPECT_TRUE(panel.keepMarksBox.Ticked());
-    EXPECT_TRUE(session.window.tools().gridShown);
+    EXPECT_TRUE(session.lesson.tools().gridShown);
     EXPECT_TRUE(panel.gridButton.bold);
-    EXPECT_TRUE(session.window.items().gridRows[3].visible);
+    EXPECT_TRUE(session.lesson.items().gridRows[3].visible);
 }
 
 TEST(Quit, TheQuitButtonAsksTheFrontEndToClose) {
     LessonSession session;
-    session.window.panel().quitButton.Click();
+    session.lesson.panel().quitButton.Click();
     EXPECT_EQ(session.frontEnd.quits, 1);
 }
 

@@ -23,15 +23,15 @@ void DrawFiveLines(LessonSession& session) {
 
 TEST(StraightLine, ItsButtonEnablesTheLineColoursAndSelectsTheRed) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
+    lesson::Panel& panel = session.lesson.panel();
     panel.lineButton.Click();
-    EXPECT_EQ(session.window.tools().tool, lesson::Tool::kLine);
+    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kLine);
     EXPECT_TRUE(panel.lineButton.bold);
     EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, true));
     EXPECT_EQ(panel.options.Selected(), lesson::LineColourOption(0));
-    EXPECT_EQ(session.window.tools().lineSlot, 1);
+    EXPECT_EQ(session.lesson.tools().lineSlot, 1);
     panel.lineButton.Click();
-    EXPECT_EQ(session.window.tools().tool, lesson::Tool::kFigure);
+    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kFigure);
     EXPECT_FALSE(panel.lineButton.bold);
     EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
 }
@@ -47,20 +47,20 @@ class LineStroke : public testing::TestWithParam<StrokeRow> {};
 TEST_P(LineStroke, RunsFromThePressToTheReleaseAndTicksItsSlot) {
     const StrokeRow& row = GetParam();
     LessonSession session;
-    session.window.panel().lineButton.Click();
+    session.lesson.panel().lineButton.Click();
     session.Press(row.pressX, row.pressY);
     if (row.releaseX != row.pressX || row.releaseY != row.pressY)
         session.Move(row.releaseX, row.releaseY);
     session.Release(row.releaseX, row.releaseY);
-    const canvas::LineItem& line = session.window.items().straightLines[0];
+    const canvas::LineItem& line = session.lesson.items().straightLines[0];
     EXPECT_EQ(line.x1, row.pressX);
     EXPECT_EQ(line.y1, row.pressY);
     EXPECT_EQ(line.x2, row.releaseX);
     EXPECT_EQ(line.y2, row.releaseY);
-    EXPECT_EQ(session.window.panel().lineSlotBoxes[0].Value(), 1);
-    EXPECT_EQ(session.window.tools().lineSlot, 2);
-    EXPECT_FALSE(session.window.tools().lineDragging);
-    EXPECT_EQ(session.window.tools().tool, lesson::Tool::kLine);
+    EXPECT_EQ(session.lesson.panel().lineSlotBoxes[0].Value(), 1);
+    EXPECT_EQ(session.lesson.tools().lineSlot, 2);
+    EXPECT_FALSE(session.lesson.tools().lineDragging);
+    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(StraightLine, LineStroke,
@@ -71,57 +71,57 @@ INSTANTIATE_TEST_SUITE_P(StraightLine, LineStroke,
 
 TEST(StraightLine, EachLineKeepsTheColourOfItsPress) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
-    const canvas::OverlayItems& items = session.window.items();
+    lesson::Panel& panel = session.lesson.panel();
+    const canvas::OverlayItems& items = session.lesson.items();
     panel.lineButton.Click();
     panel.options.Select(lesson::LineColourOption(2));
-    EXPECT_EQ(session.window.tools().lineColor, model::kBlue);
+    EXPECT_EQ(session.lesson.tools().lineColour, model::kBlue);
     session.Drag(100, 100, 200, 100);
     panel.options.Select(lesson::LineColourOption(1));
-    EXPECT_EQ(items.straightLines[0].borderColor, canvas::PaletteRgb(model::kBlue));
+    EXPECT_EQ(items.straightLines[0].borderColour, canvas::PaletteRgb(model::kBlue));
     session.Drag(100, 150, 200, 150);
-    EXPECT_EQ(items.straightLines[1].borderColor, canvas::PaletteRgb(model::kGreen));
+    EXPECT_EQ(items.straightLines[1].borderColour, canvas::PaletteRgb(model::kGreen));
     // Leaving the tool and taking it again brings back red lines.
     panel.lineButton.Click();
     panel.lineButton.Click();
-    EXPECT_EQ(session.window.tools().lineColor, model::kRed);
+    EXPECT_EQ(session.lesson.tools().lineColour, model::kRed);
     EXPECT_EQ(panel.options.Selected(), lesson::LineColourOption(0));
 }
 
 TEST(StraightLine, TheFifthLineEndsTheTool) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
+    lesson::Panel& panel = session.lesson.panel();
     panel.lineButton.Click();
     DrawFiveLines(session);
-    EXPECT_EQ(session.window.items().straightLines[4].x2, 300);
-    EXPECT_EQ(session.window.tools().tool, lesson::Tool::kFigure);
-    EXPECT_EQ(session.window.tools().lineSlot, 0);
+    EXPECT_EQ(session.lesson.items().straightLines[4].x2, 300);
+    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kFigure);
+    EXPECT_EQ(session.lesson.tools().lineSlot, 0);
     EXPECT_FALSE(panel.lineButton.bold);
     EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
     EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, false) &&
                 EveryOptionEnabled(panel.thickPenOptions, false));
     // The next press grabs the figure again.
-    const model::FigureState& figure = session.window.figure();
+    const model::FigureState& figure = session.lesson.figure();
     session.Press(static_cast<float>(figure.pX), static_cast<float>(figure.pY));
     EXPECT_EQ(figure.dragTarget, model::DragTarget::kP);
 }
 
 TEST(StraightLine, AnUntickedSlotTakesTheNextLine) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
-    const canvas::OverlayItems& items = session.window.items();
+    lesson::Panel& panel = session.lesson.panel();
+    const canvas::OverlayItems& items = session.lesson.items();
     panel.lineButton.Click();
     DrawFiveLines(session);
     panel.lineSlotBoxes[2].SetValue(0);
     EXPECT_EQ(items.straightLines[2].x1, canvas::kStraightLinePark);
     EXPECT_EQ(items.straightLines[2].x2, canvas::kStraightLinePark);
     panel.lineButton.Click();
-    EXPECT_EQ(session.window.tools().lineSlot, 3);
+    EXPECT_EQ(session.lesson.tools().lineSlot, 3);
     session.Drag(600, 500, 700, 550);
     EXPECT_EQ(items.straightLines[2].x2, 700);
     EXPECT_EQ(panel.lineSlotBoxes[2].Value(), 1);
     // Every slot is used again, and the tool goes off as it did.
-    EXPECT_EQ(session.window.tools().tool, lesson::Tool::kFigure);
+    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kFigure);
 }
 
 struct FullSlotsRow {
@@ -134,12 +134,12 @@ class FullSlots : public testing::TestWithParam<FullSlotsRow> {};
 TEST_P(FullSlots, LeaveTheLineButtonInertAndTheToolAsItWas) {
     const FullSlotsRow& row = GetParam();
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
+    lesson::Panel& panel = session.lesson.panel();
     for (lesson::CheckBox& slot : panel.lineSlotBoxes)
         slot.SetValue(1);
     if (row.memoOn) panel.memoButton.Click();
     panel.lineButton.Click();
-    EXPECT_EQ(session.window.tools().tool,
+    EXPECT_EQ(session.lesson.tools().tool,
               row.memoOn ? lesson::Tool::kMemo : lesson::Tool::kFigure);
     EXPECT_FALSE(panel.lineButton.bold);
     EXPECT_EQ(panel.memoButton.bold, row.memoOn);
@@ -154,25 +154,25 @@ INSTANTIATE_TEST_SUITE_P(StraightLine, FullSlots,
 
 TEST(StraightLine, TheMemoButtonEndsTheToolAndDropsTheDraggedLine) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
+    lesson::Panel& panel = session.lesson.panel();
     panel.lineButton.Click();
     session.Press(100, 100);
     session.Move(200, 100);
     panel.memoButton.Click();
     session.Release(200, 100);
-    EXPECT_EQ(session.window.tools().tool, lesson::Tool::kMemo);
+    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kMemo);
     EXPECT_TRUE(panel.memoButton.bold);
     EXPECT_FALSE(panel.lineButton.bold);
     EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
     EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, true) &&
                 EveryOptionEnabled(panel.thickPenOptions, true));
     EXPECT_EQ(panel.lineSlotBoxes[0].Value(), 0);
-    EXPECT_EQ(session.window.items().straightLines[0].x1, canvas::kStraightLinePark);
+    EXPECT_EQ(session.lesson.items().straightLines[0].x1, canvas::kStraightLinePark);
 }
 
 TEST(StraightLine, TickedSlotsKeepTheirLinesThroughARadiusChange) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
+    lesson::Panel& panel = session.lesson.panel();
     panel.lineButton.Click();
     panel.options.Select(lesson::LineColourOption(2));
     session.Drag(100, 120, 300, 200);
@@ -182,15 +182,15 @@ TEST(StraightLine, TickedSlotsKeepTheirLinesThroughARadiusChange) {
     panel.lineSlotBoxes[1].SetValue(0);
     panel.lineSlotBoxes[3].SetValue(1);  // ticked by hand: it counts, with no line to show
     session.DragRadius(200);
-    ASSERT_EQ(session.window.figure().radius, 200);
+    ASSERT_EQ(session.lesson.figure().radius, 200);
 
     const std::array<canvas::LineItem, canvas::kLineSlots>& lines =
-        session.window.items().straightLines;
+        session.lesson.items().straightLines;
     EXPECT_EQ(lines[0].x1, 100);
     EXPECT_EQ(lines[0].y1, 120);
     EXPECT_EQ(lines[0].x2, 300);
     EXPECT_EQ(lines[0].y2, 200);
-    EXPECT_EQ(lines[0].borderColor, canvas::PaletteRgb(model::kBlue));
+    EXPECT_EQ(lines[0].borderColour, canvas::PaletteRgb(model::kBlue));
     EXPECT_EQ(lines[2].x1, 300);
     EXPECT_EQ(lines[2].y2, 600);
     // The unticked slot's line and the hand-ticked slot's stay off the canvas.
@@ -200,7 +200,7 @@ TEST(StraightLine, TickedSlotsKeepTheirLinesThroughARadiusChange) {
     // The slots and the lines go on agreeing: the next line goes into the
     // free slot 2, and unticking slot 1 takes its line away.
     panel.lineButton.Click();
-    EXPECT_EQ(session.window.tools().lineSlot, 2);
+    EXPECT_EQ(session.lesson.tools().lineSlot, 2);
     panel.lineSlotBoxes[0].SetValue(0);
     EXPECT_EQ(lines[0].x1, canvas::kStraightLinePark);
 }

@@ -30,9 +30,9 @@ constexpr float kStartUpA[2] = {233.176443F, 485.323807F};
 
 TEST(Traces, AtMostFiveAreLeftAndTheNewestIsErasedFirst) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
-    const canvas::OverlayItems& items = session.window.items();
-    const lesson::ToolState& tools = session.window.tools();
+    lesson::Panel& panel = session.lesson.panel();
+    const canvas::OverlayItems& items = session.lesson.items();
+    const lesson::ToolState& tools = session.lesson.tools();
     for (int k = 0; k < 6; ++k)
         panel.leaveTraceButton.Click();
     EXPECT_EQ(tools.traceCount, 5);
@@ -58,8 +58,8 @@ TEST(Traces, AtMostFiveAreLeftAndTheNewestIsErasedFirst) {
 
 TEST(Traces, StayWhereTheyWereLeftWhenPMoves) {
     LessonSession session;
-    const canvas::OverlayItems& items = session.window.items();
-    session.window.panel().leaveTraceButton.Click();
+    const canvas::OverlayItems& items = session.lesson.items();
+    session.lesson.panel().leaveTraceButton.Click();
     const canvas::TraceItems left = items.traces[0];
     ASSERT_EQ(session.DragPoint(model::DragTarget::kP, 30), model::DragTarget::kP);
     EXPECT_EQ(items.traces[0], left);
@@ -79,17 +79,17 @@ class TracesOnANewCircle : public testing::TestWithParam<RadiusRow> {};
 // letter's box 17 pixels further out, less 12 in x and 15 in y.
 TEST_P(TracesOnANewCircle, LieAtTheAnglesTheyWereLeftAt) {
     LessonSession session;
-    lesson::Panel& panel = session.window.panel();
-    const canvas::OverlayItems& items = session.window.items();
+    lesson::Panel& panel = session.lesson.panel();
+    const canvas::OverlayItems& items = session.lesson.items();
     panel.leaveTraceButton.Click();
     // Straight above O the angle is exactly 90 degrees.
     session.Drag(kStartUpP[0], kStartUpP[1], 425, 75);
-    ASSERT_EQ(session.window.figure().angleP, 90);
+    ASSERT_EQ(session.lesson.figure().angleP, 90);
     panel.leaveTraceButton.Click();
 
     GetParam().toRadius175(session);
-    ASSERT_EQ(session.window.figure().radius, 175);
-    EXPECT_EQ(session.window.tools().traceCount, 2);
+    ASSERT_EQ(session.lesson.figure().radius, 175);
+    EXPECT_EQ(session.lesson.tools().traceCount, 2);
     constexpr float kA[2] = {290.723510F, 437.226665F};  // A at 220
     constexpr float kB[2] = {558.738744F, 437.866949F};  // B at 320
     constexpr float kP110[2] = {365.306557F, 160.495615F};
@@ -113,7 +113,7 @@ TEST_P(TracesOnANewCircle, LieAtTheAnglesTheyWereLeftAt) {
     }
 
     panel.leaveTraceButton.Click();
-    EXPECT_EQ(session.window.tools().traceCount, 3);
+    EXPECT_EQ(session.lesson.tools().traceCount, 3);
     const canvas::TraceItems& third = items.traces[2];
     EXPECT_EQ(third.digit.caption, "3");
     ExpectEnds(third.chordPB, kP90[0], kP90[1], kB[0], kB[1]);
@@ -127,11 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                               [](LessonSession& session) { session.DragRadius(175); }},
                     RadiusRow{"handle_key_steps",
                               [](LessonSession& session) {
-                                  session.window.SelectForKeys(model::DragTarget::kHandle);
+                                  session.lesson.SelectForKeys(model::DragTarget::kHandle);
                                   for (int step = 0; step < 7; ++step)
-                                      session.window.StepKeySelection(-1, true);
+                                      session.lesson.StepKeySelection(-1, true);
                                   for (int step = 0; step < 5; ++step)
-                                      session.window.StepKeySelection(-1, false);
+                                      session.lesson.StepKeySelection(-1, false);
                               }}),
     test_support::RowName());
 

@@ -8,7 +8,7 @@
 
 #include "canvas/overlay_items.h"
 #include "canvas/raster_layer.h"
-#include "lesson/lesson_window.h"
+#include "lesson/lesson.h"
 #include "model/angle_readouts.h"
 #include "model/figure_state.h"
 #include "model/pointer_drag.h"
@@ -42,9 +42,9 @@ class LessonInvariants {
         return violation;
     }
 
-    std::string FirstViolation(const lesson::LessonWindow& window) {
-        return FirstViolation(window.figure(), window.tools(), window.panel(), window.items(),
-                              window.raster());
+    std::string FirstViolation(const lesson::Lesson& lesson) {
+        return FirstViolation(lesson.figure(), lesson.tools(), lesson.panel(), lesson.items(),
+                              lesson.raster());
     }
 
   private:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lesson/front_end.h"
-#include "lesson/lesson_window.h"
+#include "lesson/lesson.h"
 #include "tests/canvas/raster_inspection.h"
 #include "tests/support/figure_points.h"
 
@@ -21,7 +21,7 @@ class RecordingFrontEnd : public lesson::FrontEnd {
     std::vector<std::string> prompts;                      // title, then message, per prompt
     std::vector<std::string> printedCaptions;              // the name label as each page left
     std::vector<std::vector<canvas::Rgb>> printedRasters;  // the raster as each page left
-    const lesson::LessonWindow* window = nullptr;
+    const lesson::Lesson* lesson = nullptr;
 
     void Quit() override { ++quits; }
     std::string PromptName(const std::string& title, const std::string& message) override {
@@ -30,8 +30,8 @@ class RecordingFrontEnd : public lesson::FrontEnd {
         return typedName;
     }
     void SendPage() override {
-        printedCaptions.push_back(window->items().nameLabel.caption);
-        printedRasters.push_back(canvas_test::Pixels(window->raster()));
+        printedCaptions.push_back(lesson->items().nameLabel.caption);
+        printedRasters.push_back(canvas_test::Pixels(lesson->raster()));
     }
 };
 
@@ -39,18 +39,18 @@ class RecordingFrontEnd : public lesson::FrontEnd {
 // and the pointer on its drawing area, at any position between pixels.
 struct LessonSession {
     RecordingFrontEnd frontEnd;
-    lesson::LessonWindow window{frontEnd};
+    lesson::Lesson lesson{frontEnd};
 
-    LessonSession() { frontEnd.window = &window; }
+    LessonSession() { frontEnd.lesson = &lesson; }
 
     void Press(float x, float y, std::int16_t button = lesson::kLeftButton) {
-        window.PointerDown({button, 0, x, y});
+        lesson.PointerDown({button, 0, x, y});
     }
     void Move(float x, float y, std::int16_t buttons = lesson::kLeftButton) {
-        window.PointerMove({buttons, 0, x, y});
+        lesson.PointerMove({buttons, 0, x, y});
     }
     void Release(float x, float y, std::int16_t button = lesson::kLeftButton) {
-        window.PointerUp({button, 0, x, y});
+        lesson.PointerUp({button, 0, x, y});
     }
     // A left-button drag in one step.
     void Drag(float fromX, float fromY, float toX, float toY) {
@@ -63,10 +63,10 @@ struct LessonSession {
     // and the release. Answers what the press grabbed: where the grab boxes
     // overlap, another point may win.
     model::DragTarget DragPoint(model::DragTarget point, double angle) {
-        const model::Point from = PointOf(window.figure(), point);
+        const model::Point from = PointOf(lesson.figure(), point);
         Press(static_cast<float>(from.x), static_cast<float>(from.y));
-        const model::DragTarget grabbed = window.figure().dragTarget;
-        const model::PointerPosition to = PointerAt(window.figure(), angle);
+        const model::DragTarget grabbed = lesson.figure().dragTarget;
+        const model::PointerPosition to = PointerAt(lesson.figure(), angle);
         Move(to.x, to.y);
         Release(to.x, to.y);
         return grabbed;
@@ -74,7 +74,7 @@ struct LessonSession {
 
     // Drags the radius handle so that the circle gets the radius.
     void DragRadius(float radius) {
-        const model::FigureState& state = window.figure();
+        const model::FigureState& state = lesson.figure();
         Drag(state.handleX + 3, state.handleY + 3, static_cast<float>(state.centerX) + radius, 0);
     }
 };

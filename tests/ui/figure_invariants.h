@@ -17,7 +17,7 @@ class FigureInvariants {
     // The first rule the window breaks, or an empty text.
     std::string FirstViolation(ui::MainWindow& window) {
         std::string violation = lesson_.FirstViolation(
-            window.figure(), window.tools(), window.panelData(), window.items(), window.raster());
+            window.figure(), window.tools(), window.panel(), window.items(), window.raster());
         if (violation.empty()) violation = WidgetViolation(window);
         return violation;
     }
@@ -25,18 +25,18 @@ class FigureInvariants {
   private:
     static std::string WidgetViolation(const ui::MainWindow& window) {
         std::string violation;
-        const lesson::Panel& panel = window.panelData();
+        const lesson::Panel& panel = window.panel();
         const auto check = [&](const lesson::ControlName& name, bool shows, const char* what) {
             if (!shows && violation.empty())
                 violation = std::string(name.id) + " shows another " + what;
         };
         const auto shownFlags = [&](const lesson::ControlName& name, const lesson::Control& data) {
-            const QWidget* widget = window.panel().widget(name.id);
+            const QWidget* widget = window.panelView().widget(name.id);
             check(name, widget->isEnabled() == data.enabled, "enabled flag");
             check(name, widget->isHidden() != data.visible, "visible flag");
         };
         const auto isChecked = [&](const lesson::ControlName& name) {
-            return window.panel().widget<QAbstractButton>(name.id)->isChecked();
+            return window.panelView().widget<QAbstractButton>(name.id)->isChecked();
         };
         lesson::ForEachControl(
             panel,
@@ -45,12 +45,12 @@ class FigureInvariants {
                     shownFlags(name, data);
                     using Data = std::remove_cvref_t<decltype(data)>;
                     if constexpr (std::is_same_v<Data, lesson::Button>) {
-                        const QWidget* widget = window.panel().widget(name.id);
+                        const QWidget* widget = window.panelView().widget(name.id);
                         check(name, widget->font().bold() == data.bold, "caption weight");
                     } else if constexpr (std::is_same_v<Data, lesson::CheckBox>) {
                         check(name, isChecked(name) == data.Ticked(), "value");
                     } else if constexpr (std::is_same_v<Data, lesson::Readout>) {
-                        const QLabel* readout = window.panel().widget<QLabel>(name.id);
+                        const QLabel* readout = window.panelView().widget<QLabel>(name.id);
                         check(name, readout->text().toStdString() == data.caption, "text");
                     }
                 },

@@ -42,8 +42,8 @@ struct MainWindowTestAccess {
     }
 
     template <class Change>
-    static void ChangeLogic(MainWindow& window, Change change) {
-        window.Run([&window, &change] { change(window.logic_); });
+    static void ChangeLesson(MainWindow& window, Change change) {
+        window.Run([&window, &change] { change(window.lesson_); });
     }
 };
 

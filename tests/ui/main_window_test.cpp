@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "canvas/raster_layer.h"
-#include "tests/support/lesson_window_access.h"
+#include "tests/support/lesson_access.h"
 #include "tests/ui/window_session.h"
 
 using namespace panel_widgets;
@@ -64,11 +64,11 @@ void MainWindowTest::startUpShowsTheFigureOnTheSurface() {
 void MainWindowTest::surfaceShowsTheFourColoursPure() {
     ui::MainWindow window;
     window.show();
-    ui::MainWindowTestAccess::ChangeLogic(window, [](lesson::LessonWindow& logic) {
-        logic.raster().SetDrawWidth(5);
-        logic.raster().StrokeLine(720, 450, 840, 450, model::kBlue);
-        logic.raster().StrokeLine(720, 480, 840, 480, model::kGreen);
-        logic.raster().StrokeLine(720, 510, 840, 510, model::kRed);
+    ui::MainWindowTestAccess::ChangeLesson(window, [](lesson::Lesson& lesson) {
+        lesson.raster().SetDrawWidth(5);
+        lesson.raster().StrokeLine(720, 450, 840, 450, model::kBlue);
+        lesson.raster().StrokeLine(720, 480, 840, 480, model::kGreen);
+        lesson.raster().StrokeLine(720, 510, 840, 510, model::kRed);
     });
     const QImage image = window.drawingArea()->surface()->grab().toImage();
     QCOMPARE(SurfacePixel(image, 780, 450), QRgb{0x0000FF});
@@ -87,11 +87,11 @@ void MainWindowTest::everyReadoutTextEndsAtItsPlaceOnThePanel() {
     SetTicked(Box(window, "inscribedBox"), true);
     const int panelLeft = window.drawingArea()->geometry().right() + 1;
     for (int central = 0; central < 360; ++central) {
-        ui::MainWindowTestAccess::ChangeLogic(window, [central](lesson::LessonWindow& logic) {
-            model::FigureState& state = lesson::LessonWindowTestAccess::figure(logic);
+        ui::MainWindowTestAccess::ChangeLesson(window, [central](lesson::Lesson& lesson) {
+            model::FigureState& state = lesson::LessonTestAccess::figure(lesson);
             state.angleA = 0;
             state.angleB = central + 0.5;
-            lesson::LessonWindowTestAccess::UpdateAngleReadouts(logic);
+            lesson::LessonTestAccess::UpdateAngleReadouts(lesson);
         });
         const QString texts[2] = {QString::number(central), QString::number(central / 2.0)};
         for (int i = 0; i < 2; ++i) {

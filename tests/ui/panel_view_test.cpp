@@ -172,14 +172,14 @@ class ShownApart {
         if (auto* widget = Find<QRadioButton>(name)) {
             CheckControl(name, option, widget, name.spoken);
             Check(name, "selected", widget->isChecked(),
-                  window_.panelData().options.Selected() == number);
+                  window_.panel().options.Selected() == number);
         }
     }
 
   private:
     template <class Widget>
     Widget* Find(const lesson::ControlName& name) {
-        auto* widget = window_.panel().widget<Widget>(name.id);
+        auto* widget = window_.panelView().widget<Widget>(name.id);
         if (widget == nullptr) faults_ << Text(name.id) + QStringLiteral(": no widget of its kind");
         return widget;
     }
@@ -210,8 +210,8 @@ class ShownApart {
 
 QStringList WidgetsShownApart(const ui::MainWindow& window) {
     QStringList faults;
-    if (window.windowTitle() != Text(window.panelData().windowTitle)) faults << "window title";
-    lesson::ForEachControl(window.panelData(), ShownApart(window, faults));
+    if (window.windowTitle() != Text(window.panel().windowTitle)) faults << "window title";
+    lesson::ForEachControl(window.panel(), ShownApart(window, faults));
     return faults;
 }
 
@@ -258,7 +258,7 @@ std::string Describe(const lesson::ToolState& tools) {
     text.precision(9);
     text << "tool " << static_cast<int>(tools.tool) << ", pen down " << tools.penDown
          << ", line dragging " << tools.lineDragging << ", line slot " << tools.lineSlot
-         << ", pen colour " << int{tools.penColor} << ", line colour " << int{tools.lineColor}
+         << ", pen colour " << int{tools.penColour} << ", line colour " << int{tools.lineColour}
          << ", grid " << tools.gridShown << ", traces " << tools.traceCount << ", last "
          << tools.lastX << ", " << tools.lastY;
     return text.str();
@@ -353,22 +353,22 @@ class Twins {
                        static_cast<float>(step.to.x()), static_cast<float>(step.to.y()));
             return;
         }
-        auto* widget = window_.panel().widget<QAbstractButton>(step.control);
+        auto* widget = window_.panelView().widget<QAbstractButton>(step.control);
         // A disabled widget takes no click: the user cannot run its
         // control's click.
         const bool enabled = widget->isEnabled();
         QTest::mouseClick(widget, Qt::LeftButton, {}, ClickPoint(widget));
         if (!enabled) return;
-        lesson::Panel& panel = twin_.window.panel();
+        lesson::Panel& panel = twin_.lesson.panel();
         lesson::ForEachControl(panel, ClickData{step.control, panel});
         // A page sent is taken: the window hears of it once the click is
         // over, the twin at once.
         QCoreApplication::sendPostedEvents();
-        twin_.window.PrintTaken();
+        twin_.lesson.PrintTaken();
     }
 
     LessonState windowState() const {
-        LessonState state = StateOf(window_.panelData(), window_.tools(), window_.figure(),
+        LessonState state = StateOf(window_.panel(), window_.tools(), window_.figure(),
                                     window_.items(), window_.raster());
         state.closed = !window_.isVisible();
         state.prompts = prompts_;
@@ -376,7 +376,7 @@ class Twins {
     }
 
     LessonState twinState() const {
-        const lesson::LessonWindow& lesson = twin_.window;
+        const lesson::Lesson& lesson = twin_.lesson;
         LessonState state = StateOf(lesson.panel(), lesson.tools(), lesson.figure(), lesson.items(),
                                     lesson.raster());
         state.closed = twin_.frontEnd.quits > 0;
@@ -457,8 +457,8 @@ void PanelViewTest::everyWidgetsClickReachesTheLesson() {
 // unlike a user's click, must not run the control's click in the lesson.
 void PanelViewTest::valuesSetByCodeStayOutOfTheLesson() {
     Twins twins;
-    twins.window().panel().widget<QCheckBox>("centralBox")->setChecked(true);
-    twins.window().panel().widget<QRadioButton>("thickEraser")->setChecked(true);
+    twins.window().panelView().widget<QCheckBox>("centralBox")->setChecked(true);
+    twins.window().panelView().widget<QRadioButton>("thickEraser")->setChecked(true);
     const QStringList apart = twins.apart();
     QVERIFY2(apart.isEmpty(), qPrintable(apart.join('\n')));
 }

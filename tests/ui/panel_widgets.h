@@ -13,16 +13,16 @@
 namespace panel_widgets {
 
 inline QPushButton* Button(const ui::MainWindow& window, std::string_view id) {
-    return window.panel().widget<QPushButton>(id);
+    return window.panelView().widget<QPushButton>(id);
 }
 inline QCheckBox* Box(const ui::MainWindow& window, std::string_view id) {
-    return window.panel().widget<QCheckBox>(id);
+    return window.panelView().widget<QCheckBox>(id);
 }
 inline QRadioButton* Option(const ui::MainWindow& window, std::string_view id) {
-    return window.panel().widget<QRadioButton>(id);
+    return window.panelView().widget<QRadioButton>(id);
 }
 inline QLabel* Text(const ui::MainWindow& window, std::string_view id) {
-    return window.panel().widget<QLabel>(id);
+    return window.panelView().widget<QLabel>(id);
 }
 
 // The ids of slot box k (0..4), of the pens in the order of lesson::PenOption

@@ -308,8 +308,8 @@ void PrintSystemTest::failedSaveKeepsTheOldPdf() {
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         old = saved.readAll();
-        ui::MainWindowTestAccess::ChangeLogic(session.window, [](lesson::LessonWindow& logic) {
-            logic.items().nameLabel.caption.clear();
+        ui::MainWindowTestAccess::ChangeLesson(session.window, [](lesson::Lesson& lesson) {
+            lesson.items().nameLabel.caption.clear();
         });
         session.scribble(610);
     }

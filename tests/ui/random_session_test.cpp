@@ -432,8 +432,8 @@ class Classroom {
     std::vector<Control> Controls() {
         std::vector<Control> controls;
         lesson::ForEachControl(
-            window().panelData(), [&](const lesson::ControlName& name, const auto&...) {
-                auto* button = qobject_cast<QAbstractButton*>(window().panel().widget(name.id));
+            window().panel(), [&](const lesson::ControlName& name, const auto&...) {
+                auto* button = qobject_cast<QAbstractButton*>(window().panelView().widget(name.id));
                 if (button != nullptr && name.id != "quitButton" && name.id != "printButton") {
                     controls.push_back({std::string(name.id), button});
                 }

@@ -131,8 +131,8 @@ void ScreenPixelsTest::everyDevicePixelShowsItsRasterPixel() {
     QFETCH(bool, dragged);
     QFETCH(bool, arcBand);
     WindowSession session;
-    ui::MainWindowTestAccess::ChangeLogic(
-        session.window, [](lesson::LessonWindow& logic) { HideEveryItem(logic.items()); });
+    ui::MainWindowTestAccess::ChangeLesson(
+        session.window, [](lesson::Lesson& lesson) { HideEveryItem(lesson.items()); });
     session.window.drawingArea()->surface()->repaint();
     if (arcBand) SetTicked(session.box("arcBandBox"), true);
     if (dragged) DragP(session, {105, 95, 80, 62, 47, 33});

@@ -130,8 +130,8 @@ void ShrunkWindowTest::everyDevicePixelShowsTheMeanUnderIt() {
     QFETCH(double, scale);
     QFETCH(bool, dragged);
     ShrunkSession session(scale);
-    ui::MainWindowTestAccess::ChangeLogic(session.window, [](lesson::LessonWindow& logic) {
-        canvas::ForEachItem(logic.items(), [](auto& item) { item.visible = false; });
+    ui::MainWindowTestAccess::ChangeLesson(session.window, [](lesson::Lesson& lesson) {
+        canvas::ForEachItem(lesson.items(), [](auto& item) { item.visible = false; });
     });
     session.surface()->repaint();
     if (dragged) {

@@ -115,7 +115,7 @@ void MemoStroke(WindowSession& session, Contact& contact) {
 void EraseMemo(WindowSession& session, Contact& contact) {
     MemoStroke(session, contact);
     contact.tap(session.option(kPens[3]));
-    QCOMPARE(session.tools().penColor, model::kWhite);
+    QCOMPARE(session.tools().penColour, model::kWhite);
     contact.drag(session.surface(), QPointF(200, 580), QPointF(200, 620));
     QCOMPARE(session.pixel(200, 600), kWhitePixel);
     QCOMPARE(session.pixel(150, 600), kRedPixel);

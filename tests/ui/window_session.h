@@ -57,8 +57,8 @@ class WindowSession {
 
     // Ink on the raster where no tool would lay it so exactly.
     void stroke(int x1, int y1, int x2, int y2, model::PaletteIndex colour) {
-        ui::MainWindowTestAccess::ChangeLogic(window, [=](lesson::LessonWindow& logic) {
-            logic.raster().StrokeLine(x1, y1, x2, y2, colour);
+        ui::MainWindowTestAccess::ChangeLesson(window, [=](lesson::Lesson& lesson) {
+            lesson.raster().StrokeLine(x1, y1, x2, y2, colour);
         });
     }
 

@@ -54,10 +54,9 @@ struct Prompt {
 // carry too.
 std::vector<std::pair<std::string, QWidget*>> NamedControls(const ui::MainWindow& window) {
     std::vector<std::pair<std::string, QWidget*>> controls;
-    lesson::ForEachControl(window.panelData(),
-                           [&](const lesson::ControlName& name, const auto&...) {
-                               controls.emplace_back(name.id, window.panel().widget(name.id));
-                           });
+    lesson::ForEachControl(window.panel(), [&](const lesson::ControlName& name, const auto&...) {
+        controls.emplace_back(name.id, window.panelView().widget(name.id));
+    });
     return controls;
 }
 
@@ -270,7 +269,7 @@ int main(int argc, char** argv) {
                                       prompt = {title, message};
                                       return name;
                                   });
-            window.panel().widget<QPushButton>("printButton")->click();
+            window.panelView().widget<QPushButton>("printButton")->click();
             // The window hears the print system's answer once the click is over.
             QCoreApplication::sendPostedEvents();
             i += 2;

@@ -45,17 +45,17 @@ function cutInHalf(file) {
 function damageWebAssembly(file) {
   const wasm = "data:application/octet-stream;base64,AGFzbQ";
   const text = readFileSync(file, "latin1");
-  assert.ok(text.includes(wasm), "figure.js holds its WebAssembly");
+  assert.ok(text.includes(wasm), "lesson.js holds its WebAssembly");
   writeFileSync(file, text.replace(wasm, wasm.replace("AGFzbQ", "AAAAAA")), "latin1");
 }
 
 const kBrokenSites = [
-  {name: "figure.js missing", says: "figure.js", change: (dir) => rmSync(join(dir, "figure.js"))},
-  {name: "figure.js cut in half", says: "figure.js", change: (dir) => cutInHalf(join(dir, "figure.js"))},
-  {name: "figure.js cut in half, opened from its folder", says: "figure.js", fromFolder: true,
-    change: (dir) => cutInHalf(join(dir, "figure.js"))},
-  {name: "figure.js with its WebAssembly damaged, opened from its folder", says: "figure.js", fromFolder: true,
-    change: (dir) => damageWebAssembly(join(dir, "figure.js"))},
+  {name: "lesson.js missing", says: "lesson.js", change: (dir) => rmSync(join(dir, "lesson.js"))},
+  {name: "lesson.js cut in half", says: "lesson.js", change: (dir) => cutInHalf(join(dir, "lesson.js"))},
+  {name: "lesson.js cut in half, opened from its folder", says: "lesson.js", fromFolder: true,
+    change: (dir) => cutInHalf(join(dir, "lesson.js"))},
+  {name: "lesson.js with its WebAssembly damaged, opened from its folder", says: "lesson.js", fromFolder: true,
+    change: (dir) => damageWebAssembly(join(dir, "lesson.js"))},
   {name: "page.js missing", says: "page.js", change: (dir) => rmSync(join(dir, "page.js"))},
   {name: "panel.js cut in half, opened from its folder", says: "panel.js", fromFolder: true,
     change: (dir) => cutInHalf(join(dir, "panel.js"))},

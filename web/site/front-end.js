@@ -27,14 +27,14 @@ function askName(prompt, answer) {
 
 // What the last call asked of the page besides showing the window: the name
 // prompt, the print of the page as it now shows, or the end of the program.
-function serveRequests(figure, run) {
-  const prompt = figure.takePrompt();
-  if (prompt) askName(prompt, (name) => run(() => figure.answerPrompt(name)));
-  if (figure.takePageRequest()) window.print();
+function serveRequests(lesson, run) {
+  const prompt = lesson.takePrompt();
+  if (prompt) askName(prompt, (name) => run(() => lesson.answerPrompt(name)));
+  if (lesson.takePageRequest()) window.print();
   // A page may close only a window that a script opened, or one that has
   // shown nothing else; elsewhere the browser ignores this and the page
   // stays as it is.
-  if (figure.takeQuitRequest()) window.close();
+  if (lesson.takeQuitRequest()) window.close();
 }
 
 // The page's list of keys, a dialog that the first Tab stop opens.

@@ -58,15 +58,15 @@ function lineSlot(element) {
   const write = attributeWriter(element);
   return (line) => write(line.visible ? {
     x1: line.x1, y1: line.y1, x2: line.x2, y2: line.y2,
-    stroke: cssColour(line.borderColor), "stroke-width": line.borderWidth, display: "inline",
+    stroke: cssColour(line.borderColour), "stroke-width": line.borderWidth, display: "inline",
   } : {display: "none"});
 }
 
 // A shape's element: a circle is the largest circle that fits its box,
 // centred in it; a rectangle covers exactly its box, its outline inside it.
 function shapeAttributes(shape) {
-  const stroke = cssColour(shape.borderColor);
-  const fill = shape.fillStyle === kSolidFill ? cssColour(shape.fillColor) : "none";
+  const stroke = cssColour(shape.borderColour);
+  const fill = shape.fillStyle === kSolidFill ? cssColour(shape.fillColour) : "none";
   if (shape.shape === kCircleShape) {
     return ["circle", {
       cx: shape.left + shape.width / 2, cy: shape.top + shape.height / 2,
@@ -121,8 +121,8 @@ function labelSlot(span) {
       fontFamily: kFaces[label.font.face] || kFaces["ＭＳ Ｐゴシック"],
       fontSize: `${Math.round(label.font.points * 96 / 72)}px`,
       fontWeight: label.font.bold ? "bold" : "normal",
-      color: cssColour(label.foreColor),
-      background: label.backOpaque ? cssColour(label.backColor) : "",
+      color: cssColour(label.foreColour),
+      background: label.backOpaque ? cssColour(label.backColour) : "",
     });
   };
 }

@@ -17,7 +17,7 @@ function buttonCode(event) {
 }
 
 // The modifier keys as the desktop's handlers take them.
-function shiftCode(event) {
+function modifierCode(event) {
   return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
 }
 
@@ -39,7 +39,7 @@ function surfacePositions(canvas) {
 }
 
 // The window's press, move and release handlers, as the desktop runs them.
-function connectSurface(canvas, figure, show) {
+function connectSurface(canvas, lesson, show) {
   const surfacePosition = surfacePositions(canvas);
   canvas.addEventListener("pointerdown", (event) => {
     if (!event.isPrimary) return;
@@ -47,7 +47,7 @@ function connectSurface(canvas, figure, show) {
     // desktop's mouse grab does.
     canvas.setPointerCapture(event.pointerId);
     const at = surfacePosition(event);
-    figure.pointerDown(buttonCode(event), shiftCode(event), at.x, at.y);
+    lesson.pointerDown(buttonCode(event), modifierCode(event), at.x, at.y);
     show();
   });
   canvas.addEventListener("pointermove", (event) => {
@@ -56,14 +56,14 @@ function connectSurface(canvas, figure, show) {
     const moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
     for (const move of moves.length ? moves : [event]) {
       const at = surfacePosition(move);
-      figure.pointerMove(move.buttons, shiftCode(move), at.x, at.y);
+      lesson.pointerMove(move.buttons, modifierCode(move), at.x, at.y);
     }
     show();
   });
   const release = (event) => {
     if (!event.isPrimary) return;
     const at = surfacePosition(event);
-    figure.pointerUp(buttonCode(event), shiftCode(event), at.x, at.y);
+    lesson.pointerUp(buttonCode(event), modifierCode(event), at.x, at.y);
     show();
   };
   canvas.addEventListener("pointerup", release);
@@ -76,15 +76,15 @@ const kArrowSigns = {ArrowUp: +1, ArrowRight: +1, ArrowDown: -1, ArrowLeft: -1};
 // The desktop's keys of the focused drawing area: P, A, B and R choose what
 // the arrows move, an arrow steps it, with Shift ten times as far. Keys held
 // with Ctrl, Alt or Meta are the shortcuts'.
-function connectFigureKeys(area, figure, show) {
+function connectFigureKeys(area, lesson, show) {
   area.addEventListener("keydown", (event) => {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     const sign = kArrowSigns[event.key];
     if (sign) {
       event.preventDefault();
-      figure.stepKeySelection(sign, event.shiftKey);
+      lesson.stepKeySelection(sign, event.shiftKey);
     } else if (event.key.length === 1) {
-      figure.selectForKey(event.key.codePointAt(0));
+      lesson.selectForKey(event.key.codePointAt(0));
     } else {
       return;
     }
@@ -118,8 +118,8 @@ function whenSettled(settled) {
 
 // The address carries the figure in its fragment, none for the start-up
 // figure, so that a teacher can copy it and hand the figure out.
-function keepAddress(figure, startupLink) {
-  const link = figure.figureLink();
+function keepAddress(lesson, startupLink) {
+  const link = lesson.figureLink();
   const fragment = link === startupLink ? "" : `#${link}`;
   if (location.hash !== fragment) history.replaceState(null, "", fragment || location.pathname + location.search);
 }
@@ -127,10 +127,10 @@ function keepAddress(figure, startupLink) {
 // A fragment's figure, through the lesson's own opening of a link. An
 // address that does not read leaves the start-up figure, says so briefly and
 // loses its fragment.
-function openAddress(figure) {
+function openAddress(lesson) {
   if (location.hash.length <= 1) return;
-  if (figure.openFigureLink(location.hash.slice(1))) return;
-  figure.click("resetButton", false);
+  if (lesson.openFigureLink(location.hash.slice(1))) return;
+  lesson.click("resetButton", false);
   history.replaceState(null, "", location.pathname + location.search);
   const note = document.getElementById("linkNote");
   note.hidden = false;
@@ -142,8 +142,8 @@ function openAddress(figure) {
 // The drawing area's description, the desktop's words, once the figure has
 // settled: a screen reader hears it once, not at every step of a drag, and
 // the page lays out no text while the figure moves.
-function describeFigure(figure) {
-  const text = figure.description();
+function describeFigure(lesson) {
+  const text = lesson.description();
   const description = document.getElementById("figureDescription");
   if (description.textContent === text) return;
   description.textContent = text;
@@ -151,53 +151,53 @@ function describeFigure(figure) {
 }
 
 async function startPage() {
-  const module = await loadFigure();
-  const figure = new module.Figure();
+  const module = await loadLesson();
+  const lesson = new module.Lesson();
   const canvas = document.getElementById("raster");
   const area = document.getElementById("drawingArea");
   const context = canvas.getContext("2d");
   // The image is the figure's pixels themselves, in the module's memory.
-  const pixels = figure.pixels();
+  const pixels = lesson.pixels();
   const image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length),
     canvas.width, canvas.height);
-  area.setAttribute("aria-label", module.Figure.figureName());
-  const startupLink = figure.figureLink();
+  area.setAttribute("aria-label", module.Lesson.figureName());
+  const startupLink = lesson.figureLink();
   const settled = whenSettled(() => {
-    keepAddress(figure, startupLink);
-    describeFigure(figure);
+    keepAddress(lesson, startupLink);
+    describeFigure(lesson);
   });
   let overlay = null;
   // Shows what the last call changed; after a click, the whole panel, as the
   // browser has already changed the clicked box or option on its own.
   const show = ({wholePanel = false} = {}) => {
-    for (const box of listOf(figure.takeChangedBoxes())) {
+    for (const box of listOf(lesson.takeChangedBoxes())) {
       context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
     }
-    const changed = figure.takeChangedItems();
+    const changed = lesson.takeChangedItems();
     // Kept where a test or a console can read what the page shows.
     window.shownItems = Object.assign(window.shownItems || {}, changed);
     overlay = overlay || overlayView(window.shownItems, document.getElementById("overlay"),
       document.getElementById("labels"));
     overlay.show(window.shownItems, changed,
-      document.activeElement === area ? figure.keySelectionPlace() : null);
-    const panel = figure.takeChangedPanel();
-    if (panel || wholePanel) showPanel(panel || figure.panel());
+      document.activeElement === area ? lesson.keySelectionPlace() : null);
+    const panel = lesson.takeChangedPanel();
+    if (panel || wholePanel) showPanel(panel || lesson.panel());
     settled();
   };
   const run = (call) => {
     call();
     show({wholePanel: true});
-    serveRequests(figure, run);
+    serveRequests(lesson, run);
   };
-  connectSurface(canvas, figure, show);
-  connectFigureKeys(area, figure, show);
-  connectPanel(figure, run);
+  connectSurface(canvas, lesson, show);
+  connectFigureKeys(area, lesson, show);
+  connectPanel(lesson, run);
   connectKeyHelp();
-  openAddress(figure);
-  window.addEventListener("hashchange", () => run(() => openAddress(figure)));
+  openAddress(lesson);
+  window.addEventListener("hashchange", () => run(() => openAddress(lesson)));
   await document.fonts.ready;
   show();
-  document.getElementById("figureDescription").textContent = figure.description();
+  document.getElementById("figureDescription").textContent = lesson.description();
   document.body.dataset.ready = "true";
 }
 

@@ -76,11 +76,11 @@ function enlargeHitTargets() {
 // Each control's click becomes the window's call for its element id, which
 // `run` runs and then shows. The browser has already changed a box's tick or
 // the selection; showing the data puts back what the window's rules decided.
-function connectPanel(figure, run) {
+function connectPanel(lesson, run) {
   enlargeHitTargets();
   for (const control of document.querySelectorAll("#clientArea button[id], #clientArea input.hit")) {
     const event = control instanceof HTMLButtonElement ? "click" : "change";
-    control.addEventListener(event, () => run(() => figure.click(control.id, control.checked === true)));
+    control.addEventListener(event, () => run(() => lesson.click(control.id, control.checked === true)));
   }
   connectShortcuts();
 }

@@ -27,11 +27,11 @@ namespace lesson {
 // the user does: clicks through the panel data, the pointer on the drawing
 // area and the keyboard's figure steps; it shows the panel, the raster and
 // the items after each call.
-class LessonWindow {
+class Lesson {
   public:
-    explicit LessonWindow(FrontEnd& frontEnd);
-    LessonWindow(const LessonWindow&) = delete;
-    LessonWindow& operator=(const LessonWindow&) = delete;
+    explicit Lesson(FrontEnd& frontEnd);
+    Lesson(const Lesson&) = delete;
+    Lesson& operator=(const Lesson&) = delete;
 
     // Pointer input on the drawing area (pointer_input.cpp).
     void PointerDown(const PointerEvent& event);
@@ -54,7 +54,7 @@ class LessonWindow {
 
     // The figure as a link carries it, and the lesson opened at a link's
     // figure: a reset, then the link's display switches and figure, drawn
-    // as a drag to it leaves them (lesson_window.cpp).
+    // as a drag to it leaves them (lesson.cpp).
     FigureLink figureLink() const;
     void OpenFigure(const FigureLink& link);
 
@@ -79,10 +79,10 @@ class LessonWindow {
     const canvas::OverlayItems& items() const { return items_; }
 
   private:
-    // Tests set up what no control reaches (tests/support/lesson_window_access.h).
-    friend struct LessonWindowTestAccess;
+    // Tests set up what no control reaches (tests/support/lesson_access.h).
+    friend struct LessonTestAccess;
 
-    // Start-up and reset (lesson_window.cpp).
+    // Start-up and reset (lesson.cpp).
     void Start();
     void CreateGrid();
     void ConnectHandlers();

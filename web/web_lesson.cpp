@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "lesson/figure_description.h"
-#include "lesson/lesson_window.h"
+#include "lesson/lesson.h"
 #include "lesson/panel_controls.h"
 
 namespace {
@@ -180,29 +180,29 @@ int DifferenceEnd(const canvas::Rgb* a, const canvas::Rgb* b, int first, int end
     return end;
 }
 
-class WebFigure {
+class WebLesson {
   public:
     // The pointer's calls carry the desktop's codes, lesson::kLeftButton and
     // its neighbours (for a move, the held buttons), and lesson::kShiftKey
     // and its neighbours.
-    void PointerDown(int button, int shift, float x, float y) {
-        window_.PointerDown(Event(button, shift, x, y));
+    void PointerDown(int button, int modifiers, float x, float y) {
+        lesson_.PointerDown(Event(button, modifiers, x, y));
     }
-    void PointerMove(int buttons, int shift, float x, float y) {
-        window_.PointerMove(Event(buttons, shift, x, y));
+    void PointerMove(int buttons, int modifiers, float x, float y) {
+        lesson_.PointerMove(Event(buttons, modifiers, x, y));
     }
-    void PointerUp(int button, int shift, float x, float y) {
-        window_.PointerUp(Event(button, shift, x, y));
+    void PointerUp(int button, int modifiers, float x, float y) {
+        lesson_.PointerUp(Event(button, modifiers, x, y));
     }
 
     // The keyboard's figure steps, as the desktop's drawing area takes its
     // keys: a letter key's code selects what the arrows move, and a step
     // moves it by sign, large with Shift. Each answers whether it took effect.
-    bool SelectForKey(int key) { return window_.SelectForKeys(lesson::KeySelectionFor(key)); }
-    bool StepKeySelection(int sign, bool large) { return window_.StepKeySelection(sign, large); }
+    bool SelectForKey(int key) { return lesson_.SelectForKeys(lesson::KeySelectionFor(key)); }
+    bool StepKeySelection(int sign, bool large) { return lesson_.StepKeySelection(sign, large); }
     // Where the page rings the keys' selection, {x, y}, or null.
     emscripten::val KeySelectionPlace() const {
-        const std::optional<model::Point> place = window_.keySelectionPlace();
+        const std::optional<model::Point> place = lesson_.keySelectionPlace();
         if (!place) return emscripten::val::null();
         emscripten::val at = emscripten::val::object();
         at.set("x", place->x);
@@ -210,16 +210,16 @@ class WebFigure {
         return at;
     }
     std::string Description() const {
-        return lesson::DescribeFigure(window_.figure(), window_.keySelection());
+        return lesson::DescribeFigure(lesson_.figure(), lesson_.keySelection());
     }
 
     // The figure as the address's fragment carries it, and the lesson opened
     // at a fragment's figure; a fragment that does not read changes nothing
     // and answers false.
-    std::string FigureLink() const { return lesson::WriteFigureLink(window_.figureLink()); }
+    std::string FigureLink() const { return lesson::WriteFigureLink(lesson_.figureLink()); }
     bool OpenFigureLink(const std::string& fragment) {
         const std::optional<lesson::FigureLink> link = lesson::ParseFigureLink(fragment);
-        if (link) window_.OpenFigure(*link);
+        if (link) lesson_.OpenFigure(*link);
         return link.has_value();
     }
 
@@ -237,7 +237,7 @@ class WebFigure {
     // part of the raster, mostly with the colours already there, and the page
     // puts only the boxes of the pixels that differ on its canvas.
     std::vector<canvas::PixelBox> TakeChangedBoxes() {
-        const std::vector<canvas::PixelBox> painted = window_.raster().TakeChangedBoxes();
+        const std::vector<canvas::PixelBox> painted = lesson_.raster().TakeChangedBoxes();
         if (given_.empty()) return {GiveWholeRaster()};
         std::vector<canvas::PixelBox> changed;
         for (const canvas::PixelBox& box : painted) {
@@ -253,7 +253,7 @@ class WebFigure {
     // the data's); an option button that the click selected becomes the
     // group's selection.
     void Click(const std::string& id, bool checked) {
-        lesson::Panel& panel = window_.panel();
+        lesson::Panel& panel = lesson_.panel();
         const auto is = [&id](const lesson::ControlName& name) { return name.id == id; };
         lesson::ForEachControl(
             panel, Overloaded{[](const lesson::ControlName&, const lesson::Label&) {},
@@ -272,11 +272,11 @@ class WebFigure {
     // The print button's second run, with the name the user typed.
     void AnswerPrompt(const std::string& name) {
         frontEnd_.Answer(name);
-        window_.panel().printButton.Click();
+        lesson_.panel().printButton.Click();
         // The browser's print dialog tells the page nothing of what became of
         // the page, so a page sent counts as taken, at once: the page then
         // shows the name and prints what it shows.
-        if (frontEnd_.PageRequested()) window_.PrintTaken();
+        if (frontEnd_.PageRequested()) lesson_.PrintTaken();
     }
     // The prompt's title and message when the last call asked for a name,
     // else null.
@@ -291,14 +291,14 @@ class WebFigure {
     bool TakePageRequest() { return frontEnd_.TakePageRequest(); }
     bool TakeQuitRequest() { return frontEnd_.TakeQuitRequest(); }
 
-    emscripten::val Panel() const { return PanelData(window_.panel()); }
+    emscripten::val Panel() const { return PanelData(lesson_.panel()); }
 
     // What changed since the last look, everything at the first: the items'
     // fields and groups whose items moved or changed, and the panel data or
     // null. A drag step changes a few items and seldom the panel, and the
     // page shows only what changed.
     emscripten::val TakeChangedItems() {
-        const canvas::OverlayItems& items = window_.items();
+        const canvas::OverlayItems& items = lesson_.items();
         const bool first = !sentItems_;
         if (first) sentItems_ = items;
         canvas::OverlayItems& sent = *sentItems_;
@@ -329,7 +329,7 @@ class WebFigure {
         return changed;
     }
     emscripten::val TakeChangedPanel() {
-        WritePanelFingerprint(window_.panel(), shownPanel_);
+        WritePanelFingerprint(lesson_.panel(), shownPanel_);
         if (shownPanel_ == sentPanel_) return emscripten::val::null();
         std::swap(shownPanel_, sentPanel_);
         return Panel();
@@ -347,7 +347,7 @@ class WebFigure {
 
     // The first look: every pixel, as the page's canvas starts blank.
     canvas::PixelBox GiveWholeRaster() {
-        const canvas::Rgb* pixels = window_.raster().pixels();
+        const canvas::Rgb* pixels = lesson_.raster().pixels();
         given_.assign(pixels, pixels + rgba_.size());
         std::transform(given_.begin(), given_.end(), rgba_.begin(), RgbaWord);
         return {
@@ -361,7 +361,7 @@ class WebFigure {
         canvas::PixelBox differing;
         for (int y = box.top; y < box.bottom; ++y) {
             const std::size_t row = static_cast<std::size_t>(y) * canvas::kRasterWidth;
-            const canvas::Rgb* now = window_.raster().pixels() + row;
+            const canvas::Rgb* now = lesson_.raster().pixels() + row;
             canvas::Rgb* given = given_.data() + row;
             const int first = FirstDifference(now, given, box.left, box.right);
             if (first == box.right) continue;
@@ -376,9 +376,9 @@ class WebFigure {
         return differing;
     }
 
-    static lesson::PointerEvent Event(int button, int shift, float x, float y) {
+    static lesson::PointerEvent Event(int button, int modifiers, float x, float y) {
         return {.button = static_cast<std::int16_t>(button),
-                .shift = static_cast<std::int16_t>(shift),
+                .modifiers = static_cast<std::int16_t>(modifiers),
                 .x = x,
                 .y = y};
     }
@@ -400,7 +400,7 @@ class WebFigure {
     }
 
     PageFrontEnd frontEnd_;
-    lesson::LessonWindow window_{frontEnd_};
+    lesson::Lesson lesson_{frontEnd_};
     std::optional<canvas::OverlayItems> sentItems_;
     std::string sentPanel_;
     std::string shownPanel_;
@@ -438,7 +438,7 @@ EMSCRIPTEN_BINDINGS(figure) {
         .field("y1", &LineItem::y1)
         .field("x2", &LineItem::x2)
         .field("y2", &LineItem::y2)
-        .field("borderColor", &LineItem::borderColor)
+        .field("borderColour", &LineItem::borderColour)
         .field("borderWidth", &LineItem::borderWidth)
         .field("visible", &LineItem::visible);
     value_object<ShapeItem>("ShapeItem")
@@ -447,9 +447,9 @@ EMSCRIPTEN_BINDINGS(figure) {
         .field("top", &ShapeItem::top)
         .field("width", &ShapeItem::width)
         .field("height", &ShapeItem::height)
-        .field("borderColor", &ShapeItem::borderColor)
+        .field("borderColour", &ShapeItem::borderColour)
         .field("borderWidth", &ShapeItem::borderWidth)
-        .field("fillColor", &ShapeItem::fillColor)
+        .field("fillColour", &ShapeItem::fillColour)
         .field("fillStyle", &FillStyleCode, &SetFillStyleCode)
         .field("visible", &ShapeItem::visible);
     value_object<canvas::LabelFont>("LabelFont")
@@ -459,8 +459,8 @@ EMSCRIPTEN_BINDINGS(figure) {
     value_object<LabelItem>("LabelItem")
         .field("caption", &LabelItem::caption)
         .field("font", &LabelItem::font)
-        .field("foreColor", &LabelItem::foreColor)
-        .field("backColor", &LabelItem::backColor)
+        .field("foreColour", &LabelItem::foreColour)
+        .field("backColour", &LabelItem::backColour)
         .field("backOpaque", &LabelItem::backOpaque)
         .field("left", &LabelItem::left)
         .field("top", &LabelItem::top)
@@ -476,26 +476,26 @@ EMSCRIPTEN_BINDINGS(figure) {
         .field("right", &canvas::PixelBox::right)
         .field("bottom", &canvas::PixelBox::bottom);
     emscripten::register_vector<canvas::PixelBox>("PixelBoxes");
-    emscripten::class_<WebFigure>("Figure")
+    emscripten::class_<WebLesson>("Lesson")
         .constructor<>()
-        .function("pointerDown", &WebFigure::PointerDown)
-        .function("pointerMove", &WebFigure::PointerMove)
-        .function("pointerUp", &WebFigure::PointerUp)
-        .function("pixels", &WebFigure::Pixels)
-        .function("takeChangedBoxes", &WebFigure::TakeChangedBoxes)
-        .function("click", &WebFigure::Click)
-        .function("answerPrompt", &WebFigure::AnswerPrompt)
-        .function("takePrompt", &WebFigure::TakePrompt)
-        .function("takePageRequest", &WebFigure::TakePageRequest)
-        .function("takeQuitRequest", &WebFigure::TakeQuitRequest)
-        .function("panel", &WebFigure::Panel)
-        .function("takeChangedItems", &WebFigure::TakeChangedItems)
-        .function("takeChangedPanel", &WebFigure::TakeChangedPanel)
-        .function("selectForKey", &WebFigure::SelectForKey)
-        .function("stepKeySelection", &WebFigure::StepKeySelection)
-        .function("keySelectionPlace", &WebFigure::KeySelectionPlace)
-        .function("description", &WebFigure::Description)
-        .function("figureLink", &WebFigure::FigureLink)
-        .function("openFigureLink", &WebFigure::OpenFigureLink)
-        .class_function("figureName", &WebFigure::FigureName);
+        .function("pointerDown", &WebLesson::PointerDown)
+        .function("pointerMove", &WebLesson::PointerMove)
+        .function("pointerUp", &WebLesson::PointerUp)
+        .function("pixels", &WebLesson::Pixels)
+        .function("takeChangedBoxes", &WebLesson::TakeChangedBoxes)
+        .function("click", &WebLesson::Click)
+        .function("answerPrompt", &WebLesson::AnswerPrompt)
+        .function("takePrompt", &WebLesson::TakePrompt)
+        .function("takePageRequest", &WebLesson::TakePageRequest)
+        .function("takeQuitRequest", &WebLesson::TakeQuitRequest)
+        .function("panel", &WebLesson::Panel)
+        .function("takeChangedItems", &WebLesson::TakeChangedItems)
+        .function("takeChangedPanel", &WebLesson::TakeChangedPanel)
+        .function("selectForKey", &WebLesson::SelectForKey)
+        .function("stepKeySelection", &WebLesson::StepKeySelection)
+        .function("keySelectionPlace", &WebLesson::KeySelectionPlace)
+        .function("description", &WebLesson::Description)
+        .function("figureLink", &WebLesson::FigureLink)
+        .function("openFigureLink", &WebLesson::OpenFigureLink)
+        .class_function("figureName", &WebLesson::FigureName);
 }

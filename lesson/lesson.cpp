@@ -1,18 +1,18 @@
-#include "lesson_window.h"
+#include "lesson.h"
 
 #include "canvas/overlay_placement.h"
 #include "canvas/redraw_figure.h"
 
 namespace lesson {
 
-LessonWindow::LessonWindow(FrontEnd& frontEnd)
+Lesson::Lesson(FrontEnd& frontEnd)
     : frontEnd_(frontEnd), items_(canvas::BuildOverlayItems()), panel_(BuildPanel()) {
     ConnectHandlers();
     // Start-up adds the grid's lines, so it runs here and nowhere else.
     Start();
 }
 
-void LessonWindow::Start() {
+void Lesson::Start() {
     panel_.windowTitle = "円周角の定理　　 by r.Tammis";
     raster_.SetDrawWidth(3);
     CreateGrid();
@@ -22,7 +22,7 @@ void LessonWindow::Start() {
     panel_.inscribedDegreeSign.visible = false;
     items_.diameterPC.visible = false;
     items_.letterC.visible = false;
-    tools_.penColor = model::kRed;
+    tools_.penColour = model::kRed;
     panel_.options.Select(ThinPenOption(0));
     panel_.options.Select(LineColourOption(0));
     ResetFigure();
@@ -30,7 +30,7 @@ void LessonWindow::Start() {
 
 // The grid's lines, hidden: a copy of the first row and the first column
 // every 25 pixels.
-void LessonWindow::CreateGrid() {
+void Lesson::CreateGrid() {
     canvas::SetLineEnds(items_.gridRows[0], 0, 0, 875, 0);
     items_.gridRows[0].visible = false;
     for (int i = 1; i <= 25; ++i) {
@@ -45,7 +45,7 @@ void LessonWindow::CreateGrid() {
     }
 }
 
-void LessonWindow::ConnectHandlers() {
+void Lesson::ConnectHandlers() {
     panel_.resetButton.OnClick([this] { ResetFigure(); });
     panel_.quitButton.OnClick([this] { frontEnd_.Quit(); });
     panel_.memoButton.OnClick([this] { ToggleMemoTool(); });
@@ -70,7 +70,7 @@ void LessonWindow::ConnectHandlers() {
         panel_.options.OnClick(LineColourOption(i), [this, i] { ChooseLineColour(i); });
 }
 
-void LessonWindow::ResetFigure() {
+void Lesson::ResetFigure() {
     raster_.SetDrawWidth(3);
     items_.eraserCursor.visible = false;
     SetPenOptionsEnabled(false);
@@ -95,7 +95,7 @@ void LessonWindow::ResetFigure() {
     RedrawFigure();
 }
 
-FigureLink LessonWindow::figureLink() const {
+FigureLink Lesson::figureLink() const {
     return {.angleP = state_.angleP,
             .angleA = state_.angleA,
             .angleB = state_.angleB,
@@ -109,7 +109,7 @@ FigureLink LessonWindow::figureLink() const {
             .auxiliaryLineShown = panel_.auxiliaryLineBox.Ticked()};
 }
 
-void LessonWindow::OpenFigure(const FigureLink& link) {
+void Lesson::OpenFigure(const FigureLink& link) {
     ResetFigure();
     panel_.inscribedBox.SetValue(link.inscribedShown ? 1 : 0);
     panel_.centralBox.SetValue(link.centralShown ? 1 : 0);
@@ -125,7 +125,7 @@ void LessonWindow::OpenFigure(const FigureLink& link) {
     RedrawFigure();
 }
 
-void LessonWindow::RedrawFigure() {
+void Lesson::RedrawFigure() {
     const canvas::RedrawOutcome outcome =
         canvas::RedrawFigure(state_, raster_, items_, MarkOptionsFromPanel());
     // The traces stay at the angles they were left at, on the circle as it
@@ -136,26 +136,26 @@ void LessonWindow::RedrawFigure() {
     ApplyReadoutVisibility(outcome.inscribedReadout);
 }
 
-void LessonWindow::DrawAngleMarks() {
+void Lesson::DrawAngleMarks() {
     ApplyReadoutVisibility(canvas::DrawAngleMarks(state_, raster_, MarkOptionsFromPanel()));
 }
 
-void LessonWindow::UpdateAngleReadouts() {
+void Lesson::UpdateAngleReadouts() {
     ShowReadouts(model::ComputeAngleReadouts(state_));
 }
 
-void LessonWindow::ShowReadouts(const model::AngleReadouts& readouts) {
+void Lesson::ShowReadouts(const model::AngleReadouts& readouts) {
     panel_.centralReadout.caption = readouts.central;
     panel_.inscribedReadout.caption = readouts.inscribed;
 }
 
-void LessonWindow::ApplyReadoutVisibility(canvas::ReadoutVisibility visibility) {
+void Lesson::ApplyReadoutVisibility(canvas::ReadoutVisibility visibility) {
     // The degree sign is left to its check box alone.
     if (visibility == canvas::ReadoutVisibility::kHide) panel_.inscribedReadout.visible = false;
     if (visibility == canvas::ReadoutVisibility::kShow) panel_.inscribedReadout.visible = true;
 }
 
-canvas::MarkOptions LessonWindow::MarkOptionsFromPanel() const {
+canvas::MarkOptions Lesson::MarkOptionsFromPanel() const {
     return {.arcBand = panel_.arcBandBox.Ticked(),
             .inscribedReadout = panel_.inscribedBox.Ticked()};
 }
