@@ -5,14 +5,14 @@
 
 namespace lesson {
 
-void Lesson::ToggleReadout(const CheckBox& box, Readout& readout, Label& degreeSign) {
+void Lesson::ToggleReadout(const CheckBox& box, Readout& readout) {
     if (box.Ticked()) {
         readout.visible = true;
-        degreeSign.visible = true;
+        readout.unit.visible = true;
         UpdateAngleReadouts();
     } else {
         readout.visible = false;
-        degreeSign.visible = false;
+        readout.unit.visible = false;
     }
 }
 

@@ -17,9 +17,9 @@ void Lesson::Start() {
     raster_.SetDrawWidth(3);
     CreateGrid();
     panel_.centralReadout.visible = false;
-    panel_.centralDegreeSign.visible = false;
+    panel_.centralReadout.unit.visible = false;
     panel_.inscribedReadout.visible = false;
-    panel_.inscribedDegreeSign.visible = false;
+    panel_.inscribedReadout.unit.visible = false;
     items_.diameterPC.visible = false;
     items_.letterC.visible = false;
     tools_.penColour = model::kRed;
@@ -54,12 +54,9 @@ void Lesson::ConnectHandlers() {
     panel_.printButton.OnClick([this] { Print(); });
     panel_.leaveTraceButton.OnClick([this] { LeaveTrace(); });
     panel_.eraseTraceButton.OnClick([this] { EraseTrace(); });
-    panel_.centralBox.OnClick([this] {
-        ToggleReadout(panel_.centralBox, panel_.centralReadout, panel_.centralDegreeSign);
-    });
-    panel_.inscribedBox.OnClick([this] {
-        ToggleReadout(panel_.inscribedBox, panel_.inscribedReadout, panel_.inscribedDegreeSign);
-    });
+    panel_.centralBox.OnClick([this] { ToggleReadout(panel_.centralBox, panel_.centralReadout); });
+    panel_.inscribedBox.OnClick(
+        [this] { ToggleReadout(panel_.inscribedBox, panel_.inscribedReadout); });
     for (int k = 0; k < canvas::kLineSlots; ++k)
         panel_.lineSlotBoxes[k].OnClick([this, k] { ReleaseLineSlot(k); });
     panel_.auxiliaryLineBox.OnClick([this] { ToggleAuxiliaryLine(); });

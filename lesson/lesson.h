@@ -112,7 +112,7 @@ class Lesson {
     std::int16_t MemoPenWidth() const;
 
     // Display options and traces (display_options.cpp).
-    void ToggleReadout(const CheckBox& box, Readout& readout, Label& degreeSign);
+    void ToggleReadout(const CheckBox& box, Readout& readout);
     void ToggleAuxiliaryLine();
     void ToggleArcBand();
     void ToggleGrid();

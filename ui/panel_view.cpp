@@ -56,7 +56,7 @@ void SetColours(QWidget* widget, const WidgetPlace& place) {
 
 // Puts a new widget at its control's place under its id and name.
 template <class Widget>
-Widget* Place(Widget* widget, const lesson::ControlName& name) {
+Widget* Place(Widget* widget, const lesson::ControlEntry& name) {
     const WidgetPlace place = PlaceOf(name.id);
     widget->setObjectName(Text(name.id));
     widget->setAccessibleName(Text(name.spoken));
@@ -119,14 +119,14 @@ class WidgetBuilder {
         options_->setExclusive(true);
     }
 
-    void operator()(const lesson::ControlName& name, const lesson::Label& label) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Label& label) {
         QLabel* widget = Add(new QLabel(Text(label.caption), &window_), name);
         shows_.push_back([&parkedFocus = parkedFocus_, &label, widget] {
             ShowFlags(label, widget, parkedFocus);
         });
     }
 
-    void operator()(const lesson::ControlName& name, const lesson::Readout& readout) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Readout& readout) {
         QLabel* widget = Add(new QLabel(Text(readout.caption), &window_), name);
         Rename(widget, lesson::SpokenName(name, readout));
         shows_.push_back([&parkedFocus = parkedFocus_, name, &readout, widget] {
@@ -139,7 +139,7 @@ class WidgetBuilder {
         });
     }
 
-    void operator()(const lesson::ControlName& name, const lesson::Button& button) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Button& button) {
         QPushButton* widget = Add(new QPushButton(Text(button.caption), &window_), name);
         QObject::connect(widget, &QPushButton::clicked, widget,
                          [act = act_, &button] { act([&button] { button.Click(); }); });
@@ -154,7 +154,7 @@ class WidgetBuilder {
         });
     }
 
-    void operator()(const lesson::ControlName& name, lesson::CheckBox& box) {
+    void operator()(const lesson::ControlEntry& name, lesson::CheckBox& box) {
         QCheckBox* widget = Add(new QCheckBox(Text(box.caption), &window_), name);
         QObject::connect(widget, &QCheckBox::clicked, widget, [act = act_, &box](bool ticked) {
             act([&box, ticked] { box.SetValue(ticked ? 1 : 0); });
@@ -165,7 +165,7 @@ class WidgetBuilder {
         });
     }
 
-    void operator()(const lesson::ControlName& name, const lesson::OptionButton& option,
+    void operator()(const lesson::ControlEntry& name, const lesson::OptionButton& option,
                     int number) {
         QRadioButton* widget = Add(new QRadioButton(Text(option.caption), &window_), name);
         // The group, not the parent widget, decides which buttons exclude
@@ -185,7 +185,7 @@ class WidgetBuilder {
 
   private:
     template <class Widget>
-    Widget* Add(Widget* widget, const lesson::ControlName& name) {
+    Widget* Add(Widget* widget, const lesson::ControlEntry& name) {
         widgets_.emplace(std::string(name.id), Place(widget, name));
         return widget;
     }

@@ -92,7 +92,7 @@ TEST_P(AllThreePoints, OnOnePointerPositionLeaveNoArcToMark) {
     DragOnto(session, model::DragTarget::kA, spot);
     EXPECT_EQ(s.angleP, s.angleA);
     EXPECT_FALSE(panel.inscribedReadout.visible);
-    EXPECT_TRUE(panel.inscribedDegreeSign.visible);
+    EXPECT_TRUE(panel.inscribedReadout.unit.visible);
     EXPECT_EQ(CountWhere(raster, kRedPixel, [](int, int) { return true; }), 0);
 
     DragOnto(session, model::DragTarget::kB, spot);

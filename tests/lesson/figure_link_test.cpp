@@ -124,8 +124,8 @@ auto FigureFields(const model::FigureState& s) {
 // What the panel shows of the figure and its display switches.
 auto ShownPanel(const lesson::Panel& panel) {
     return std::make_tuple(panel.inscribedReadout.caption, panel.inscribedReadout.visible,
-                           panel.inscribedDegreeSign.visible, panel.centralReadout.caption,
-                           panel.centralReadout.visible, panel.centralDegreeSign.visible,
+                           panel.inscribedReadout.unit.visible, panel.centralReadout.caption,
+                           panel.centralReadout.visible, panel.centralReadout.unit.visible,
                            panel.inscribedBox.Ticked(), panel.centralBox.Ticked(),
                            panel.arcBandBox.Ticked(), panel.auxiliaryLineBox.Ticked(),
                            panel.gridButton.bold);

@@ -67,9 +67,9 @@ void ExpectTheStartUpFigureWithEveryToolOff(const lesson::Lesson& lesson) {
 // start-up figure's angles.
 void ExpectTheStartUpReadouts(const lesson::Panel& panel, bool shown) {
     EXPECT_EQ(panel.centralReadout.visible, shown);
-    EXPECT_EQ(panel.centralDegreeSign.visible, shown);
+    EXPECT_EQ(panel.centralReadout.unit.visible, shown);
     EXPECT_EQ(panel.inscribedReadout.visible, shown);
-    EXPECT_EQ(panel.inscribedDegreeSign.visible, shown);
+    EXPECT_EQ(panel.inscribedReadout.unit.visible, shown);
     EXPECT_EQ(panel.centralReadout.caption, "100");
     EXPECT_EQ(panel.inscribedReadout.caption, "50");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "canvas/overlay_items.h"
+#include "canvas/overloaded.h"
 #include "canvas/raster_layer.h"
 #include "lesson/lesson.h"
 #include "model/angle_readouts.h"
@@ -16,14 +17,6 @@
 #include "tests/support/option_rows.h"
 
 namespace test_support {
-
-// One visit for each kind of item, from lambdas.
-template <class... Visits>
-struct Overloaded : Visits... {
-    using Visits::operator()...;
-};
-template <class... Visits>
-Overloaded(Visits...) -> Overloaded<Visits...>;
 
 // What must hold in the logic after every call a user can cause, whatever
 // came before: the figure's geometry, the tools, the panel data that follows
@@ -132,8 +125,8 @@ class LessonInvariants {
             }
         };
         canvas::ForEachItem(
-            items,
-            Overloaded{[&](const canvas::LineItem& line) {
+            items, canvas::Overloaded{
+                       [&](const canvas::LineItem& line) {
                            finite({line.x1, line.y1, line.x2, line.y2}, "a line end not finite");
                        },
                        [&](const canvas::ShapeItem& shape) {

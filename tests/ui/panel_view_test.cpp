@@ -92,14 +92,14 @@ struct ClickData {
     std::string_view id;
     lesson::Panel& panel;
 
-    void operator()(const lesson::ControlName&, const lesson::Control&) const {}
-    void operator()(const lesson::ControlName& name, const lesson::Button& button) const {
+    void operator()(const lesson::ControlEntry&, const lesson::Control&) const {}
+    void operator()(const lesson::ControlEntry& name, const lesson::Button& button) const {
         if (name.id == id) button.Click();
     }
-    void operator()(const lesson::ControlName& name, lesson::CheckBox& box) const {
+    void operator()(const lesson::ControlEntry& name, lesson::CheckBox& box) const {
         if (name.id == id) box.Click();
     }
-    void operator()(const lesson::ControlName& name, const lesson::OptionButton&,
+    void operator()(const lesson::ControlEntry& name, const lesson::OptionButton&,
                     int number) const {
         if (name.id == id) panel.options.Select(number);
     }
@@ -109,14 +109,14 @@ struct ClickData {
 struct ClickableIds {
     std::vector<std::string_view>& ids;
 
-    void operator()(const lesson::ControlName&, const lesson::Control&) const {}
-    void operator()(const lesson::ControlName& name, const lesson::Button&) const {
+    void operator()(const lesson::ControlEntry&, const lesson::Control&) const {}
+    void operator()(const lesson::ControlEntry& name, const lesson::Button&) const {
         ids.push_back(name.id);
     }
-    void operator()(const lesson::ControlName& name, const lesson::CheckBox&) const {
+    void operator()(const lesson::ControlEntry& name, const lesson::CheckBox&) const {
         ids.push_back(name.id);
     }
-    void operator()(const lesson::ControlName& name, const lesson::OptionButton&, int) const {
+    void operator()(const lesson::ControlEntry& name, const lesson::OptionButton&, int) const {
         ids.push_back(name.id);
     }
 };
@@ -143,31 +143,31 @@ class ShownApart {
     ShownApart(const ui::MainWindow& window, QStringList& faults)
         : window_(window), faults_(faults) {}
 
-    void operator()(const lesson::ControlName& name, const lesson::Control& label) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Control& label) {
         if (auto* widget = Find<QLabel>(name)) CheckControl(name, label, widget, name.spoken);
     }
 
-    void operator()(const lesson::ControlName& name, const lesson::Readout& readout) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Readout& readout) {
         if (auto* widget = Find<QLabel>(name)) {
             CheckControl(name, readout, widget, lesson::SpokenName(name, readout));
         }
     }
 
-    void operator()(const lesson::ControlName& name, const lesson::Button& button) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Button& button) {
         if (auto* widget = Find<QPushButton>(name)) {
             CheckControl(name, button, widget, lesson::SpokenName(name, button));
             Check(name, "bold", widget->font().bold(), button.bold);
         }
     }
 
-    void operator()(const lesson::ControlName& name, const lesson::CheckBox& box) {
+    void operator()(const lesson::ControlEntry& name, const lesson::CheckBox& box) {
         if (auto* widget = Find<QCheckBox>(name)) {
             CheckControl(name, box, widget, name.spoken);
             Check(name, "ticked", widget->isChecked(), box.Ticked());
         }
     }
 
-    void operator()(const lesson::ControlName& name, const lesson::OptionButton& option,
+    void operator()(const lesson::ControlEntry& name, const lesson::OptionButton& option,
                     int number) {
         if (auto* widget = Find<QRadioButton>(name)) {
             CheckControl(name, option, widget, name.spoken);
@@ -178,7 +178,7 @@ class ShownApart {
 
   private:
     template <class Widget>
-    Widget* Find(const lesson::ControlName& name) {
+    Widget* Find(const lesson::ControlEntry& name) {
         auto* widget = window_.panelView().widget<Widget>(name.id);
         if (widget == nullptr) faults_ << Text(name.id) + QStringLiteral(": no widget of its kind");
         return widget;
@@ -187,7 +187,7 @@ class ShownApart {
     // What every control shows: its caption, its flags and the name
     // assistive technology reads.
     template <class Widget>
-    void CheckControl(const lesson::ControlName& name, const lesson::Control& data, Widget* widget,
+    void CheckControl(const lesson::ControlEntry& name, const lesson::Control& data, Widget* widget,
                       std::string_view spoken) {
         Check(name, "caption", widget->text(), Text(data.caption));
         Check(name, "enabled", widget->isEnabled(), data.enabled);
@@ -196,7 +196,7 @@ class ShownApart {
     }
 
     template <class Value>
-    void Check(const lesson::ControlName& name, const char* what, const Value& shown,
+    void Check(const lesson::ControlEntry& name, const char* what, const Value& shown,
                const Value& held) {
         if (shown == held) return;
         faults_ << QStringLiteral("%1: %2 shows %3, the data holds %4")
@@ -220,21 +220,21 @@ class PanelLines {
   public:
     explicit PanelLines(std::vector<std::string>& lines) : lines_(lines) {}
 
-    void operator()(const lesson::ControlName& name, const lesson::Control& control) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Control& control) {
         Add(Start(name, control));
     }
-    void operator()(const lesson::ControlName& name, const lesson::Button& button) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Button& button) {
         Add(Start(name, button) << ", bold " << button.bold);
     }
-    void operator()(const lesson::ControlName& name, const lesson::CheckBox& box) {
+    void operator()(const lesson::ControlEntry& name, const lesson::CheckBox& box) {
         Add(Start(name, box) << ", value " << box.Value());
     }
-    void operator()(const lesson::ControlName& name, const lesson::OptionButton& option, int) {
+    void operator()(const lesson::ControlEntry& name, const lesson::OptionButton& option, int) {
         Add(Start(name, option));
     }
 
   private:
-    std::ostringstream& Start(const lesson::ControlName& name, const lesson::Control& control) {
+    std::ostringstream& Start(const lesson::ControlEntry& name, const lesson::Control& control) {
         text_.str({});
         text_ << name.id << ": " << control.caption << ", enabled " << control.enabled
               << ", visible " << control.visible;

@@ -432,7 +432,7 @@ class Classroom {
     std::vector<Control> Controls() {
         std::vector<Control> controls;
         lesson::ForEachControl(
-            window().panel(), [&](const lesson::ControlName& name, const auto&...) {
+            window().panel(), [&](const lesson::ControlEntry& name, const auto&...) {
                 auto* button = qobject_cast<QAbstractButton*>(window().panelView().widget(name.id));
                 if (button != nullptr && name.id != "quitButton" && name.id != "printButton") {
                     controls.push_back({std::string(name.id), button});
