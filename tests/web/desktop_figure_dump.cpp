@@ -54,7 +54,7 @@ struct Prompt {
 // carry too.
 std::vector<std::pair<std::string, QWidget*>> NamedControls(const ui::MainWindow& window) {
     std::vector<std::pair<std::string, QWidget*>> controls;
-    lesson::ForEachControl(window.panel(), [&](const lesson::ControlName& name, const auto&...) {
+    lesson::ForEachControl(window.panel(), [&](const lesson::ControlEntry& name, const auto&...) {
         controls.emplace_back(name.id, window.panelView().widget(name.id));
     });
     return controls;
@@ -120,40 +120,17 @@ QJsonObject Json(const canvas::ShapeItem& shape) {
             {"visible", shape.visible}};
 }
 
-QJsonObject Json(const canvas::TraceItems& trace) {
-    return {{"chordPA", Json(trace.chordPA)},
-            {"chordPB", Json(trace.chordPB)},
-            {"letter", Json(trace.letter)},
-            {"digit", Json(trace.digit)}};
-}
-
-template <class Group>
-QJsonArray GroupJson(const Group& items) {
-    QJsonArray array;
-    for (const auto& item : items)
-        array.append(Json(item));
-    return array;
-}
-
-// The items under the names the page's figure gives them.
+// The items under the names the page's module gives them; the name is
+// compared apart, as the page shows the printed name as the desktop's paper
+// does.
 QJsonObject ItemsJson(const canvas::OverlayItems& items) {
-    return {{"radiusOA", Json(items.radiusOA)},
-            {"radiusOB", Json(items.radiusOB)},
-            {"diameterPC", Json(items.diameterPC)},
-            {"chordPA", Json(items.chordPA)},
-            {"chordPB", Json(items.chordPB)},
-            {"gridRows", GroupJson(items.gridRows)},
-            {"gridColumns", GroupJson(items.gridColumns)},
-            {"straightLines", GroupJson(items.straightLines)},
-            {"traces", GroupJson(items.traces)},
-            {"eraserCursor", Json(items.eraserCursor)},
-            {"circle", Json(items.circle)},
-            {"radiusHandle", Json(items.radiusHandle)},
-            {"letterP", Json(items.letterP)},
-            {"letterA", Json(items.letterA)},
-            {"letterB", Json(items.letterB)},
-            {"letterO", Json(items.letterO)},
-            {"letterC", Json(items.letterC)}};
+    QJsonObject json;
+    canvas::ForEachNamedItem(
+        [&json](const canvas::ItemName& name, const auto& item) {
+            if (name.field != "nameLabel") json[QString::fromStdString(name.text())] = Json(item);
+        },
+        items);
+    return json;
 }
 
 QJsonObject ControlsJson(const ui::MainWindow& window) {

@@ -247,9 +247,9 @@ test("overlay items lie over the raster at the desktop's places", async () => {
         return [span.dataset.item, [box.left, box.top]];
       })));
     const origin = await surfaceOrigin(page);
-    const traceLabels = (part) => startup.items.traces.map((trace, k) => [`traces[${k}].${part}`, trace[part]]);
-    const expected = [...letters.map((name) => [name, startup.items[name]]),
-      ...traceLabels("letter"), ...traceLabels("digit")].filter(([, label]) => label.visible);
+    const traceLabels = Object.entries(startup.items).filter(([name]) => /^traces\[\d+\]\.(letter|digit)$/.test(name));
+    const expected = [...letters.map((name) => [name, startup.items[name]]), ...traceLabels]
+      .filter(([, label]) => label.visible);
     assert.deepEqual(Object.keys(boxes).sort(), expected.map(([name]) => name).sort());
     for (const [name, label] of expected) {
       const [left, top] = boxes[name];

@@ -42,3 +42,5 @@ function connectKeyHelp() {
   const dialog = document.getElementById("keyHelp");
   document.getElementById("keyHelpButton").addEventListener("click", () => dialog.showModal());
 }
+
+ranToItsEnd();

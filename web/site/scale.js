@@ -41,3 +41,5 @@ function fitWindowToSheet() {
 window.addEventListener("resize", fitWindowToBrowser);
 fitWindowToBrowser();
 fitWindowToSheet();
+
+ranToItsEnd();
