@@ -20,7 +20,12 @@
 
 namespace lesson {
 
-// The one window without its toolkit. It owns the figure, the tools' state,
+// The name label's ink on the printed page: on the screen the name is white
+// on white, so that it does not stand out; on paper it is the point of the
+// page.
+inline constexpr canvas::Rgb kPaperInk = 0xFF000000;
+
+// The lesson: the one window's logic without its toolkit. It owns the figure, the tools' state,
 // the raster, the overlay items and the panel data for its whole life; its
 // handlers, grouped by the file that holds them, do all the work. It starts
 // as the window does, once, when it is made. A front end reaches it only as
@@ -58,11 +63,15 @@ class Lesson {
     FigureLink figureLink() const;
     void OpenFigure(const FigureLink& link);
 
-    // The print system's answer for the page sent last (printing.cpp).
+    // A print, in the calls that carry its answers (printing.cpp). The print
+    // button asks the front end for a name; the name given sends the page,
+    // with the name on it, and the print system's answer for it comes later.
     // Taken, the page's name and its raster, as they were when it was sent,
     // become the name label's and the background; refused, both stay as they
-    // were. Either way the print button works again. Without a page awaiting
-    // its answer, neither changes anything.
+    // were. Either way the print button works again. A cancelled prompt or an
+    // empty name sends nothing. An answer that nothing awaits changes nothing.
+    void NameGiven(const std::string& name);
+    void NameCancelled();
     void PrintTaken();
     void PrintRefused();
 
@@ -72,7 +81,7 @@ class Lesson {
     const model::FigureState& figure() const { return state_; }
     const ToolState& tools() const { return tools_; }
     // The front end wraps the raster's pixels and takes the boxes that
-    // changed; it inks the name label for paper while it prints.
+    // changed.
     canvas::RasterLayer& raster() { return raster_; }
     const canvas::RasterLayer& raster() const { return raster_; }
     canvas::OverlayItems& items() { return items_; }
@@ -122,6 +131,7 @@ class Lesson {
 
     // Printing with the student's name (printing.cpp).
     void Print();
+    void SendPage(const std::string& name);
     void EndPrint();
 
     std::optional<model::PointerPosition> KeyStepTarget(int steps) const;
@@ -141,12 +151,14 @@ class Lesson {
     canvas::OverlayItems items_;
     Panel panel_;
     model::DragTarget keySelection_ = model::DragTarget::kNone;
-    // The page sent to print and not yet answered: its name label and the
-    // raster it showed.
+    // A print under way: the name prompt is open, or the page was sent and
+    // the print system has not answered; the page keeps its name label and
+    // the raster it showed.
     struct SentPage {
         std::string caption;
         std::vector<canvas::Rgb> raster;
     };
+    bool askingName_ = false;
     std::optional<SentPage> sentPage_;
 };
 

@@ -82,7 +82,9 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     void ConnectFullScreenKeys();
 
     void Quit() override;
-    std::string PromptName(const std::string& title, const std::string& message) override;
+    // Opens the name prompt; its answer reaches the lesson in a call of its
+    // own once the user has answered.
+    void AskName(const std::string& title, const std::string& message) override;
     // Sends the page and shows that a print is under way until the print
     // system answers, in PrintAnswered.
     void SendPage() override;
@@ -94,7 +96,7 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     KeyboardFigureControl* keyboard_;
     QPoint clientOffset_;
     QShortcut* leaveFullScreen_ = nullptr;
-    NamePrompt namePrompt_ = PromptModally;
+    NamePrompt namePrompt_ = OpenNamePrompt;
     // Gone once the window has closed.
     std::unique_ptr<PrintTarget> printTarget_ = std::make_unique<SystemPrintTarget>();
     bool closed_ = false;

@@ -5,17 +5,26 @@
 
 namespace ui {
 
-QString PromptModally(QWidget* parent, const QString& title, const QString& message) {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    dialog.setInputMode(QInputDialog::TextInput);
+void OpenNamePrompt(QWidget* parent, const QString& title, const QString& message,
+                    NameAnswer answer) {
+    auto* dialog = new QInputDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(title);
+    dialog->setInputMode(QInputDialog::TextInput);
     // Messages separate their lines with bare carriage returns, where a label
     // breaks lines only at line feeds.
-    dialog.setLabelText(QString(message).replace(u'\r', u'\n'));
-    for (QLabel* label : dialog.findChildren<QLabel*>())
+    dialog->setLabelText(QString(message).replace(u'\r', u'\n'));
+    for (QLabel* label : dialog->findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.textValue();
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, answer](int result) {
+        if (result == QDialog::Accepted) {
+            answer(dialog->textValue());
+        } else {
+            answer(std::nullopt);
+        }
+    });
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
 }  // namespace ui

@@ -10,39 +10,42 @@ namespace ui {
 
 namespace {
 
-// The name label is white on white so that it does not stand out on the
-// screen; on paper the name is the point of the page.
-constexpr canvas::Rgb kPaperInk = 0xFF000000;
-
-// The client area as the page shows it: as on the screen, the name in black.
-QImage PaperImage(MainWindow& window, canvas::LabelItem& name) {
-    const canvas::Rgb screenInk = name.foreColour;
-    name.foreColour = kPaperInk;
+// The client area as the page shows it: as on the screen, without the
+// keyboard's marks.
+QImage PaperImage(MainWindow& window) {
     QImage image(MainWindow::kClientSize, QImage::Format_RGB32);
-    {
-        const FocusMarksHidden offPaper(&window);
-        window.render(&image, QPoint(), QRegion(window.clientRect()));
-    }
-    name.foreColour = screenInk;
+    const FocusMarksHidden offPaper(&window);
+    window.render(&image, QPoint(), QRegion(window.clientRect()));
     return image;
 }
 
 }  // namespace
 
-std::string MainWindow::PromptName(const std::string& title, const std::string& message) {
-    return namePrompt_(this, QString::fromStdString(title), QString::fromStdString(message))
-        .toStdString();
+void MainWindow::AskName(const std::string& title, const std::string& message) {
+    namePrompt_(this, QString::fromStdString(title), QString::fromStdString(message),
+                [this](const std::optional<QString>& name) {
+                    // A prompt may answer before it returns: the lesson hears
+                    // of it once the call that asked is over.
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, name] {
+                            Run([this, &name] {
+                                name ? lesson_.NameGiven(name->toStdString())
+                                     : lesson_.NameCancelled();
+                            });
+                        },
+                        Qt::QueuedConnection);
+                });
 }
 
 void MainWindow::SendPage() {
     setCursor(Qt::BusyCursor);
-    printTarget_->Print(
-        this, PaperImage(*this, lesson_.items().nameLabel), [this](const PrintOutcome& outcome) {
-            // A target may answer before Print returns: the lesson hears of it
-            // once the call that sent the page is over.
-            QMetaObject::invokeMethod(
-                this, [this, outcome] { PrintAnswered(outcome); }, Qt::QueuedConnection);
-        });
+    printTarget_->Print(this, PaperImage(*this), [this](const PrintOutcome& outcome) {
+        // A target may answer before Print returns: the lesson hears of it
+        // once the call that sent the page is over.
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { PrintAnswered(outcome); }, Qt::QueuedConnection);
+    });
 }
 
 void MainWindow::PrintAnswered(const PrintOutcome& outcome) {

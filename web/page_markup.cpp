@@ -28,7 +28,7 @@ namespace {
 // The lesson as the window starts, for the panel's start-up state.
 class NoFrontEnd : public lesson::FrontEnd {
     void Quit() override {}
-    std::string PromptName(const std::string&, const std::string&) override { return {}; }
+    void AskName(const std::string&, const std::string&) override {}
     void SendPage() override {}
 };
 
@@ -266,7 +266,7 @@ std::string ShortcutRows(const lesson::Panel& panel) {
 
 // The window's size, its colours and the places that lie outside the panel's
 // controls: the drawing area, the note over it and the first Tab stop, which
-// covers the title.
+// covers the title; and the name in the paper's ink on the printed page.
 std::string WindowStyle(const lesson::Panel& panel) {
     lesson::Box title{};
     lesson::ForEachControl(panel, [&](const lesson::ControlEntry& entry, auto&&...) {
@@ -287,7 +287,9 @@ std::string WindowStyle(const lesson::Panel& panel) {
           << ";height:" << Px(canvas::kRasterHeight) << "}\n"
           << "#keyHelpButton{left:" << Px(title.left) << ";top:" << Px(title.top)
           << ";width:" << Px(title.width) << ";height:" << Px(title.height) << ";"
-          << FontStyle(lesson::kButtonFont) << "}";
+          << FontStyle(lesson::kButtonFont) << "}\n"
+          << "@media print{#labels>span[data-item=\"nameLabel\"]{color:" << Css(lesson::kPaperInk)
+          << " !important}}";
     return style.str();
 }
 

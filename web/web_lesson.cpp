@@ -22,10 +22,9 @@
 
 namespace {
 
-// The page's prompt is a dialog that answers after the logic's call has
-// returned. So a print runs the print button's handler twice: the first run
-// asks for the name, gets none and ends as a cancel does, changing nothing;
-// once the user has answered, the second run gets the answer at once.
+// What the lesson asked of the page in its last call: the name prompt, the
+// browser's print of the page as it shows, the end of the program. The page
+// looks after each call.
 class PageFrontEnd : public lesson::FrontEnd {
   public:
     struct Prompt {
@@ -33,24 +32,18 @@ class PageFrontEnd : public lesson::FrontEnd {
         std::string message;
     };
 
-    void Answer(std::string name) { answer_ = std::move(name); }
-    // The prompt a handler asked for since the last look, if any.
     std::optional<Prompt> TakePrompt() { return std::exchange(prompt_, std::nullopt); }
-    // Whether a handler sent the page to print since the last look.
     bool PageRequested() const { return pageRequested_; }
     bool TakePageRequest() { return std::exchange(pageRequested_, false); }
     bool TakeQuitRequest() { return std::exchange(quitRequested_, false); }
 
     void Quit() override { quitRequested_ = true; }
-    std::string PromptName(const std::string& title, const std::string& message) override {
-        if (answer_) return *std::exchange(answer_, std::nullopt);
+    void AskName(const std::string& title, const std::string& message) override {
         prompt_ = Prompt{title, message};
-        return {};
     }
     void SendPage() override { pageRequested_ = true; }
 
   private:
-    std::optional<std::string> answer_;
     std::optional<Prompt> prompt_;
     bool pageRequested_ = false;
     bool quitRequested_ = false;
@@ -266,15 +259,14 @@ class WebLesson {
                 }});
     }
 
-    // The print button's second run, with the name the user typed.
-    void AnswerPrompt(const std::string& name) {
-        frontEnd_.Answer(name);
-        lesson_.panel().printButton.Click();
-        // The browser's print dialog tells the page nothing of what became of
-        // the page, so a page sent counts as taken, at once: the page then
-        // shows the name and prints what it shows.
+    // The prompt's answer. The browser's print dialog tells the page nothing
+    // of what became of the page, so a page sent counts as taken at once:
+    // the page then shows the name and prints what it shows.
+    void NameGiven(const std::string& name) {
+        lesson_.NameGiven(name);
         if (frontEnd_.PageRequested()) lesson_.PrintTaken();
     }
+    void NameCancelled() { lesson_.NameCancelled(); }
     // The prompt's title and message when the last call asked for a name,
     // else null.
     emscripten::val TakePrompt() {
@@ -445,7 +437,8 @@ EMSCRIPTEN_BINDINGS(figure) {
         .function("pixels", &WebLesson::Pixels)
         .function("takeChangedBoxes", &WebLesson::TakeChangedBoxes)
         .function("click", &WebLesson::Click)
-        .function("answerPrompt", &WebLesson::AnswerPrompt)
+        .function("nameGiven", &WebLesson::NameGiven)
+        .function("nameCancelled", &WebLesson::NameCancelled)
         .function("takePrompt", &WebLesson::TakePrompt)
         .function("takePageRequest", &WebLesson::TakePageRequest)
         .function("takeQuitRequest", &WebLesson::TakeQuitRequest)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointF>
+#include <QString>
+#include <functional>
 
 #include "ui/main_window.h"
 
@@ -14,6 +16,18 @@ namespace ui {
 struct MainWindowTestAccess {
     static void SetNamePrompt(MainWindow& window, NamePrompt prompt) {
         window.namePrompt_ = std::move(prompt);
+    }
+    // A prompt that answers at once with the text a test gives, as the user
+    // who confirms it would; the window hears the answer once the click that
+    // opened the prompt is over.
+    using AnsweringPrompt =
+        std::function<QString(QWidget* parent, const QString& title, const QString& message)>;
+    static void SetNamePrompt(MainWindow& window, AnsweringPrompt prompt) {
+        window.namePrompt_ = [prompt = std::move(prompt)](QWidget* parent, const QString& title,
+                                                          const QString& message,
+                                                          const NameAnswer& answer) {
+            answer(prompt(parent, title, message));
+        };
     }
     static void SetPrintTarget(MainWindow& window, std::unique_ptr<PrintTarget> target) {
         window.printTarget_ = std::move(target);

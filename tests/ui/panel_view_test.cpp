@@ -340,7 +340,6 @@ class Twins {
                                                 });
         ui::MainWindowTestAccess::SetPrintTarget(
             window_, std::make_unique<PdfFileTarget>(pages_.filePath("page.pdf")));
-        twin_.frontEnd.typedName = "山田";
         window_.show();
         (void)QTest::qWaitForWindowExposed(&window_);
     }
@@ -361,9 +360,10 @@ class Twins {
         if (!enabled) return;
         lesson::Panel& panel = twin_.lesson.panel();
         lesson::ForEachControl(panel, ClickData{step.control, panel});
-        // A page sent is taken: the window hears of it once the click is
-        // over, the twin at once.
+        // The prompt's answer and then the page taken: the window hears of
+        // each once the call before is over, the twin at once.
         QCoreApplication::sendPostedEvents();
+        twin_.lesson.NameGiven("山田");
         twin_.lesson.PrintTaken();
     }
 

@@ -374,7 +374,7 @@ void PrintingTest::promptShowsItsMessageAsPlainLines_data() {
     QTest::addColumn<bool>("accept");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("cancel") << false << QStringLiteral("Taro") << QString();
+    QTest::newRow("cancel") << false << QStringLiteral("Taro") << QString();  // no answer
     QTest::newRow("blanks are kept")
         << true << QStringLiteral("  Taro ") << QStringLiteral("  Taro ");
 }
@@ -400,11 +400,19 @@ void PrintingTest::promptShowsItsMessageAsPlainLines() {
         accept ? dialog->accept() : dialog->reject();
     });
 
-    const QString got = ui::PromptModally(
+    std::optional<QString> got;
+    bool answered = false;
+    ui::OpenNamePrompt(
         &session.window, QString::fromUtf8("印刷"),
-        QString::fromUtf8("名前を入力してください。\r\r<b>名前</b>を入力しないと印刷できません。"));
+        QString::fromUtf8("名前を入力してください。\r\r<b>名前</b>を入力しないと印刷できません。"),
+        [&](const std::optional<QString>& name) {
+            got = name;
+            answered = true;
+        });
 
-    QCOMPARE(got, answer);
+    QTRY_VERIFY(answered);
+    QCOMPARE(got.has_value(), accept);
+    if (accept) QCOMPARE(*got, answer);
     QCOMPARE(title, QString::fromUtf8("印刷"));
     QCOMPARE(texts, QStringList{QString::fromUtf8(
                         "名前を入力してください。\n\n<b>名前</b>を入力しないと印刷できません。")});

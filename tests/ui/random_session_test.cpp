@@ -218,8 +218,10 @@ class Classroom {
     }
 
     void Check() {
-        // The print system's answers reach the window once the call that
-        // brought them is over, as the event loop comes round.
+        // The prompt's answer reaches the window once the call that opened
+        // it is over, as the event loop comes round, and the print system's
+        // answer for the page it sent once that call is over.
+        QCoreApplication::sendPostedEvents(&window(), QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(&window(), QEvent::MetaCall);
         if (!fault_.empty()) return;
         const std::string violation = invariants_.FirstViolation(window());
@@ -497,11 +499,15 @@ class Classroom {
                 window(), [answer](QWidget*, const QString&, const QString&) { return *answer; });
             lastEvent_ = "click of printButton, answer \"" + answer->toStdString() + "\"";
         } else {
-            ui::MainWindowTestAccess::SetNamePrompt(window(), ui::PromptModally);
+            ui::MainWindowTestAccess::SetNamePrompt(window(), ui::OpenNamePrompt);
             lastEvent_ = "click of printButton, keys in the prompt";
             AnswerByKeyboard(answer, answered);
         }
         QTest::mouseClick(session_->button("printButton"), Qt::LeftButton);
+        // The window hears the answer once the prompt has closed.
+        for (int ticks = 0; !*answered && ticks < 500; ++ticks)
+            QTest::qWait(10);
+        QCoreApplication::sendPostedEvents();
         ui::MainWindowTestAccess::SetNamePrompt(window(), KeyboardPrompt);
 
         if (!*answered) Fault("the name prompt did not come up");

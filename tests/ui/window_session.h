@@ -45,6 +45,8 @@ class WindowSession {
     // system's answer has reached the window, which shows it. True when it
     // did.
     bool awaitPrint(int milliseconds = 30000) {
+        // The prompt's answer reaches the window once the click is over.
+        QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
         return QTest::qWaitFor([this] { return button("printButton")->isEnabled(); }, milliseconds);
     }
 

@@ -247,7 +247,9 @@ int main(int argc, char** argv) {
                                       return name;
                                   });
             window.panelView().widget<QPushButton>("printButton")->click();
-            // The window hears the print system's answer once the click is over.
+            // The window hears the prompt's answer once the click is over,
+            // and the print system's once that answer's call is over.
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents();
             i += 2;
         } else {
