@@ -1,57 +1,64 @@
-// Full screen for a projection: the client area, unchanged, centred on the
-// window's own background, the panel colour.
+#include "full_screen.h"
 
 #include <QResizeEvent>
+#include <QShortcut>
+#include <QWidget>
 
-#include "main_window.h"
-#include "shrunk_window.h"
+#include "view_showing.h"
 
 namespace ui {
 
-void MainWindow::ConnectFullScreenKeys() {
-    auto* toggle = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(toggle, &QShortcut::activated, this, [this] { ToggleFullScreen(); });
-    leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+FullScreen::FullScreen(QWidget& window, QSize clientSize)
+    : QObject(&window), window_(window), clientSize_(clientSize) {
+    auto* toggle = new QShortcut(QKeySequence(Qt::Key_F11), &window_);
+    connect(toggle, &QShortcut::activated, this, [this] { Toggle(); });
+    leave_ = new QShortcut(QKeySequence(Qt::Key_Escape), &window_);
     // Escape means nothing else in the window, but only full screen listens.
-    leaveFullScreen_->setEnabled(false);
-    connect(leaveFullScreen_, &QShortcut::activated, this, [this] { LeaveFullScreen(); });
+    leave_->setEnabled(false);
+    connect(leave_, &QShortcut::activated, this, [this] { Leave(); });
+    window_.installEventFilter(this);
 }
 
 // The window on the screen: this one, or the view that shows it shrunk.
 // Either keeps its own size as its base size.
-QWidget& MainWindow::ShownWindow() {
-    if (QGraphicsView* view = ViewShowing(*this)) return *view;
-    return *this;
+QWidget& FullScreen::ShownWindow() {
+    if (QGraphicsView* view = ViewShowing(window_)) return *view;
+    return window_;
 }
 
-void MainWindow::ToggleFullScreen() {
+void FullScreen::Toggle() {
     QWidget& shown = ShownWindow();
     if (shown.isFullScreen()) {
-        LeaveFullScreen();
+        Leave();
         return;
     }
     shown.setMinimumSize(0, 0);
     shown.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    leaveFullScreen_->setEnabled(true);
+    leave_->setEnabled(true);
     shown.showFullScreen();
 }
 
-void MainWindow::LeaveFullScreen() {
+void FullScreen::Leave() {
     QWidget& shown = ShownWindow();
     if (!shown.isFullScreen()) return;
-    leaveFullScreen_->setEnabled(false);
+    leave_->setEnabled(false);
     shown.showNormal();
     shown.setFixedSize(shown.baseSize());
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const QSize margin = (event->size() - kClientSize).expandedTo(QSize(0, 0));
+bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Resize)
+        CentreClientArea(static_cast<QResizeEvent*>(event)->size());
+    return QObject::eventFilter(watched, event);
+}
+
+void FullScreen::CentreClientArea(QSize windowSize) {
+    const QSize margin = (windowSize - clientSize_).expandedTo(QSize(0, 0));
     const QPoint offset(margin.width() / 2, margin.height() / 2);
     const QPoint shift = offset - clientOffset_;
     if (shift.isNull()) return;
     clientOffset_ = offset;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isWindow()) child->move(child->pos() + shift);
     }
 }

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<ui::ShrunkWindow> shrunk;
     QWidget* shown = &window;
     if (shrink < 1) {
-        shrunk = std::make_unique<ui::ShrunkWindow>(window, shrink);
+        shrunk = std::make_unique<ui::ShrunkWindow>(window, ui::MainWindow::kClientSize, shrink);
         shown = shrunk.get();
     }
     // The window fills the available area, so it starts at its corner.

@@ -38,7 +38,8 @@ namespace {
 constexpr double kProjectorScale = 0.7869;
 
 struct ShrunkSession {
-    explicit ShrunkSession(double scale = kProjectorScale) : view(window, scale) {
+    explicit ShrunkSession(double scale = kProjectorScale)
+        : view(window, ui::MainWindow::kClientSize, scale) {
         view.show();
         (void)QTest::qWaitForWindowExposed(&view);
     }
