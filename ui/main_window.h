@@ -8,6 +8,7 @@
 #include "lesson/lesson.h"
 #include "name_prompt.h"
 #include "panel_view.h"
+#include "print_dialogs.h"
 #include "print_target.h"
 
 namespace ui {
@@ -86,7 +87,8 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     FullScreen* fullScreen_;
     NamePrompt namePrompt_ = PromptModally;
     // Gone once the window has closed.
-    std::unique_ptr<PrintTarget> printTarget_ = std::make_unique<SystemPrintTarget>();
+    std::unique_ptr<PrintTarget> printTarget_ =
+        std::make_unique<SystemPrintTarget>(WindowPrintDialogs(this));
     bool closed_ = false;
 };
 

@@ -37,7 +37,7 @@ std::string MainWindow::PromptName(const std::string& title, const std::string& 
 void MainWindow::SendPage() {
     setCursor(Qt::BusyCursor);
     printTarget_->Print(
-        this, PaperImage(*this, lesson_.items().nameLabel), [this](const PrintOutcome& outcome) {
+        PaperImage(*this, lesson_.items().nameLabel), [this](const PrintOutcome& outcome) {
             // A target may answer before Print returns: the lesson hears of it
             // once the call that sent the page is over.
             QMetaObject::invokeMethod(
@@ -54,7 +54,7 @@ void MainWindow::PrintAnswered(const PrintOutcome& outcome) {
             outcome.accepted() ? lesson_.PrintTaken() : lesson_.PrintRefused();
         });
     }
-    if (!outcome.message.isEmpty()) printTarget_->Tell(this, outcome);
+    if (!outcome.message.isEmpty()) printTarget_->Tell(outcome);
 }
 
 }  // namespace ui

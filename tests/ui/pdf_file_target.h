@@ -15,7 +15,7 @@ class PdfFileTarget : public ui::PrintTarget {
   public:
     explicit PdfFileTarget(QString path) : path_(std::move(path)) {}
 
-    void Print(QWidget*, const QImage& page, Answer answer) override {
+    void Print(const QImage& page, Answer answer) override {
         ++opened;
         if (path_.isEmpty()) {
             answer({ui::PrintOutcome::kNotSent, {}});
@@ -23,7 +23,7 @@ class PdfFileTarget : public ui::PrintTarget {
         }
         answer(ui::SavePdfFile(path_, ui::PdfPage(page, QPageSize(QPageSize::A4))));
     }
-    void Tell(QWidget*, const ui::PrintOutcome& outcome) override { told << outcome.message; }
+    void Tell(const ui::PrintOutcome& outcome) override { told << outcome.message; }
 
     int opened = 0;
     QStringList told;

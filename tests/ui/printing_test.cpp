@@ -19,6 +19,7 @@
 #include "ui/name_prompt.h"
 #include "ui/overlay_view.h"
 #include "ui/pdf_page.h"
+#include "ui/print_dialogs.h"
 #include "ui/print_target.h"
 
 using namespace panel_widgets;
@@ -113,8 +114,8 @@ class PrintSession : public WindowSession {
 // A print system that answers when the test says so.
 class HeldTarget : public ui::PrintTarget {
   public:
-    void Print(QWidget*, const QImage&, Answer answer) override { answer_ = std::move(answer); }
-    void Tell(QWidget*, const ui::PrintOutcome&) override {}
+    void Print(const QImage&, Answer answer) override { answer_ = std::move(answer); }
+    void Tell(const ui::PrintOutcome&) override {}
     void Answer(const ui::PrintOutcome& outcome) { answer_(outcome); }
 
   private:
@@ -424,8 +425,9 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
     QFETCH(bool, saveAsPdf);
     QFETCH(bool, chooseFile);
     PrintSession session;
-    ui::MainWindowTestAccess::SetPrintTarget(session.window,
-                                             std::make_unique<ui::SystemPrintTarget>());
+    ui::MainWindowTestAccess::SetPrintTarget(
+        session.window,
+        std::make_unique<ui::SystemPrintTarget>(ui::WindowPrintDialogs(&session.window)));
     const QString pdf = session.dir.filePath(QString::fromUtf8("名前.pdf"));
     QString offer;
     QStringList chosen;

@@ -39,10 +39,8 @@ namespace {
 // The page accepts every page it sends; so does this printer.
 class TakingPrintTarget : public ui::PrintTarget {
   public:
-    void Print(QWidget*, const QImage&, Answer answer) override {
-        answer({ui::PrintOutcome::kPrinted, {}});
-    }
-    void Tell(QWidget*, const ui::PrintOutcome&) override {}
+    void Print(const QImage&, Answer answer) override { answer({ui::PrintOutcome::kPrinted, {}}); }
+    void Tell(const ui::PrintOutcome&) override {}
 };
 
 struct Prompt {
