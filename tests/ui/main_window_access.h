@@ -2,7 +2,7 @@
 
 #include <QPointF>
 
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 namespace ui {
 

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <utility>
 
-#include "ui/pdf_file.h"
-#include "ui/pdf_page.h"
-#include "ui/print_target.h"
+#include "ui/print/pdf_file.h"
+#include "ui/print/pdf_page.h"
+#include "ui/print/print_target.h"
 
 // Saves into one PDF file, as the system's target does once the user chose
 // it, or has nowhere to print when given no path. Keeps what the window told

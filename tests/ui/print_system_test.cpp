@@ -18,8 +18,8 @@
 #include "tests/ui/pdf_file_target.h"
 #include "tests/ui/printed_page.h"
 #include "tests/ui/window_session.h"
-#include "ui/print_dialogs.h"
-#include "ui/print_target.h"
+#include "ui/app/print_dialogs.h"
+#include "ui/print/print_target.h"
 
 using namespace panel_widgets;
 

@@ -16,11 +16,11 @@
 #include "tests/ui/pdf_file_target.h"
 #include "tests/ui/printed_page.h"
 #include "tests/ui/window_session.h"
-#include "ui/name_prompt.h"
-#include "ui/overlay_view.h"
-#include "ui/pdf_page.h"
-#include "ui/print_dialogs.h"
-#include "ui/print_target.h"
+#include "ui/app/name_prompt.h"
+#include "ui/app/print_dialogs.h"
+#include "ui/print/pdf_page.h"
+#include "ui/print/print_target.h"
+#include "ui/surface/overlay_view.h"
 
 using namespace panel_widgets;
 

@@ -25,9 +25,9 @@
 #include "lesson/panel_controls.h"
 #include "tests/ui/figure_invariants.h"
 #include "tests/ui/window_session.h"
-#include "ui/pdf_file.h"
-#include "ui/pdf_page.h"
-#include "ui/print_target.h"
+#include "ui/print/pdf_file.h"
+#include "ui/print/pdf_page.h"
+#include "ui/print/print_target.h"
 
 using namespace panel_widgets;
 

@@ -31,8 +31,8 @@
 
 #include "lesson/panel_controls.h"
 #include "tests/ui/main_window_access.h"
-#include "ui/main_window.h"
-#include "ui/qt_dialogs_translation.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qt_dialogs_translation.h"
 
 namespace {
 

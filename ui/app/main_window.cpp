@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QShortcut>
 
-#include "focus_ring.h"
 #include "keyboard_figure_control.h"
-#include "shortcuts.h"
+#include "ui/panel/focus_ring.h"
+#include "ui/panel/shortcuts.h"
 
 namespace ui {
 

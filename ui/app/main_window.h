@@ -3,13 +3,13 @@
 #include <QWidget>
 #include <memory>
 
-#include "drawing_area.h"
-#include "full_screen.h"
 #include "lesson/lesson.h"
 #include "name_prompt.h"
-#include "panel_view.h"
 #include "print_dialogs.h"
-#include "print_target.h"
+#include "ui/panel/panel_view.h"
+#include "ui/print/print_target.h"
+#include "ui/screens/full_screen.h"
+#include "ui/surface/drawing_area.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 
 #include <QImage>
 
-#include "focus_ring.h"
 #include "main_window.h"
+#include "ui/panel/focus_ring.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print_target.h"
+#include "ui/print/print_target.h"
 
 class QWidget;
 

@@ -44,7 +44,7 @@ class PrintTarget {
 
 // What the system's target asks of the user, on the window's thread. The
 // print system shows nothing itself: the window's dialogs answer
-// (ui/print_dialogs.h).
+// (ui/app/print_dialogs.h).
 struct PrintDialogs {
     // Where no printer is set up: the file to save the page in as a PDF
     // instead, or the empty text when the user wants none.

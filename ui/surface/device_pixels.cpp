@@ -3,7 +3,7 @@
 #include <QGraphicsProxyWidget>
 #include <QWindow>
 
-#include "view_showing.h"
+#include "ui/screens/view_showing.h"
 
 namespace ui {
 
