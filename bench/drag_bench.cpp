@@ -28,7 +28,7 @@
 
 #include "model/figure_state.h"
 #include "resident_memory.h"
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 namespace {
 

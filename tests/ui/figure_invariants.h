@@ -7,7 +7,7 @@
 
 #include "lesson/panel_controls.h"
 #include "tests/support/lesson_invariants.h"
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 // What must hold in the window after every event a user can cause, whatever
 // came before: the logic's own invariants, and every widget showing its

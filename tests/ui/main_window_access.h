@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 namespace ui {
 

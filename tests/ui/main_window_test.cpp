@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 #include <QTest>
 

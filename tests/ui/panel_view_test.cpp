@@ -27,7 +27,7 @@
 #include "tests/support/recording_front_end.h"
 #include "tests/ui/main_window_access.h"
 #include "tests/ui/pdf_file_target.h"
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 // The window's widget of a panel control, by the control's id.
 namespace panel_widgets {

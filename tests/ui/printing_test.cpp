@@ -16,10 +16,11 @@
 #include "tests/ui/pdf_file_target.h"
 #include "tests/ui/printed_page.h"
 #include "tests/ui/window_session.h"
-#include "ui/name_prompt.h"
-#include "ui/overlay_view.h"
-#include "ui/pdf_page.h"
-#include "ui/print_target.h"
+#include "ui/app/name_prompt.h"
+#include "ui/app/print_dialogs.h"
+#include "ui/print/pdf_page.h"
+#include "ui/print/print_target.h"
+#include "ui/surface/overlay_view.h"
 
 using namespace panel_widgets;
 
@@ -113,8 +114,8 @@ class PrintSession : public WindowSession {
 // A print system that answers when the test says so.
 class HeldTarget : public ui::PrintTarget {
   public:
-    void Print(QWidget*, const QImage&, Answer answer) override { answer_ = std::move(answer); }
-    void Tell(QWidget*, const ui::PrintOutcome&) override {}
+    void Print(const QImage&, Answer answer) override { answer_ = std::move(answer); }
+    void Tell(const ui::PrintOutcome&) override {}
     void Answer(const ui::PrintOutcome& outcome) { answer_(outcome); }
 
   private:
@@ -432,8 +433,9 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
     QFETCH(bool, saveAsPdf);
     QFETCH(bool, chooseFile);
     PrintSession session;
-    ui::MainWindowTestAccess::SetPrintTarget(session.window,
-                                             std::make_unique<ui::SystemPrintTarget>());
+    ui::MainWindowTestAccess::SetPrintTarget(
+        session.window,
+        std::make_unique<ui::SystemPrintTarget>(ui::WindowPrintDialogs(&session.window)));
     const QString pdf = session.dir.filePath(QString::fromUtf8("名前.pdf"));
     QString offer;
     QStringList chosen;

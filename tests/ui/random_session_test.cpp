@@ -25,9 +25,9 @@
 #include "lesson/panel_controls.h"
 #include "tests/ui/figure_invariants.h"
 #include "tests/ui/window_session.h"
-#include "ui/pdf_file.h"
-#include "ui/pdf_page.h"
-#include "ui/print_target.h"
+#include "ui/print/pdf_file.h"
+#include "ui/print/pdf_page.h"
+#include "ui/print/print_target.h"
 
 using namespace panel_widgets;
 
@@ -66,18 +66,18 @@ constexpr int kPageOutcomes = 7;
 // one by one, as the lesson decides.
 class ScriptedPrinter : public ui::PrintTarget {
   public:
-    explicit ScriptedPrinter(const QString& folder) : folder_(folder) {}
+    ScriptedPrinter(const QString& folder, const ui::MainWindow& window)
+        : folder_(folder), window_(window) {}
 
-    void Print(QWidget* window, const QImage& page, Answer answer) override {
-        auto& shown = dynamic_cast<ui::MainWindow&>(*window);
+    void Print(const QImage& page, Answer answer) override {
         ++calls;
-        captionAtPrint = shown.items().nameLabel.caption;
-        rasterAtPrint = canvas_test::Pixels(shown.raster());
+        captionAtPrint = window_.items().nameLabel.caption;
+        rasterAtPrint = canvas_test::Pixels(window_.raster());
         answer_ = std::move(answer);
         toCome_ = Answers(page);
         if (next != PageOutcome::kNoAnswer && next != PageOutcome::kTakenThenLost) GiveAnswer();
     }
-    void Tell(QWidget*, const ui::PrintOutcome&) override {}
+    void Tell(const ui::PrintOutcome&) override {}
 
     // Whether an answer is still to come, and gives the next.
     bool AnswerToCome() const { return !toCome_.empty(); }
@@ -124,6 +124,7 @@ class ScriptedPrinter : public ui::PrintTarget {
     }
 
     const QString folder_;
+    const ui::MainWindow& window_;
     Answer answer_;
     std::vector<ui::PrintOutcome> toCome_;
 };
@@ -186,7 +187,7 @@ class Classroom {
     void Open() {
         session_ = std::make_unique<WindowSession>();
         (void)QTest::qWaitForWindowActive(&window());
-        auto printer = std::make_unique<ScriptedPrinter>(pages_.path());
+        auto printer = std::make_unique<ScriptedPrinter>(pages_.path(), window());
         printer_ = printer.get();
         ui::MainWindowTestAccess::SetPrintTarget(window(), std::move(printer));
         ui::MainWindowTestAccess::SetNamePrompt(window(), KeyboardPrompt);

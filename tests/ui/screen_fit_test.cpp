@@ -1,9 +1,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "ui/command_line.h"
-#include "ui/main_window.h"
-#include "ui/screen_fit.h"
+#include "ui/app/command_line.h"
+#include "ui/app/main_window.h"
+#include "ui/screens/screen_fit.h"
 
 // The scale --fit-screen chooses from the screen's available area and the
 // window manager's frame.

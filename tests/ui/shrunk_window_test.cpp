@@ -8,8 +8,8 @@
 #include "tests/support/startup_figure.h"
 #include "tests/ui/main_window_access.h"
 #include "tests/ui/panel_widgets.h"
-#include "ui/main_window.h"
-#include "ui/shrunk_window.h"
+#include "ui/app/main_window.h"
+#include "ui/screens/shrunk_window.h"
 
 using namespace panel_widgets;
 
@@ -38,7 +38,8 @@ namespace {
 constexpr double kProjectorScale = 0.7869;
 
 struct ShrunkSession {
-    explicit ShrunkSession(double scale = kProjectorScale) : view(window, scale) {
+    explicit ShrunkSession(double scale = kProjectorScale)
+        : view(window, ui::MainWindow::kClientSize, scale) {
         view.show();
         (void)QTest::qWaitForWindowExposed(&view);
     }

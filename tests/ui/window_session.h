@@ -7,7 +7,7 @@
 #include "tests/canvas/raster_inspection.h"
 #include "tests/ui/main_window_access.h"
 #include "tests/ui/panel_widgets.h"
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 // The real window, shown offscreen, driven with Qt Test's mouse events on its
 // drawing surface: they go through Qt's own routing (mouse grab, tracking),

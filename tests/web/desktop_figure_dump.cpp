@@ -31,18 +31,16 @@
 
 #include "lesson/panel_controls.h"
 #include "tests/ui/main_window_access.h"
-#include "ui/main_window.h"
-#include "ui/qt_dialogs_translation.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qt_dialogs_translation.h"
 
 namespace {
 
 // The page accepts every page it sends; so does this printer.
 class TakingPrintTarget : public ui::PrintTarget {
   public:
-    void Print(QWidget*, const QImage&, Answer answer) override {
-        answer({ui::PrintOutcome::kPrinted, {}});
-    }
-    void Tell(QWidget*, const ui::PrintOutcome&) override {}
+    void Print(const QImage&, Answer answer) override { answer({ui::PrintOutcome::kPrinted, {}}); }
+    void Tell(const ui::PrintOutcome&) override {}
 };
 
 struct Prompt {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include <variant>
-#include "fonts.h"
+#include "ui/look/fonts.h"
 
 namespace ui {
 

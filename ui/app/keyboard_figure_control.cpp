@@ -4,10 +4,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "accessible_names.h"
-#include "focus_colour.h"
 #include "lesson/figure_description.h"
 #include "main_window.h"
+#include "ui/look/focus_colour.h"
+#include "ui/surface/accessible_names.h"
 
 namespace ui {
 

@@ -4,12 +4,7 @@
 #include "pdf_page.h"
 #include "print_system.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QPageSize>
-#include <QPushButton>
-#include <QStandardPaths>
 #include <mutex>
 
 namespace ui {
@@ -18,34 +13,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const QString kTitle = QString::fromUtf8("印刷");
-
-bool UserWantsPdfFile(QWidget* window) {
-    QMessageBox box(
-        QMessageBox::Warning, kTitle,
-        QString::fromUtf8("既定のプリンターが見つかりません。\n"
-                          "印刷する代わりに、このページを PDF ファイルに保存できます。"),
-        QMessageBox::Save | QMessageBox::Cancel, window);
-    box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Save)->setText(QString::fromUtf8("PDF に保存…"));
-    box.button(QMessageBox::Cancel)->setText(QString::fromUtf8("やめる"));
-    return box.exec() == QMessageBox::Save;
-}
-
-QString ChosenPdfPath(QWidget* window) {
-    QFileDialog dialog(window, QString::fromUtf8("PDF ファイルに保存"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QString::fromUtf8("PDF ファイル (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(documents.filePath(QString::fromUtf8("印刷.pdf")));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
-}
-
-PrintOutcome OfferPdfFile(QWidget* window, const QImage& page) {
-    if (!UserWantsPdfFile(window)) return {PrintOutcome::kNotSent, {}};
-    const QString path = ChosenPdfPath(window);
+PrintOutcome OfferPdfFile(const PrintDialogs& dialogs, const QImage& page) {
+    const QString path = dialogs.pdfFileInstead();
     if (path.isEmpty()) return {PrintOutcome::kNotSent, {}};
     return SavePdfFile(path, PdfPage(page, QPageSize(QPageSize::A4)));
 }
@@ -55,10 +24,9 @@ PrintOutcome OfferPdfFile(QWidget* window, const QImage& page) {
 // One print's conversation with the print system, shared by the window's
 // thread and the threads that talk to the server.
 struct SystemPrintTarget::Conversation {
-    Conversation(QWidget* shownOn, QImage sheet, Answer answered, Clock::time_point deadline,
+    Conversation(QImage sheet, Answer answered, Clock::time_point deadline,
                  std::shared_ptr<std::atomic<bool>> targetGone)
-        : window(shownOn),
-          page(std::move(sheet)),
+        : page(std::move(sheet)),
           answer(std::move(answered)),
           gone(std::move(targetGone)),
           patience{deadline, [this] { return over || *gone; }} {}
@@ -79,7 +47,6 @@ struct SystemPrintTarget::Conversation {
     }
 
     // Used on the window's thread alone.
-    QWidget* const window;
     const QImage page;
     const Answer answer;
     const std::shared_ptr<std::atomic<bool>> gone;
@@ -94,15 +61,16 @@ struct SystemPrintTarget::Conversation {
     QString printer;
 };
 
-SystemPrintTarget::SystemPrintTarget(PrintPatience patience) : patience_(patience) {}
+SystemPrintTarget::SystemPrintTarget(PrintDialogs dialogs, PrintPatience patience)
+    : dialogs_(std::move(dialogs)), patience_(patience) {}
 
 SystemPrintTarget::~SystemPrintTarget() {
     *gone_ = true;
 }
 
-void SystemPrintTarget::Print(QWidget* window, const QImage& page, Answer answer) {
+void SystemPrintTarget::Print(const QImage& page, Answer answer) {
     const auto conversation = std::make_shared<Conversation>(
-        window, page, std::move(answer), Clock::now() + patience_.answer, gone_);
+        page, std::move(answer), Clock::now() + patience_.answer, gone_);
     conversation->Name(knownPrinter_);
     // The window's own bound: the server threads end near it too, but may be
     // held up where CUPS does not look at the time.
@@ -123,7 +91,7 @@ void SystemPrintTarget::Print(QWidget* window, const QImage& page, Answer answer
                 case DefaultPrinter::kNone:
                     // The user takes the time the file needs.
                     conversation->over = true;
-                    conversation->answer(OfferPdfFile(conversation->window, conversation->page));
+                    conversation->answer(OfferPdfFile(dialogs_, conversation->page));
                     return;
                 case DefaultPrinter::kNoAnswer:
                     conversation->GiveUp();
@@ -152,18 +120,8 @@ void SystemPrintTarget::Follow(const QString& queue, int job, const Answer& answ
                });
 }
 
-void SystemPrintTarget::Tell(QWidget* window, const PrintOutcome& outcome) {
-    const bool failed =
-        outcome.kind == PrintOutcome::kFailed || outcome.kind == PrintOutcome::kLost;
-    auto* box = new QMessageBox(failed ? QMessageBox::Warning : QMessageBox::Information, kTitle,
-                                outcome.message, QMessageBox::Ok, window);
-    // Printer names and file names come from outside; none of it is markup.
-    box->setTextFormat(Qt::PlainText);
-    // The message waits for the student beside the window, which goes on
-    // working: it may come long after the click, in the middle of a drag.
-    box->setWindowModality(Qt::NonModal);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->show();
+void SystemPrintTarget::Tell(const PrintOutcome& outcome) {
+    dialogs_.tell(outcome);
 }
 
 }  // namespace ui

@@ -4,11 +4,9 @@
 #include <QGraphicsScene>
 #include <cmath>
 
-#include "main_window.h"
-
 namespace ui {
 
-ShrunkWindow::ShrunkWindow(MainWindow& window, double scale) : window_(window) {
+ShrunkWindow::ShrunkWindow(QWidget& window, QSize clientSize, double scale) : window_(window) {
     // The window's dialogs open as windows of their own, at their own size,
     // not as parts of the shrunk picture.
     window_.setWindowFlag(Qt::BypassGraphicsProxyWidget);
@@ -21,8 +19,8 @@ ShrunkWindow::ShrunkWindow(MainWindow& window, double scale) : window_(window) {
     // Full screen centres the picture on the window's own background.
     setBackgroundBrush(window_.palette().window());
     setTransform(QTransform::fromScale(scale, scale));
-    const QSize size(static_cast<int>(std::ceil(MainWindow::kClientSize.width() * scale)),
-                     static_cast<int>(std::ceil(MainWindow::kClientSize.height() * scale)));
+    const QSize size(static_cast<int>(std::ceil(clientSize.width() * scale)),
+                     static_cast<int>(std::ceil(clientSize.height() * scale)));
     setFixedSize(size);
     setBaseSize(size);
     setWindowTitle(window_.windowTitle());
@@ -38,13 +36,6 @@ bool ShrunkWindow::eventFilter(QObject* watched, QEvent* event) {
     // The window closes itself to quit; the view goes with it.
     if (watched == &window_ && event->type() == QEvent::Close) close();
     return QGraphicsView::eventFilter(watched, event);
-}
-
-QGraphicsView* ViewShowing(const QWidget& window) {
-    const QGraphicsProxyWidget* proxy = window.graphicsProxyWidget();
-    if (proxy == nullptr || proxy->scene() == nullptr || proxy->scene()->views().isEmpty())
-        return nullptr;
-    return proxy->scene()->views().front();
 }
 
 }  // namespace ui

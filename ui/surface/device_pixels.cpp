@@ -3,7 +3,7 @@
 #include <QGraphicsProxyWidget>
 #include <QWindow>
 
-#include "shrunk_window.h"
+#include "ui/screens/view_showing.h"
 
 namespace ui {
 

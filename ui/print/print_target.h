@@ -9,8 +9,6 @@
 
 #include "background_tasks.h"
 
-class QWidget;
-
 namespace ui {
 
 // What became of a page sent to print. Only a page that the print system
@@ -39,9 +37,20 @@ class PrintTarget {
     // Sends the page, the window's image, on one landscape sheet. The answer
     // may come before this returns or long after; a target that is destroyed
     // answers no more.
-    virtual void Print(QWidget* window, const QImage& page, Answer answer) = 0;
+    virtual void Print(const QImage& page, Answer answer) = 0;
     // Shows the outcome's message to the user.
-    virtual void Tell(QWidget* window, const PrintOutcome& outcome) = 0;
+    virtual void Tell(const PrintOutcome& outcome) = 0;
+};
+
+// What the system's target asks of the user, on the window's thread. The
+// print system shows nothing itself: the window's dialogs answer
+// (ui/app/print_dialogs.h).
+struct PrintDialogs {
+    // Where no printer is set up: the file to save the page in as a PDF
+    // instead, or the empty text when the user wants none.
+    std::function<QString()> pdfFileInstead;
+    // Shows an outcome's message.
+    std::function<void(const PrintOutcome&)> tell;
 };
 
 // How long the system's target waits: for the print system to take or
@@ -58,13 +67,13 @@ struct PrintPatience {
 // instead.
 class SystemPrintTarget : public PrintTarget {
   public:
-    explicit SystemPrintTarget(PrintPatience patience = {});
+    explicit SystemPrintTarget(PrintDialogs dialogs, PrintPatience patience = {});
     ~SystemPrintTarget() override;
     SystemPrintTarget(const SystemPrintTarget&) = delete;
     SystemPrintTarget& operator=(const SystemPrintTarget&) = delete;
 
-    void Print(QWidget* window, const QImage& page, Answer answer) override;
-    void Tell(QWidget* window, const PrintOutcome& outcome) override;
+    void Print(const QImage& page, Answer answer) override;
+    void Tell(const PrintOutcome& outcome) override;
 
   private:
     struct Conversation;
@@ -73,6 +82,7 @@ class SystemPrintTarget : public PrintTarget {
                 const QByteArray& document);
     void Follow(const QString& queue, int job, const Answer& answer);
 
+    const PrintDialogs dialogs_;
     const PrintPatience patience_;
     // The printer found last, for a server that later cannot name it.
     QString knownPrinter_;

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "focus_colour.h"
+#include "ui/look/focus_colour.h"
 
 namespace ui {
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QShortcut>
 #include <QWidget>
 #include <memory>
 
-#include "drawing_area.h"
 #include "lesson/lesson.h"
 #include "name_prompt.h"
-#include "panel_view.h"
-#include "print_target.h"
+#include "print_dialogs.h"
+#include "ui/panel/panel_view.h"
+#include "ui/print/print_target.h"
+#include "ui/screens/full_screen.h"
+#include "ui/surface/drawing_area.h"
 
 namespace ui {
 
@@ -29,7 +30,7 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     MainWindow();
 
     // Where the client area lies in the window: the corner, but for full screen.
-    QRect clientRect() const { return {clientOffset_, kClientSize}; }
+    QRect clientRect() const { return fullScreen_->clientRect(); }
 
     // What the window shows, to read; it changes only through the widgets.
     const model::FigureState& figure() const { return lesson_.figure(); }
@@ -43,7 +44,6 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
   protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // The keyboard's figure steps belong to the drawing area as its pointer
@@ -62,13 +62,6 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     bool SelectForKeys(model::DragTarget target);
     bool StepKeySelection(int sign, bool large);
 
-    // Full screen for a projection (full_screen.cpp): F11 switches it on and
-    // off at the present scale, Escape leaves it. The client area keeps its
-    // layout and sits centred on the panel colour.
-    void ToggleFullScreen();
-    void LeaveFullScreen();
-    QWidget& ShownWindow();
-
     // Runs a call of the logic, then shows the panel data, the surface and
     // the keys' selection as it left them. A closed window runs none.
     template <class Call>
@@ -79,7 +72,6 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     }
     void ShowCallResult();
     void ConnectPointer();
-    void ConnectFullScreenKeys();
 
     void Quit() override;
     // Opens the name prompt; its answer reaches the lesson in a call of its
@@ -94,11 +86,11 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     PanelView panelView_;
     DrawingArea* drawingArea_;
     KeyboardFigureControl* keyboard_;
-    QPoint clientOffset_;
-    QShortcut* leaveFullScreen_ = nullptr;
+    FullScreen* fullScreen_;
     NamePrompt namePrompt_ = OpenNamePrompt;
     // Gone once the window has closed.
-    std::unique_ptr<PrintTarget> printTarget_ = std::make_unique<SystemPrintTarget>();
+    std::unique_ptr<PrintTarget> printTarget_ =
+        std::make_unique<SystemPrintTarget>(WindowPrintDialogs(this));
     bool closed_ = false;
 };
 

@@ -3,8 +3,8 @@
 
 #include <QImage>
 
-#include "focus_ring.h"
 #include "main_window.h"
+#include "ui/panel/focus_ring.h"
 
 namespace ui {
 
@@ -40,7 +40,7 @@ void MainWindow::AskName(const std::string& title, const std::string& message) {
 
 void MainWindow::SendPage() {
     setCursor(Qt::BusyCursor);
-    printTarget_->Print(this, PaperImage(*this), [this](const PrintOutcome& outcome) {
+    printTarget_->Print(PaperImage(*this), [this](const PrintOutcome& outcome) {
         // A target may answer before Print returns: the lesson hears of it
         // once the call that sent the page is over.
         QMetaObject::invokeMethod(
@@ -57,7 +57,7 @@ void MainWindow::PrintAnswered(const PrintOutcome& outcome) {
             outcome.accepted() ? lesson_.PrintTaken() : lesson_.PrintRefused();
         });
     }
-    if (!outcome.message.isEmpty()) printTarget_->Tell(this, outcome);
+    if (!outcome.message.isEmpty()) printTarget_->Tell(outcome);
 }
 
 }  // namespace ui

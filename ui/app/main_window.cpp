@@ -1,10 +1,11 @@
 #include "main_window.h"
 
 #include <QCloseEvent>
+#include <QShortcut>
 
-#include "focus_ring.h"
 #include "keyboard_figure_control.h"
-#include "shortcuts.h"
+#include "ui/panel/focus_ring.h"
+#include "ui/panel/shortcuts.h"
 
 namespace ui {
 
@@ -27,7 +28,7 @@ MainWindow::MainWindow()
     AddShortcuts(this, panelView_);
     keyboard_ = new KeyboardFigureControl(*this);
     new FocusRing(this, {{drawingArea_->surface(), drawingArea_}});
-    ConnectFullScreenKeys();
+    fullScreen_ = new FullScreen(*this, kClientSize);
     panelView_.Show();
 }
 

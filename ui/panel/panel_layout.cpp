@@ -5,7 +5,7 @@
 #include <string>
 
 #include "canvas/overlay_items.h"
-#include "fonts.h"
+#include "ui/look/fonts.h"
 
 namespace ui {
 

@@ -6,12 +6,12 @@
 
 #include "application_icon.h"
 #include "command_line.h"
-#include "fonts.h"
 #include "main_window.h"
 #include "qt_dialogs_translation.h"
-#include "screen_fit.h"
-#include "shrunk_window.h"
-#include "windowing_platform.h"
+#include "ui/look/fonts.h"
+#include "ui/screens/screen_fit.h"
+#include "ui/screens/shrunk_window.h"
+#include "ui/screens/windowing_platform.h"
 
 int main(int argc, char** argv) {
     ui::SetApplicationIdentity();
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<ui::ShrunkWindow> shrunk;
     QWidget* shown = &window;
     if (shrink < 1) {
-        shrunk = std::make_unique<ui::ShrunkWindow>(window, shrink);
+        shrunk = std::make_unique<ui::ShrunkWindow>(window, ui::MainWindow::kClientSize, shrink);
         shown = shrunk.get();
     }
     // The window fills the available area, so it starts at its corner.

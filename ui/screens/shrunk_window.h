@@ -4,8 +4,6 @@
 
 namespace ui {
 
-class MainWindow;
-
 // The window on a screen smaller than itself: the whole window, working as
 // ever, shown through a view at a scale below 1. Qt's own scale cannot go
 // below 1 for widgets (its painter never paints smaller than the logical
@@ -16,7 +14,8 @@ class ShrunkWindow : public QGraphicsView {
     Q_OBJECT
 
   public:
-    ShrunkWindow(MainWindow& window, double scale);
+    // Shows `window`, whose client area is `clientSize` pixels, at `scale`.
+    ShrunkWindow(QWidget& window, QSize clientSize, double scale);
     // Gives the window back before the scene would delete it with the proxy.
     ~ShrunkWindow() override;
 
@@ -24,11 +23,8 @@ class ShrunkWindow : public QGraphicsView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    MainWindow& window_;
+    QWidget& window_;
     QGraphicsProxyWidget* proxy_;
 };
-
-// The view that shows the window shrunk, or none.
-QGraphicsView* ViewShowing(const QWidget& window);
 
 }  // namespace ui
