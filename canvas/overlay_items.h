@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -144,6 +145,7 @@ struct ItemName {
 template <class Visit, class Items, class... More>
 void ForEachNamedItem(Visit&& visit, Items& items, More&... more) {
     const auto group = [&](std::string_view field, auto member) {
+        assert((((more.*member).size() == (items.*member).size()) && ...));
         for (std::size_t i = 0; i < (items.*member).size(); ++i)
             visit(ItemName{field, static_cast<int>(i)}, (items.*member)[i], (more.*member)[i]...);
     };

@@ -5,17 +5,12 @@
 #include <QPainter>
 
 #include "lesson/figure_description.h"
+#include "lesson/window_layout.h"
 #include "main_window.h"
 #include "ui/look/focus_colour.h"
 #include "ui/surface/accessible_names.h"
 
 namespace ui {
-
-namespace {
-
-constexpr int kMarkerRadius = 14;
-
-}  // namespace
 
 // Rings the selected point or handle while the surface has the focus and the
 // figure tool is on. It lies above the surface, so the raster stays as it is.
@@ -42,7 +37,7 @@ class SelectionMarker : public QFocusFrame {
         if (!place) return;
         QPainter painter(this);
         painter.setPen(QPen(kFocusColour, kFocusLineWidth));
-        painter.drawEllipse(*place, kMarkerRadius, kMarkerRadius);
+        painter.drawEllipse(*place, lesson::kSelectionRingRadius, lesson::kSelectionRingRadius);
     }
 
   private:
@@ -58,7 +53,7 @@ class SelectionMarker : public QFocusFrame {
     QRect Ring() const {
         const std::optional<QPointF> place = Place();
         if (!place) return {};
-        constexpr int reach = kMarkerRadius + kFocusLineWidth + 1;
+        constexpr int reach = lesson::kSelectionRingRadius + kFocusLineWidth + 1;
         return QRectF(*place - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect();
     }
 

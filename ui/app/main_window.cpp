@@ -19,11 +19,10 @@ MainWindow::MainWindow()
     // exact, also when the manager gives it back from full screen.
     setBaseSize(kClientSize);
     QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0xC0, 0xFF, 0xC0));
+    background.setColor(QPalette::Window, QColor::fromRgb(lesson::kPanelColour));
     setPalette(background);
     setAutoFillBackground(true);
     drawingArea_ = new DrawingArea(lesson_.raster(), lesson_.items(), this);
-    panelView_.FitReadoutsBeside(drawingArea_->geometry().right() + 1);
     ConnectPointer();
     AddShortcuts(this, panelView_);
     keyboard_ = new KeyboardFigureControl(*this);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lesson/lesson.h"
+#include "lesson/window_layout.h"
 #include "name_prompt.h"
 #include "print_dialogs.h"
 #include "ui/panel/panel_view.h"
@@ -25,7 +26,7 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
 
   public:
     // The client area; the layout inside it never changes.
-    static constexpr QSize kClientSize{1014, 700};
+    static constexpr QSize kClientSize{lesson::kClientWidth, lesson::kClientHeight};
 
     MainWindow();
 

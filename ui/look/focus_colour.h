@@ -2,12 +2,12 @@
 
 #include <QColor>
 
+#include "lesson/window_layout.h"
+
 namespace ui {
 
-// Focus and the keyboard's selection are shown in one strong orange that no
-// figure item, mark or panel colour uses, on the pale green panel, on grey
-// buttons and on the white drawing surface alike.
-inline const QColor kFocusColour{0xFF, 0x66, 0x00};
-inline constexpr int kFocusLineWidth = 2;
+// The lesson's one orange for the focus and the keyboard's selection.
+inline const QColor kFocusColour = QColor::fromRgb(lesson::kFocusColour);
+inline constexpr int kFocusLineWidth = lesson::kFocusLineWidth;
 
 }  // namespace ui

@@ -2,15 +2,13 @@
 
 #include <QFontDatabase>
 #include <QStringList>
-#include <cmath>
 
 #include "canvas/overlay_items.h"
+#include "lesson/panel_controls.h"
 
 namespace ui {
 
 namespace {
-
-constexpr double kDefaultDialogPoints = 9;
 
 // The lesson's faces are proportional Japanese faces; the IPA P faces are
 // their closest installed match.
@@ -28,22 +26,17 @@ QString InstalledFamily(const std::string& face) {
     return face == canvas::kMinchoFace ? mincho : gothic;
 }
 
-// Sizes are fixed in pixels so the layout is the same on every screen.
-int PixelSize(double points) {
-    return static_cast<int>(std::lround(points * 96 / 72));
-}
-
 }  // namespace
 
 QFont LessonFont(const std::string& face, double points, bool bold) {
     QFont font(InstalledFamily(face));
-    font.setPixelSize(PixelSize(points));
+    font.setPixelSize(canvas::PixelSize(points));
     font.setBold(bold);
     return font;
 }
 
 QFont DefaultDialogFont() {
-    return LessonFont(canvas::kGothicFace, kDefaultDialogPoints);
+    return LessonFont(canvas::kGothicFace, lesson::kDialogFont.points);
 }
 
 }  // namespace ui

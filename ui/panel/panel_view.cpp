@@ -11,9 +11,10 @@
 #include <algorithm>
 #include <cassert>
 
+#include "canvas/overlay_items.h"
 #include "lesson/panel_controls.h"
-#include "model/angle_readouts.h"
-#include "panel_layout.h"
+#include "lesson/window_layout.h"
+#include "ui/look/fonts.h"
 
 namespace ui {
 
@@ -43,12 +44,27 @@ void FitCaption(QWidget* control, Qt::Alignment alignment) {
     if (needed > control->width()) ResizeKeeping(control, needed, alignment);
 }
 
-void SetColours(QWidget* widget, const WidgetPlace& place) {
-    if (!place.text.isValid() && !place.background.isValid()) return;
+Qt::Alignment AlignmentOf(lesson::Alignment alignment) {
+    switch (alignment) {
+        case lesson::Alignment::kCentre:
+            return Qt::AlignHCenter;
+        case lesson::Alignment::kRight:
+            return Qt::AlignRight;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
+QColor Colour(canvas::Rgb rgb) {
+    return QColor::fromRgb(rgb);
+}
+
+void SetColours(QWidget* widget, const lesson::ControlEntry& entry) {
+    if (!entry.textColour && !entry.background) return;
     QPalette palette = widget->palette();
-    if (place.text.isValid()) palette.setColor(QPalette::WindowText, place.text);
-    if (place.background.isValid()) {
-        palette.setColor(QPalette::Window, place.background);
+    if (entry.textColour) palette.setColor(QPalette::WindowText, Colour(*entry.textColour));
+    if (entry.background) {
+        palette.setColor(QPalette::Window, Colour(*entry.background));
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);
@@ -56,17 +72,18 @@ void SetColours(QWidget* widget, const WidgetPlace& place) {
 
 // Puts a new widget at its control's place under its id and name.
 template <class Widget>
-Widget* Place(Widget* widget, const lesson::ControlEntry& name) {
-    const WidgetPlace place = PlaceOf(name.id);
-    widget->setObjectName(Text(name.id));
-    widget->setAccessibleName(Text(name.spoken));
-    widget->setGeometry(place.box);
-    widget->setFont(place.font);
-    SetColours(widget, place);
+Widget* Place(Widget* widget, const lesson::ControlEntry& entry) {
+    const lesson::Box& box = entry.box;
+    const Qt::Alignment alignment = AlignmentOf(entry.alignment);
+    widget->setObjectName(Text(entry.id));
+    widget->setAccessibleName(Text(entry.spoken));
+    widget->setGeometry(box.left, box.top, box.width, box.height);
+    widget->setFont(LessonFont(canvas::kGothicFace, entry.font.points, entry.font.bold));
+    SetColours(widget, entry);
     if constexpr (std::is_base_of_v<QLabel, Widget>) {
-        widget->setAlignment(place.alignment | Qt::AlignTop);
+        widget->setAlignment(alignment | Qt::AlignTop);
     }
-    if constexpr (!std::is_base_of_v<QPushButton, Widget>) FitCaption(widget, place.alignment);
+    if constexpr (!std::is_base_of_v<QPushButton, Widget>) FitCaption(widget, alignment);
     return widget;
 }
 
@@ -94,12 +111,25 @@ void ShowFlags(const lesson::Control& data, QWidget* widget, QPointer<QWidget>& 
     if (widget->isHidden() == data.visible) widget->setVisible(data.visible);
 }
 
+// A readout grows to fit its text and keeps its right edge, as right-aligned
+// auto-sized labels do.
+void SetReadoutText(QLabel* readout, const QString& text) {
+    readout->setText(text);
+    ResizeKeeping(readout, readout->sizeHint().width(), Qt::AlignRight);
+}
+
 // Sets a name that changes with what the control shows; assistive
 // technology hears of the change only when there is one.
 void Rename(QWidget* widget, const std::string& name) {
     const QString text = Text(name);
     if (widget->accessibleName() != text) widget->setAccessibleName(text);
 }
+
+// A readout's widget with its data.
+struct ShownReadout {
+    QLabel* label;
+    const lesson::Readout* data;
+};
 
 // Builds each control's widget and says how it shows its data and where its
 // clicks go.
@@ -108,12 +138,13 @@ class WidgetBuilder {
     WidgetBuilder(QWidget& window, lesson::Panel& data, const PanelView::Act& act,
                   std::vector<std::function<void()>>& shows,
                   std::map<std::string, QWidget*, std::less<>>& widgets,
-                  QPointer<QWidget>& parkedFocus)
+                  std::vector<ShownReadout>& readouts, QPointer<QWidget>& parkedFocus)
         : window_(window),
           data_(data),
           act_(act),
           shows_(shows),
           widgets_(widgets),
+          readouts_(readouts),
           parkedFocus_(parkedFocus),
           options_(new QButtonGroup(&window)) {
         options_->setExclusive(true);
@@ -121,7 +152,12 @@ class WidgetBuilder {
 
     void operator()(const lesson::ControlEntry& name, const lesson::Label& label) {
         QLabel* widget = Add(new QLabel(Text(label.caption), &window_), name);
-        shows_.push_back([&parkedFocus = parkedFocus_, &label, widget] {
+        shows_.push_back([&parkedFocus = parkedFocus_, name, &label, widget] {
+            const QString text = Text(label.caption);
+            if (widget->text() != text) {
+                widget->setText(text);
+                FitCaption(widget, AlignmentOf(name.alignment));
+            }
             ShowFlags(label, widget, parkedFocus);
         });
     }
@@ -129,6 +165,7 @@ class WidgetBuilder {
     void operator()(const lesson::ControlEntry& name, const lesson::Readout& readout) {
         QLabel* widget = Add(new QLabel(Text(readout.caption), &window_), name);
         Rename(widget, lesson::SpokenName(name, readout));
+        readouts_.push_back({widget, &readout});
         shows_.push_back([&parkedFocus = parkedFocus_, name, &readout, widget] {
             const QString text = Text(readout.caption);
             if (widget->text() != text) {
@@ -195,21 +232,24 @@ class WidgetBuilder {
     const PanelView::Act& act_;
     std::vector<std::function<void()>>& shows_;
     std::map<std::string, QWidget*, std::less<>>& widgets_;
+    std::vector<ShownReadout>& readouts_;
     QPointer<QWidget>& parkedFocus_;
     QButtonGroup* options_;
 };
 
-// The texts of every central angle that could be the widest a readout shows:
-// those within half a pixel of the widest in the readout's own face. Narrowing
-// the face narrows every digit alike, so the widest stays among them, and
-// only these few need sizing as the label would.
-QStringList WidestReadoutCandidates(const QLabel* readout,
-                                    const std::string model::AngleReadouts::*text) {
-    const QFontMetricsF metrics(readout->font());
+// The texts a readout can show that could be the widest: those within half a
+// pixel of the widest in the readout's own face. Narrowing the face narrows
+// every digit alike, so the widest stays among them, and only these few need
+// sizing as the label would. A readout that does not say what it can show
+// has room made for its caption.
+QStringList WidestReadoutCandidates(const ShownReadout& readout) {
+    const QFontMetricsF metrics(readout.label->font());
     QStringList texts;
     std::vector<double> widths;
-    for (int central = 0; central < model::kCentralAngleCount; ++central) {
-        texts << QString::fromStdString(model::ReadoutsOfCentralAngle(central).*text);
+    const std::vector<std::string> all =
+        readout.data->texts ? readout.data->texts() : std::vector{readout.data->caption};
+    for (const std::string& text : all) {
+        texts << Text(text);
         widths.push_back(metrics.horizontalAdvance(texts.back()));
     }
     const double widest = *std::max_element(widths.begin(), widths.end());
@@ -243,10 +283,48 @@ int WidestSizedText(QLabel* readout, const QStringList& texts) {
     return width;
 }
 
+// The installed face sets digits wider than the panel was measured for, and
+// a readout that grows to the left would slide its first digit under the
+// drawing area. Every readout keeps one face, condensed only as far as the
+// widest text of any needs to end at its place on the panel.
+void FitReadouts(const std::vector<ShownReadout>& readouts) {
+    const auto room = [](const QLabel* label) {
+        return label->geometry().right() + 1 - lesson::kDrawingAreaBox.right();
+    };
+    std::vector<QStringList> candidates;
+    for (const ShownReadout& readout : readouts)
+        candidates.push_back(WidestReadoutCandidates(readout));
+    // A face narrowed to s % sets its text about s % as wide: start at the
+    // stretch that estimate gives, and narrow further only if hinting needs
+    // it. Every stretch tried loads a face of its own, which is slow.
+    int stretch = 100;
+    for (std::size_t i = 0; i < readouts.size(); ++i) {
+        const int widest = WidestSizedText(readouts[i].label, candidates[i]);
+        if (widest > room(readouts[i].label))
+            stretch = std::min(stretch, 100 * room(readouts[i].label) / widest);
+    }
+    for (; stretch > 50; --stretch) {
+        bool fits = true;
+        for (std::size_t i = 0; i < readouts.size(); ++i) {
+            QLabel* label = readouts[i].label;
+            QFont font = label->font();
+            font.setStretch(stretch);
+            label->setFont(font);
+            fits = fits && WidestSizedText(label, candidates[i]) <= room(label);
+        }
+        if (fits) break;
+    }
+    for (const ShownReadout& readout : readouts)
+        SetReadoutText(readout.label, readout.label->text());
+}
+
 }  // namespace
 
 PanelView::PanelView(QWidget& window, lesson::Panel& data, Act act) : window_(window), data_(data) {
-    lesson::ForEachControl(data, WidgetBuilder(window, data, act, shows_, widgets_, parkedFocus_));
+    std::vector<ShownReadout> readouts;
+    lesson::ForEachControl(
+        data, WidgetBuilder(window, data, act, shows_, widgets_, readouts, parkedFocus_));
+    FitReadouts(readouts);
 }
 
 void PanelView::Show() {
@@ -254,45 +332,6 @@ void PanelView::Show() {
     if (window_.windowTitle() != title) window_.setWindowTitle(title);
     for (const std::function<void()>& show : shows_)
         show();
-}
-
-void PanelView::FitReadoutsBeside(int drawingAreaRight) {
-    // The installed face sets digits wider than the panel was measured for,
-    // and a readout that grows to the left would slide its first digit under
-    // the drawing area. Both readouts keep one face, condensed only as far as
-    // the widest text of either needs to end at its place on the panel.
-    QLabel* readouts[2] = {widget<QLabel>("centralReadout"), widget<QLabel>("inscribedReadout")};
-    const std::string model::AngleReadouts::*texts[2] = {&model::AngleReadouts::central,
-                                                         &model::AngleReadouts::inscribed};
-    const QStringList candidates[2] = {WidestReadoutCandidates(readouts[0], texts[0]),
-                                       WidestReadoutCandidates(readouts[1], texts[1])};
-    // A face narrowed to s % sets its text about s % as wide: start at the
-    // stretch that estimate gives, and narrow further only if hinting needs
-    // it. Every stretch tried loads a face of its own, which is slow.
-    int stretch = 100;
-    for (int i = 0; i < 2; ++i) {
-        const int room = readouts[i]->geometry().right() + 1 - drawingAreaRight;
-        const int widest = WidestSizedText(readouts[i], candidates[i]);
-        if (widest > room) stretch = std::min(stretch, 100 * room / widest);
-    }
-    for (; stretch > 50; --stretch) {
-        bool fits = true;
-        for (int i = 0; i < 2; ++i) {
-            QFont font = readouts[i]->font();
-            font.setStretch(stretch);
-            readouts[i]->setFont(font);
-            const int room = readouts[i]->geometry().right() + 1 - drawingAreaRight;
-            fits = fits && WidestSizedText(readouts[i], candidates[i]) <= room;
-        }
-        if (fits) break;
-    }
-    for (QLabel* readout : readouts)
-        SetReadoutText(readout, readout->text());
-}
-
-void SetReadoutText(QLabel* readout, const QString& text) {
-    readout->setText(text);
-    ResizeKeeping(readout, readout->sizeHint().width(), Qt::AlignRight);
 }
 
 }  // namespace ui

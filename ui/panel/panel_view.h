@@ -26,9 +26,9 @@ class PanelView {
     PanelView(QWidget& window, lesson::Panel& data, Act act);
 
     // Shows the panel data in the widgets and the window's caption: values,
-    // the selection, enabled and visible flags, bold captions, the readouts'
-    // texts and the names that change with them. Only what differs from the
-    // widgets is set; the other captions never change.
+    // the selection, enabled and visible flags, bold captions, the labels'
+    // and the readouts' texts and the names that change with them. Only what
+    // differs from the widgets is set.
     void Show();
 
     // The widget of the control with this id.
@@ -36,10 +36,6 @@ class PanelView {
     Widget* widget(std::string_view id) const {
         return qobject_cast<Widget*>(widgets_.at(std::string(id)));
     }
-
-    // Lets every readout text fit between the drawing area's right edge and
-    // the readout's own right edge.
-    void FitReadoutsBeside(int drawingAreaRight);
 
   private:
     QWidget& window_;
@@ -51,9 +47,5 @@ class PanelView {
     // enabled again.
     QPointer<QWidget> parkedFocus_;
 };
-
-// A readout grows to fit its text and keeps its right edge, as right-aligned
-// auto-sized labels do.
-void SetReadoutText(QLabel* readout, const QString& text);
 
 }  // namespace ui

@@ -3,19 +3,30 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "lesson/shortcuts.h"
+
 namespace ui {
 
+namespace {
+
+QKeySequence KeySequence(const lesson::KeyCombination& keys) {
+    Qt::KeyboardModifiers modifiers;
+    if (keys.modifiers & lesson::kCtrlKey) modifiers |= Qt::ControlModifier;
+    if (keys.modifiers & lesson::kAltKey) modifiers |= Qt::AltModifier;
+    if (keys.modifiers & lesson::kShiftKey) modifiers |= Qt::ShiftModifier;
+    return QKeySequence(
+        QKeyCombination(modifiers, static_cast<Qt::Key>(Qt::Key_A + keys.letter - 'A')));
+}
+
+}  // namespace
+
 const std::vector<ButtonShortcut>& ButtonShortcuts() {
-    static const std::vector<ButtonShortcut> shortcuts = {
-        {"printButton", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"quitButton", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {"lineButton", QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {"memoButton", QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {"gridButton", QKeySequence(Qt::CTRL | Qt::Key_G)},
-        {"leaveTraceButton", QKeySequence(Qt::CTRL | Qt::Key_T)},
-        {"eraseTraceButton", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
-        {"resetButton", QKeySequence(Qt::CTRL | Qt::Key_N)},
-    };
+    static const std::vector<ButtonShortcut> shortcuts = [] {
+        std::vector<ButtonShortcut> desktop;
+        for (const lesson::Shortcut& shortcut : lesson::kShortcuts)
+            desktop.push_back({shortcut.control, KeySequence(lesson::DesktopKeys(shortcut))});
+        return desktop;
+    }();
     return shortcuts;
 }
 

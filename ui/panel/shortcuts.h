@@ -13,8 +13,8 @@ struct ButtonShortcut {
     QKeySequence keys;
 };
 
-// The window's shortcut for each push button. All hold Ctrl, so none meets
-// the plain letters and arrows that move the figure in the drawing area.
+// The window's shortcut for each push button, as the lesson's table of
+// shortcuts gives the desktop's keys.
 const std::vector<ButtonShortcut>& ButtonShortcuts();
 
 // Binds each shortcut to its button's click anywhere in the window, and says

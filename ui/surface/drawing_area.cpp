@@ -11,6 +11,7 @@
 #include "changed_area.h"
 #include "device_image.h"
 #include "device_pixels.h"
+#include "lesson/window_layout.h"
 #include "overlay_view.h"
 #include "raster_view.h"
 
@@ -51,7 +52,8 @@ class DrawingSurface : public QWidget {
           shownPixels_(raster.pixels(),
                        raster.pixels() + canvas::kRasterWidth * canvas::kRasterHeight),
           shownItems_(items) {
-        setGeometry(2, 2, canvas::kRasterWidth, canvas::kRasterHeight);
+        setGeometry(lesson::kDrawingAreaFrame, lesson::kDrawingAreaFrame, canvas::kRasterWidth,
+                    canvas::kRasterHeight);
         setAttribute(Qt::WA_OpaquePaintEvent);
         // Moves arrive with no button held too: the eraser cursor follows them.
         setMouseTracking(true);
@@ -183,7 +185,8 @@ DrawingArea::DrawingArea(canvas::RasterLayer& raster, const canvas::OverlayItems
                          QWidget* parent)
     : QFrame(parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    setGeometry(16, 56, canvas::kRasterWidth + 4, canvas::kRasterHeight + 4);
+    const lesson::Box& box = lesson::kDrawingAreaBox;
+    setGeometry(box.left, box.top, box.width, box.height);
     surface_ = new DrawingSurface(raster, items, this);
 }
 

@@ -15,17 +15,6 @@ namespace ui {
 
 namespace {
 
-using canvas::OverlayItems;
-
-constexpr canvas::LineItem OverlayItems::*kFigureLines[] = {
-    &OverlayItems::radiusOA, &OverlayItems::radiusOB, &OverlayItems::diameterPC,
-    &OverlayItems::chordPA, &OverlayItems::chordPB};
-constexpr canvas::ShapeItem OverlayItems::*kShapes[] = {
-    &OverlayItems::eraserCursor, &OverlayItems::circle, &OverlayItems::radiusHandle};
-constexpr canvas::LabelItem OverlayItems::*kLabels[] = {
-    &OverlayItems::letterP, &OverlayItems::letterA, &OverlayItems::letterB,
-    &OverlayItems::letterO, &OverlayItems::letterC, &OverlayItems::nameLabel};
-
 QColor Colour(canvas::Rgb rgb) {
     return QColor::fromRgb(rgb);
 }
@@ -178,31 +167,6 @@ void AddArea(ChangedArea& area, const canvas::ShapeItem& shape) {
 void AddArea(ChangedArea& area, const canvas::LabelItem& label) {
     area.AddBox(OnSurface(LabelBounds(label)));
 }
-void AddArea(ChangedArea& area, const canvas::TraceItems& trace) {
-    AddArea(area, trace.chordPA);
-    AddArea(area, trace.chordPB);
-    AddArea(area, trace.letter);
-    AddArea(area, trace.digit);
-}
-
-template <typename Item>
-void AddChange(ChangedArea& area, const Item& before, const Item& after) {
-    if (before == after) return;
-    AddArea(area, before);
-    AddArea(area, after);
-}
-
-template <typename Group>
-void AddChanges(ChangedArea& area, const Group& before, const Group& after) {
-    const std::size_t common = std::min(before.size(), after.size());
-    for (std::size_t i = 0; i < common; ++i)
-        AddChange(area, before[i], after[i]);
-    for (std::size_t i = common; i < before.size(); ++i)
-        AddArea(area, before[i]);
-    for (std::size_t i = common; i < after.size(); ++i)
-        AddArea(area, after[i]);
-}
-
 // Whether the segment passes through the box (Liang and Barsky's clip).
 bool SegmentMeetsBox(QPointF from, QPointF to, const QRectF& box) {
     double first = 0;
@@ -292,16 +256,13 @@ QRectF LabelBox(const canvas::LabelItem& label) {
 
 void AddOverlayChanges(ChangedArea& area, const canvas::OverlayItems& before,
                        const canvas::OverlayItems& after) {
-    for (const auto line : kFigureLines)
-        AddChange(area, before.*line, after.*line);
-    AddChanges(area, before.gridRows, after.gridRows);
-    AddChanges(area, before.gridColumns, after.gridColumns);
-    AddChanges(area, before.straightLines, after.straightLines);
-    AddChanges(area, before.traces, after.traces);
-    for (const auto shape : kShapes)
-        AddChange(area, before.*shape, after.*shape);
-    for (const auto label : kLabels)
-        AddChange(area, before.*label, after.*label);
+    canvas::ForEachNamedItem(
+        [&area](const canvas::ItemName&, const auto& was, const auto& is) {
+            if (was == is) return;
+            AddArea(area, was);
+            AddArea(area, is);
+        },
+        before, after);
 }
 
 void OverlayPainter::Paint(QPainter& painter, const DeviceImage& device,

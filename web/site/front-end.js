@@ -3,6 +3,9 @@
 // browser's print and the end of the program; and the page's own dialog
 // that lists its keys.
 
+// The answer of the name prompt that has not reached the lesson yet, if any.
+let pendingNameAnswer = null;
+
 // Asks for the name under the lesson's title and message, and hands a name
 // typed and confirmed with OK to `given`; Cancel, Escape or closing the
 // dialog calls `cancelled`. The message separates its lines with bare
@@ -14,14 +17,23 @@ function askName(prompt, given, cancelled) {
   const text = document.getElementById("namePromptText");
   text.value = "";
   dialog.returnValue = "";
-  dialog.addEventListener("close", () => {
+  pendingNameAnswer = () => {
+    pendingNameAnswer = null;
     if (dialog.returnValue === "ok") {
       given(text.value);
     } else {
       cancelled();
     }
-  }, {once: true});
+  };
+  dialog.addEventListener("close", () => pendingNameAnswer?.(), {once: true});
   dialog.showModal();
+}
+
+// The browser reports a dialog's close in a task of its own, which the next
+// key or click may overtake: an action that comes after the prompt closed
+// hands the lesson the prompt's answer first.
+function answerClosedPrompt() {
+  if (pendingNameAnswer && !document.getElementById("namePrompt").open) pendingNameAnswer();
 }
 
 // What the last call asked of the page besides showing the window: the name

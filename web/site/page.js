@@ -183,6 +183,7 @@ async function startPage() {
     settled();
   };
   const run = (call) => {
+    answerClosedPrompt();
     call();
     show({wholePanel: true});
     serveRequests(lesson, run);
