@@ -12,7 +12,7 @@ import {join} from "node:path";
 import {pathToFileURL} from "node:url";
 import {after, before, test} from "node:test";
 
-import {launchChromium, openPage} from "./browser.mjs";
+import {kWindowSize, launchChromium, openPage} from "./browser.mjs";
 import {serveSite} from "./site_server.mjs";
 
 const kWidth = 874;
@@ -296,7 +296,7 @@ for (const {name, scale, session} of kMouseDrags) {
   test(`a mouse drag of ${name} gives the desktop's raster and readouts`, async () => {
     const events = session(startup);
     const desktop = desktopFigure(events);
-    const viewport = {width: 1014 * scale, height: 700 * scale};
+    const viewport = {width: kWindowSize.width * scale, height: kWindowSize.height * scale};
     await withPage({viewport}, async (page) => {
       await playSession(page, events, scale);
       await assertSameAsDesktop(page, desktop);
@@ -336,7 +336,8 @@ for (const {name, session} of kLessons) {
 
 test("scaled up, every raster pixel is a solid square block of its colour", async () => {
   const scale = 2;
-  await withPage({viewport: {width: 1014 * scale + 50, height: 700 * scale + 30}}, async (page) => {
+  const viewport = {width: kWindowSize.width * scale + 50, height: kWindowSize.height * scale + 30};
+  await withPage({viewport}, async (page) => {
     const raster = await imageBytes(page);
     await page.evaluate(() => {
       for (const id of ["overlay", "labels"]) document.getElementById(id).style.display = "none";
