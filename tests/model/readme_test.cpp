@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -20,12 +19,17 @@ std::string Readme() {
 
 TEST(Readme, SaysWhereTheRadiusStops) {
     const std::string readme = Readme();
-    std::smatch stops;
-    ASSERT_TRUE(
-        std::regex_search(readme, stops, std::regex(R"(the radius stops at (\d+) and (\d+))")))
-        << "no radius stops in " << INSCRIBED_ANGLE_README;
-    EXPECT_EQ(std::stof(stops[1]), test_support::SmallestWholeRadius());
-    EXPECT_EQ(std::stof(stops[2]), test_support::LargestWholeRadius());
+    const std::string stops = "the radius stops at ";
+    const std::size_t at = readme.find(stops);
+    ASSERT_NE(at, std::string::npos) << "no radius stops in " << INSCRIBED_ANGLE_README;
+    std::istringstream numbers(readme.substr(at + stops.size()));
+    float smallest = 0;
+    std::string between;
+    float largest = 0;
+    numbers >> smallest >> between >> largest;
+    ASSERT_EQ(between, "and");
+    EXPECT_EQ(smallest, test_support::SmallestWholeRadius());
+    EXPECT_EQ(largest, test_support::LargestWholeRadius());
 }
 
 }  // namespace
