@@ -15,6 +15,7 @@
 #include "canvas/overlay_items.h"
 #include "lesson/figure_link.h"
 #include "model/figure_state.h"
+#include "model/pointer_drag.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
 
@@ -215,6 +216,13 @@ std::string WithField(const std::string& key, const std::string& value) {
                         key + "=" + value);
 }
 
+// The start-up link with another radius, written as a link writes it.
+std::string WithRadius(float radius) {
+    lesson::FigureLink link = *lesson::ParseFigureLink(kStartupLink);
+    link.radius = radius;
+    return lesson::WriteFigureLink(link);
+}
+
 struct BrokenRow {
     std::string name;
     std::string fragment;
@@ -241,8 +249,8 @@ const BrokenRow kBroken[] = {
     {"angle_with_a_comma", WithField("P", "110,5")},
     {"two_points", WithField("P", "1.1.1")},
     {"a_thousand_digits", WithField("A", std::string(1000, '9'))},
-    {"radius_at_the_lower_limit", WithField("radius", "75")},
-    {"radius_at_the_upper_limit", WithField("radius", "275")},
+    {"radius_at_the_lower_limit", WithRadius(model::kRadiusLowerLimit)},
+    {"radius_at_the_upper_limit", WithRadius(model::kRadiusUpperLimit)},
     {"radius_far_out", WithField("radius", "1e9")},
     {"turns_of_a_forward", WithField("turnsA", "1")},
     {"turns_of_b_backward", WithField("turnsB", "-1")},

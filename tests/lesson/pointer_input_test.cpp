@@ -9,6 +9,7 @@
 
 #include "canvas/overlay_placement.h"
 #include "canvas/raster_layer.h"
+#include "model/pointer_drag.h"
 #include "tests/canvas/raster_inspection.h"
 #include "tests/support/lesson_invariants.h"
 #include "tests/support/recording_front_end.h"
@@ -113,9 +114,9 @@ TEST(RadiusHandle, AStepRedrawsTheCircleAndARefusedStepChangesNothing) {
     // P stays at 110 degrees, on the new circle: 425 + 175 * cos(3.14 * 110 / 180).
     EXPECT_NEAR(figure.pX, 365.306557, 1e-6);
 
-    // Within 75 pixels of O the handle does not follow.
+    // At the lower limit's distance from O the handle does not follow.
     const canvas::OverlayItems placed = items;
-    session.Move(480, 60);
+    session.Move(static_cast<float>(figure.centerX) + model::kRadiusLowerLimit, 60);
     EXPECT_EQ(figure.radius, 175);
     EXPECT_EQ(items.radiusOA, placed.radiusOA);
     EXPECT_EQ(items.circle, placed.circle);

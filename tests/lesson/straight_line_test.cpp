@@ -1,4 +1,4 @@
-// The straight-line tool: its button, the line colours and the five slots,
+// The straight-line tool: its button, the line colours and the slots,
 // through the logic's own calls.
 
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@ namespace {
 using test_support::EveryOptionEnabled;
 using test_support::LessonSession;
 
-// Five lines, one below the other, each from x 100 to x 300.
-void DrawFiveLines(LessonSession& session) {
+// A line in every slot, one below the other, each from x 100 to x 300.
+void DrawALineInEverySlot(LessonSession& session) {
     for (int k = 0; k < canvas::kLineSlots; ++k)
         session.Drag(100, 100 + 20.0F * k, 300, 100 + 20.0F * k);
 }
@@ -88,12 +88,12 @@ TEST(StraightLine, EachLineKeepsTheColourOfItsPress) {
     EXPECT_EQ(panel.options.Selected(), lesson::LineColourOption(0));
 }
 
-TEST(StraightLine, TheFifthLineEndsTheTool) {
+TEST(StraightLine, TheLineInTheLastSlotEndsTheTool) {
     LessonSession session;
     lesson::Panel& panel = session.lesson.panel();
     panel.lineButton.Click();
-    DrawFiveLines(session);
-    EXPECT_EQ(session.lesson.items().straightLines[4].x2, 300);
+    DrawALineInEverySlot(session);
+    EXPECT_EQ(session.lesson.items().straightLines[canvas::kLineSlots - 1].x2, 300);
     EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kFigure);
     EXPECT_EQ(session.lesson.tools().lineSlot, 0);
     EXPECT_FALSE(panel.lineButton.bold);
@@ -111,7 +111,7 @@ TEST(StraightLine, AnUntickedSlotTakesTheNextLine) {
     lesson::Panel& panel = session.lesson.panel();
     const canvas::OverlayItems& items = session.lesson.items();
     panel.lineButton.Click();
-    DrawFiveLines(session);
+    DrawALineInEverySlot(session);
     panel.lineSlotBoxes[2].SetValue(0);
     EXPECT_EQ(items.straightLines[2].x1, canvas::kStraightLinePark);
     EXPECT_EQ(items.straightLines[2].x2, canvas::kStraightLinePark);

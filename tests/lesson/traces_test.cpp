@@ -28,28 +28,30 @@ bool Parked(const canvas::TraceItems& trace) {
 constexpr float kStartUpP[2] = {339.723653F, 89.993735F};
 constexpr float kStartUpA[2] = {233.176443F, 485.323807F};
 
-TEST(Traces, AtMostFiveAreLeftAndTheNewestIsErasedFirst) {
+// One click more than there are slots, to leave and to erase.
+TEST(Traces, NoMoreThanTheSlotsAreLeftAndTheNewestIsErasedFirst) {
     LessonSession session;
     lesson::Panel& panel = session.lesson.panel();
     const canvas::OverlayItems& items = session.lesson.items();
     const lesson::ToolState& tools = session.lesson.tools();
-    for (int k = 0; k < 6; ++k)
+    constexpr int kNewest = canvas::kTraceSlots - 1;
+    for (int k = 0; k <= canvas::kTraceSlots; ++k)
         panel.leaveTraceButton.Click();
-    EXPECT_EQ(tools.traceCount, 5);
+    EXPECT_EQ(tools.traceCount, canvas::kTraceSlots);
     ExpectEnds(items.traces[0].chordPA, kStartUpP[0], kStartUpP[1], kStartUpA[0], kStartUpA[1]);
 
     panel.eraseTraceButton.Click();
-    EXPECT_EQ(tools.traceCount, 4);
-    EXPECT_TRUE(Parked(items.traces[4]));
-    EXPECT_EQ(items.traces[4].letter.left, canvas::kTracePark);
-    EXPECT_EQ(items.traces[4].digit.left, canvas::kTracePark);
-    EXPECT_FALSE(Parked(items.traces[3]));
+    EXPECT_EQ(tools.traceCount, kNewest);
+    EXPECT_TRUE(Parked(items.traces[kNewest]));
+    EXPECT_EQ(items.traces[kNewest].letter.left, canvas::kTracePark);
+    EXPECT_EQ(items.traces[kNewest].digit.left, canvas::kTracePark);
+    EXPECT_FALSE(Parked(items.traces[kNewest - 1]));
     // The freed slot takes the next trace.
     panel.leaveTraceButton.Click();
-    EXPECT_EQ(tools.traceCount, 5);
-    EXPECT_FLOAT_EQ(items.traces[4].chordPB.x1, kStartUpP[0]);
+    EXPECT_EQ(tools.traceCount, canvas::kTraceSlots);
+    EXPECT_FLOAT_EQ(items.traces[kNewest].chordPB.x1, kStartUpP[0]);
 
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k <= canvas::kTraceSlots; ++k)
         panel.eraseTraceButton.Click();
     EXPECT_EQ(tools.traceCount, 0);
     for (const canvas::TraceItems& trace : items.traces)

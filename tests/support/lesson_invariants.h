@@ -80,7 +80,7 @@ class LessonInvariants {
             return "straight-line mode without a slot";
         }
         if (!(0 <= t.traceCount && t.traceCount <= canvas::kTraceSlots)) {
-            return "traceCount out of 0..5";
+            return "traceCount below 0 or beyond the trace slots";
         }
         return {};
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "canvas/overlay_items.h"
 #include "tests/ui/window_session.h"
 
 using namespace panel_widgets;
@@ -59,7 +60,7 @@ void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer()
     QCOMPARE(session.tools().penDown, false);
     QCOMPARE(session.tools().lineDragging, false);
     QVERIFY2(std::equal(before.begin(), before.end(), pixels), "ink followed the pointer");
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < canvas::kLineSlots; ++k) {
         const canvas::LineItem& line = session.window.items().straightLines[k];
         QVERIFY2(session.box(LineSlot(k))->isChecked() || line.x1 >= canvas::kRasterWidth,
                  "a line in a free slot is on the canvas");

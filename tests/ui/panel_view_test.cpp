@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVariant>
@@ -26,6 +25,7 @@
 #include "tests/canvas/raster_inspection.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/ui/main_window_access.h"
+#include "tests/ui/panel_widgets.h"
 #include "tests/ui/pdf_file_target.h"
 #include "ui/app/main_window.h"
 
@@ -47,6 +47,14 @@ Step Drag(QPointF from, QPointF to) {
     return {{}, from, to};
 }
 
+// The line tool, and a line drawn into every slot, one below the other.
+std::vector<Step> LineInEverySlot() {
+    std::vector<Step> steps{Click("lineButton")};
+    for (int k = 0; k < canvas::kLineSlots; ++k)
+        steps.push_back(Drag({60, 30.0 + 30 * k}, {160, 30.0 + 30 * k}));
+    return steps;
+}
+
 // States of the lesson that set many flags of the panel at once. Between
 // them every control's click changes something in at least one.
 struct Scene {
@@ -62,30 +70,13 @@ const std::vector<Scene> kScenes = {
     {"line tool on", {Click("lineButton")}},
     {"blue line drawn",
      {Click("lineButton"), Click("lineColourBlue"), Drag({100, 100}, {300, 140})}},
-    {"five lines drawn",
-     {Click("lineButton"), Drag({60, 30}, {160, 30}), Drag({60, 60}, {160, 60}),
-      Drag({60, 90}, {160, 90}), Drag({60, 120}, {160, 120}), Drag({60, 150}, {160, 150})}},
+    {"a line in every slot", LineInEverySlot()},
     {"everything shown, traces left, figure moved",
      {Click("centralBox"), Click("inscribedBox"), Click("arcBandBox"), Click("auxiliaryLineBox"),
       Click("keepMarksBox"), Click("gridButton"), Click("leaveTraceButton"),
       Drag({339.724, 89.994}, {700, 300}), Drag({233.176, 485.324}, {150, 300}),
       Click("leaveTraceButton"), Drag({675, 75}, {600, 75})}},
 };
-
-// Where the user clicks a control: a push button in its middle, a box or
-// an option on its indicator, which the box's caption may not reach.
-QPoint ClickPoint(QAbstractButton* control) {
-    QStyleOptionButton option;
-    option.initFrom(control);
-    const QStyle* style = control->style();
-    if (qobject_cast<QCheckBox*>(control) != nullptr) {
-        return style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, control).center();
-    }
-    if (qobject_cast<QRadioButton*>(control) != nullptr) {
-        return style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, control).center();
-    }
-    return control->rect().center();
-}
 
 // Runs a control's click in the panel data, as its widget's click runs it.
 struct ClickData {
@@ -104,29 +95,6 @@ struct ClickData {
         if (name.id == id) panel.options.Select(number);
     }
 };
-
-// The ids of the controls that take a click.
-struct ClickableIds {
-    std::vector<std::string_view>& ids;
-
-    void operator()(const lesson::ControlEntry&, const lesson::Control&) const {}
-    void operator()(const lesson::ControlEntry& name, const lesson::Button&) const {
-        ids.push_back(name.id);
-    }
-    void operator()(const lesson::ControlEntry& name, const lesson::CheckBox&) const {
-        ids.push_back(name.id);
-    }
-    void operator()(const lesson::ControlEntry& name, const lesson::OptionButton&, int) const {
-        ids.push_back(name.id);
-    }
-};
-
-std::vector<std::string_view> Clickable() {
-    std::vector<std::string_view> ids;
-    const lesson::Panel panel = lesson::BuildPanel();
-    lesson::ForEachControl(panel, ClickableIds{ids});
-    return ids;
-}
 
 QString NameHeard(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
@@ -356,7 +324,7 @@ class Twins {
         // A disabled widget takes no click: the user cannot run its
         // control's click.
         const bool enabled = widget->isEnabled();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, ClickPoint(widget));
+        QTest::mouseClick(widget, Qt::LeftButton, {}, panel_widgets::ClickPoint(widget));
         if (!enabled) return;
         lesson::Panel& panel = twin_.lesson.panel();
         lesson::ForEachControl(panel, ClickData{step.control, panel});
@@ -432,7 +400,7 @@ void PanelViewTest::everyWidgetShowsItsControl() {
 void PanelViewTest::everyWidgetsClickReachesTheLesson() {
     QStringList faults;
     std::set<std::string_view> acted;
-    const std::vector<std::string_view> controls = Clickable();
+    const std::vector<std::string_view> controls = panel_widgets::ClickableIds();
     for (const Scene& scene : kScenes) {
         for (const std::string_view id : controls) {
             Twins twins;

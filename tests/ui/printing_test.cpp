@@ -98,10 +98,12 @@ class PrintSession : public WindowSession {
     }
     const std::string& caption() { return window.items().nameLabel.caption; }
 
+    // A point of the drawing surface in client-area coordinates.
+    QPointF inWindow(QPointF onSurface) const { return surface()->mapTo(&window, onSurface); }
+
     // The name label's box in client-area coordinates.
-    QRectF nameBox() {
-        return ui::LabelBox(window.items().nameLabel)
-            .translated(surface()->mapTo(&window, QPoint(0, 0)));
+    QRectF nameBox() const {
+        return ui::LabelBox(window.items().nameLabel).translated(inWindow({0, 0}));
     }
 
     QTemporaryDir dir;
@@ -132,6 +134,19 @@ bool IsPaleGreen(QColor colour) {
 
 bool IsBlue(QColor colour) {
     return colour.red() < 40 && colour.green() < 40 && colour.blue() > 215;
+}
+
+// The central mark, below O.
+constexpr QPointF kCentralMark(425, 335);
+
+// Points of the panel that no control covers: between the title and the line
+// button, and below the quit button.
+std::vector<QPointF> BarePanel(const ui::MainWindow& window) {
+    const QRect title = Text(window, "title")->geometry();
+    const QRect line = Button(window, "lineButton")->geometry();
+    const QRect quit = Button(window, "quitButton")->geometry();
+    return {{(title.right() + line.left()) / 2.0, title.center().y() + 0.0},
+            {quit.center().x() + 0.0, (quit.bottom() + window.height()) / 2.0}};
 }
 
 // Runs the step on the next modal dialog of the given type once it is up;
@@ -183,8 +198,10 @@ void PrintingTest::pageShowsTheWindowInLandscapeWithTheName() {
     QVERIFY(sheet.width() > sheet.height());
     // The whole window, its shape kept, in the middle of the sheet.
     const QRect box = page.windowBox();
+    const QSize client = ui::MainWindow::kClientSize;
     QVERIFY2(
-        std::abs(box.width() / double(box.height()) - 1014.0 / 700.0) < 0.01,
+        std::abs(box.width() / double(box.height()) - client.width() / double(client.height())) <
+            0.01,
         qPrintable(QStringLiteral("window printed as %1x%2").arg(box.width()).arg(box.height())));
     const QSizeF printable =
         ui::LandscapeSheet(QPageSize(QPageSize::A4)).paintRect(QPageLayout::Inch).size() *
@@ -193,9 +210,11 @@ void PrintingTest::pageShowsTheWindowInLandscapeWithTheName() {
             Near(box.height(), qRound(printable.height()), 2));
     QVERIFY(Near(box.left(), sheet.width() - 1 - box.right(), 2));
     QVERIFY(Near(box.top(), sheet.height() - 1 - box.bottom(), 2));
-    QVERIFY(IsPaleGreen(page.at({200, 30})));        // the top bar between title and buttons
-    QVERIFY(IsPaleGreen(page.at({950, 690})));       // below the quit button
-    QVERIFY(IsBlue(page.at({18 + 425, 58 + 335})));  // the central mark below O
+    for (const QPointF bare : BarePanel(session.window)) {
+        QVERIFY(session.window.childAt(bare.toPoint()) == nullptr);
+        QVERIFY(IsPaleGreen(page.at(bare)));
+    }
+    QVERIFY(IsBlue(page.at(session.inWindow(kCentralMark))));
     QVERIFY2(page.darkPixelsIn(session.nameBox()) > 40, "the name does not show on paper");
 
     // The screen keeps the name white on white.
@@ -248,7 +267,7 @@ void PrintingTest::longNameLeavesTheDrawingUnderItInSight() {
     }
     session.button("memoButton")->click();
     session.print(QString(1000, u'W'));
-    QVERIFY(session.nameBox().contains(QPointF(18 + 400, 58 + kUnderTheName)));
+    QVERIFY(session.nameBox().contains(session.inWindow({400, kUnderTheName})));
 
     // Red, or red blended with a neighbouring letter or the paper where the
     // page is scaled.
@@ -262,7 +281,7 @@ void PrintingTest::longNameLeavesTheDrawingUnderItInSight() {
         return red;
     };
     const auto onScreen = [&](int x, float y) { return QColor(screen.pixel(x, int(y))); };
-    const auto onPaper = [&](int x, float y) { return page.at({18.0 + x, 58.0 + y}); };
+    const auto onPaper = [&](int x, float y) { return page.at(session.inWindow({x + 0.0, y})); };
     for (const auto& [where, red, reference] :
          {std::tuple{"screen", redAlong(kUnderTheName, onScreen), redAlong(kClearOfIt, onScreen)},
           std::tuple{"paper", redAlong(kUnderTheName, onPaper), redAlong(kClearOfIt, onPaper)}}) {
@@ -480,7 +499,7 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
     const PrintedPage page(pdf);
     QCOMPARE(page.pages(), 1);
     QVERIFY(page.image().width() > page.image().height());
-    QVERIFY(IsBlue(page.at({18 + 425, 58 + 335})));
+    QVERIFY(IsBlue(page.at(session.inWindow(kCentralMark))));
 }
 
 void PrintingTest::focusMarksStayOffThePaper_data() {

@@ -23,6 +23,7 @@
 #endif
 
 #include "lesson/panel_controls.h"
+#include "model/pointer_drag.h"
 #include "tests/ui/figure_invariants.h"
 #include "tests/ui/window_session.h"
 #include "ui/print/pdf_file.h"
@@ -718,9 +719,10 @@ class Classroom {
             case 2:
                 return {Uniform(-200, w + 200), Uniform(-200, h + 200)};
             case 3: {
-                // On a circle about O, as a student traces the figure.
+                // On a circle about O, as a student traces the figure, out
+                // to a little beyond the largest.
                 const double angle = Uniform(0, 6.3);
-                const double r = Uniform(0, 300);
+                const double r = Uniform(0, model::kRadiusUpperLimit + 25);
                 return {425 + r * std::cos(angle), 325 - r * std::sin(angle)};
             }
             default:

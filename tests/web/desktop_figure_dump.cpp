@@ -7,8 +7,9 @@
 // the prompt; KEYS is a key as Qt writes it (P, Right, Shift+Right), pressed on
 // the drawing area. Writes the raster as red, green, blue, alpha bytes to
 // RASTER_FILE and the window's caption, the name label's text, the overlay
-// items, the panel's widgets, the name prompt and what assistive technology
-// finds of the panel and the drawing area as JSON to standard output.
+// items, the panel's widgets, the name prompt, what assistive technology
+// finds of the panel and the drawing area, and the radius limits as JSON to
+// standard output.
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "lesson/panel_controls.h"
+#include "model/pointer_drag.h"
 #include "tests/ui/main_window_access.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qt_dialogs_translation.h"
@@ -261,7 +263,9 @@ int main(int argc, char** argv) {
                              {"items", ItemsJson(window.items())},
                              {"panel", ControlsJson(window)},
                              {"prompt", PromptJson(prompt)},
-                             {"accessible", AccessibleJson(window)}};
+                             {"accessible", AccessibleJson(window)},
+                             {"radiusLimits", QJsonObject{{"lower", model::kRadiusLowerLimit},
+                                                          {"upper", model::kRadiusUpperLimit}}}};
     std::cout << QJsonDocument(figure).toJson(QJsonDocument::Compact).toStdString() << "\n";
     return 0;
 }
