@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,15 +34,12 @@ std::string CaptionOf(std::string_view id) {
 }
 
 // The rows of the README's tables whose first cell holds keys with the
-// modifier: "| Ctrl+Shift+T | anywhere | 跡を消す |" as its cells.
+// modifier, as "| Ctrl+Shift+T | anywhere | 跡を消す |".
 std::set<std::string> RowsWith(const std::string& readme, const std::string& modifier) {
     std::set<std::string> rows;
-    const std::regex row("^\\| *((?:Ctrl|Alt)\\+[^|]*?) *\\|(.*)\\|$");
     std::istringstream lines(readme);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        if (std::regex_match(line, match, row) && match[1].str().starts_with(modifier))
-            rows.insert(line);
+        if (line.starts_with("| " + modifier + "+") && line.ends_with("|")) rows.insert(line);
     }
     return rows;
 }
