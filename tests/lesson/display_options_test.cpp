@@ -156,13 +156,13 @@ TEST(DisplayOptions, GridButtonSwitchesEveryGridLineAndItsBoldCaptionAcrossARese
     panel.gridButton.Click();
     EXPECT_TRUE(everyLineShows(true));
     EXPECT_TRUE(panel.gridButton.bold);
-    EXPECT_TRUE(session.lesson.tools().gridShown);
+    EXPECT_TRUE(session.lesson.gridShown());
     // A reset leaves the grid showing, and the next click hides it at once.
     panel.resetButton.Click();
     panel.gridButton.Click();
     EXPECT_TRUE(everyLineShows(false));
     EXPECT_FALSE(panel.gridButton.bold);
-    EXPECT_FALSE(session.lesson.tools().gridShown);
+    EXPECT_FALSE(session.lesson.gridShown());
 }
 
 TEST(DisplayOptions, ArcBandBoxWipesTheMemoAndPaintsTheBand) {

@@ -18,6 +18,7 @@
 #include "model/pointer_drag.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
+#include "tests/support/tool_on.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ auto ShownPanel(const lesson::Panel& panel) {
 void ExpectSameFigure(const lesson::Lesson& opened, const lesson::Lesson& original) {
     EXPECT_EQ(FigureFields(opened.figure()), FigureFields(original.figure()));
     EXPECT_EQ(ShownPanel(opened.panel()), ShownPanel(original.panel()));
-    EXPECT_EQ(opened.tools().gridShown, original.tools().gridShown);
+    EXPECT_EQ(opened.gridShown(), original.gridShown());
     const std::vector<Item> items = FigureItems(opened);
     const std::vector<Item> expected = FigureItems(original);
     ASSERT_EQ(items.size(), expected.size());
@@ -175,8 +176,8 @@ TEST_P(FigureLinkRoundTrip, OpensTheSameFigureInAFreshAndInAUsedLesson) {
     lesson.panel().memoButton.Click();
     used.Drag(120, 500, 400, 520);
     lesson.OpenFigure(*link);
-    EXPECT_EQ(lesson.tools().tool, lesson::Tool::kFigure);
-    EXPECT_EQ(lesson.tools().traceCount, 0);
+    EXPECT_EQ(test_support::ToolOn(lesson.tools()), "figure");
+    EXPECT_EQ(lesson.traceCount(), 0);
     ExpectSameFigure(lesson, original.lesson);
 }
 

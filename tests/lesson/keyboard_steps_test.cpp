@@ -186,7 +186,7 @@ TEST_P(KeysWithATool, MoveNothingAndKeepTheSelection) {
     lesson::Button& toolButton = lesson.panel().*GetParam().tool;
     toolButton.Click();
     const model::FigureState before = lesson.figure();
-    const lesson::ToolState tools = lesson.tools();
+    const model::PointerPosition pointer = lesson.lastPointer();
     const std::vector<canvas::Rgb> pixels = canvas_test::Pixels(lesson.raster());
     const canvas::OverlayItems items = lesson.items();
     for (const model::DragTarget target : {kA, kB, kHandle, kP}) {
@@ -201,10 +201,10 @@ TEST_P(KeysWithATool, MoveNothingAndKeepTheSelection) {
     EXPECT_EQ(lesson.figure().angleA, before.angleA);
     EXPECT_EQ(lesson.figure().angleB, before.angleB);
     EXPECT_EQ(lesson.figure().radius, before.radius);
-    EXPECT_FALSE(lesson.tools().penDown);
-    EXPECT_FALSE(lesson.tools().lineDragging);
-    EXPECT_EQ(lesson.tools().lastX, tools.lastX);
-    EXPECT_EQ(lesson.tools().lastY, tools.lastY);
+    EXPECT_FALSE(lesson.tools().memoPen.penDown());
+    EXPECT_FALSE(lesson.tools().line.dragging());
+    EXPECT_EQ(lesson.lastPointer().x, pointer.x);
+    EXPECT_EQ(lesson.lastPointer().y, pointer.y);
     EXPECT_EQ(canvas_test::Pixels(lesson.raster()), pixels);
     EXPECT_EQ(lesson.items().straightLines, items.straightLines);
     EXPECT_EQ(lesson.items().eraserCursor, items.eraserCursor);

@@ -14,6 +14,7 @@
 #include "tests/support/lesson_invariants.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
+#include "tests/support/tool_on.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ TEST(PointerMove, WithNothingGrabbedOnlyCarriesTheEraserCursor) {
     EXPECT_EQ(session.lesson.figure().angleP, before.angleP);
     EXPECT_EQ(session.lesson.figure().radius, before.radius);
     EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), pixels);
-    EXPECT_EQ(session.lesson.tools().lastX, 100);
-    EXPECT_EQ(session.lesson.tools().lastY, 600);
+    EXPECT_EQ(session.lesson.lastPointer().x, 100);
+    EXPECT_EQ(session.lesson.lastPointer().y, 600);
 }
 
 TEST(RadiusHandle, AStepRedrawsTheCircleAndARefusedStepChangesNothing) {
@@ -141,8 +142,7 @@ TEST_P(RightPress, WipesTheMemoAndRepaintsTheMarksLeavingTheToolAndTheDrag) {
     const model::DragTarget grabbed = session.lesson.figure().dragTarget;
     session.Press(800, 40, lesson::kRightButton);
     EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), figureOnly);
-    EXPECT_EQ(session.lesson.tools().tool,
-              row.memoOn ? lesson::Tool::kMemo : lesson::Tool::kFigure);
+    EXPECT_EQ(test_support::ToolOn(session.lesson.tools()), row.memoOn ? "memo pen" : "figure");
     EXPECT_EQ(session.lesson.figure().dragTarget, grabbed);
 }
 
@@ -157,8 +157,24 @@ TEST(MiddlePress, OnlyRecordsThePosition) {
     session.Press(500, 400, lesson::kMiddleButton);
     EXPECT_EQ(session.lesson.figure().dragTarget, model::DragTarget::kNone);
     EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), pixels);
-    EXPECT_EQ(session.lesson.tools().lastX, 500);
-    EXPECT_EQ(session.lesson.tools().lastY, 400);
+    EXPECT_EQ(session.lesson.lastPointer().x, 500);
+    EXPECT_EQ(session.lesson.lastPointer().y, 400);
+}
+
+// Unlike the pen and a dragged line, a grab of the figure survives leaving
+// the figure tool: with the button still held, P follows again once the tool
+// is back, until the release.
+TEST(PointerDrag, AGrabOutlastsASwitchOfToolWhileTheButtonIsHeld) {
+    LessonSession session;
+    const model::FigureState& figure = session.lesson.figure();
+    lesson::Button& memoButton = session.lesson.panel().memoButton;
+    PressOnP(session);
+    memoButton.Click();
+    MoveTo(session, Towards(session, 80));
+    EXPECT_EQ(figure.angleP, 110) << "P followed the memo pen";
+    memoButton.Click();
+    MoveTo(session, Towards(session, 60));
+    EXPECT_NEAR(figure.angleP, 60, 1e-4);
 }
 
 // A press, clicks of a tool button before or after its release, then the
@@ -205,8 +221,8 @@ TEST_P(ReleaseWithAToolSwitch, LeavesNothingOnThePointer) {
     for (const model::PointerPosition at :
          std::initializer_list<model::PointerPosition>{{720, 470}, {800, 520}, {840, 560}})
         MoveTo(session, at, 0);
-    EXPECT_FALSE(session.lesson.tools().penDown);
-    EXPECT_FALSE(session.lesson.tools().lineDragging);
+    EXPECT_FALSE(session.lesson.tools().memoPen.penDown());
+    EXPECT_FALSE(session.lesson.tools().line.dragging());
     EXPECT_EQ(figure.dragTarget, model::DragTarget::kNone);
     EXPECT_EQ(figure.angleP, angleP);
     EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), before) << "ink followed the pointer";

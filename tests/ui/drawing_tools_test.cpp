@@ -57,8 +57,8 @@ void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer()
 
     for (const QPointF at : {QPointF(720, 470), QPointF(800, 520), QPointF(840, 560)})
         session.move(at);
-    QCOMPARE(session.tools().penDown, false);
-    QCOMPARE(session.tools().lineDragging, false);
+    QCOMPARE(session.tools().memoPen.penDown(), false);
+    QCOMPARE(session.tools().line.dragging(), false);
     QVERIFY2(std::equal(before.begin(), before.end(), pixels), "ink followed the pointer");
     for (int k = 0; k < canvas::kLineSlots; ++k) {
         const canvas::LineItem& line = session.window.items().straightLines[k];
@@ -95,8 +95,8 @@ void DrawingToolsTest::dialogDuringAPressEndsIt() {
                      Qt::NoModifier);
     QApplication::sendEvent(session.surface(), &move);
 
-    QCOMPARE(session.tools().penDown, false);
-    QCOMPARE(session.tools().lineDragging, false);
+    QCOMPARE(session.tools().memoPen.penDown(), false);
+    QCOMPARE(session.tools().line.dragging(), false);
     QVERIFY2(canvas_test::Pixels(session.window.raster().pixels()) == before,
              "ink followed the pointer");
     QVERIFY2(session.window.items().straightLines[0].x2 != 840, "a line followed the pointer");

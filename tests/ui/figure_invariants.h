@@ -7,6 +7,7 @@
 
 #include "lesson/panel_controls.h"
 #include "tests/support/lesson_invariants.h"
+#include "tests/ui/main_window_access.h"
 #include "ui/app/main_window.h"
 
 // What must hold in the window after every event a user can cause, whatever
@@ -16,8 +17,7 @@ class FigureInvariants {
   public:
     // The first rule the window breaks, or an empty text.
     std::string FirstViolation(ui::MainWindow& window) {
-        std::string violation = lesson_.FirstViolation(
-            window.figure(), window.tools(), window.panel(), window.items(), window.raster());
+        std::string violation = lesson_.FirstViolation(ui::MainWindowTestAccess::Lesson(window));
         if (violation.empty()) violation = WidgetViolation(window);
         return violation;
     }

@@ -14,6 +14,10 @@ namespace ui {
 // itself, for what no control reaches (ink laid on the raster, a state set
 // directly). Each call shows its result as a handler's does.
 struct MainWindowTestAccess {
+    // The logic, to read what the window does not show, such as where the
+    // pointer was last.
+    static const lesson::Lesson& Lesson(const MainWindow& window) { return window.lesson_; }
+
     static void SetNamePrompt(MainWindow& window, NamePrompt prompt) {
         window.namePrompt_ = std::move(prompt);
     }

@@ -24,6 +24,7 @@
 #include "lesson/panel_controls.h"
 #include "tests/canvas/raster_inspection.h"
 #include "tests/support/recording_front_end.h"
+#include "tests/support/tool_on.h"
 #include "tests/ui/main_window_access.h"
 #include "tests/ui/panel_widgets.h"
 #include "tests/ui/pdf_file_target.h"
@@ -221,14 +222,17 @@ std::vector<std::string> Describe(const lesson::Panel& panel) {
     return lines;
 }
 
-std::string Describe(const lesson::ToolState& tools) {
+// The tools' state and what the lesson keeps beside it.
+std::string DescribeTools(const lesson::Lesson& lesson) {
+    const lesson::Tools& tools = lesson.tools();
     std::ostringstream text;
     text.precision(9);
-    text << "tool " << static_cast<int>(tools.tool) << ", pen down " << tools.penDown
-         << ", line dragging " << tools.lineDragging << ", line slot " << tools.lineSlot
-         << ", pen colour " << int{tools.penColour} << ", line colour " << int{tools.lineColour}
-         << ", grid " << tools.gridShown << ", traces " << tools.traceCount << ", last "
-         << tools.lastX << ", " << tools.lastY;
+    text << "tool " << test_support::ToolOn(tools) << ", pen down " << tools.memoPen.penDown()
+         << ", line dragging " << tools.line.dragging() << ", line slot "
+         << tools.line.slot().value_or(-1) << ", pen colour " << int{tools.memoPen.colour()}
+         << ", line colour " << int{tools.line.colour()} << ", grid " << lesson.gridShown()
+         << ", traces " << lesson.traceCount() << ", last " << lesson.lastPointer().x << ", "
+         << lesson.lastPointer().y;
     return text.str();
 }
 
@@ -259,15 +263,14 @@ struct LessonState {
     bool operator==(const LessonState&) const = default;
 };
 
-LessonState StateOf(const lesson::Panel& panel, const lesson::ToolState& tools,
-                    const model::FigureState& figure, const canvas::OverlayItems& items,
-                    const canvas::RasterLayer& raster) {
+LessonState StateOf(const lesson::Lesson& lesson) {
     LessonState state;
-    state.panel = Describe(panel);
-    state.tools = Describe(tools);
-    state.figure = Describe(figure);
-    canvas::ForEachItem(items, [&state](const auto& item) { state.items.emplace_back(item); });
-    state.pixels = canvas_test::Pixels(raster);
+    state.panel = Describe(lesson.panel());
+    state.tools = DescribeTools(lesson);
+    state.figure = Describe(lesson.figure());
+    canvas::ForEachItem(lesson.items(),
+                        [&state](const auto& item) { state.items.emplace_back(item); });
+    state.pixels = canvas_test::Pixels(lesson.raster());
     return state;
 }
 
@@ -336,17 +339,14 @@ class Twins {
     }
 
     LessonState windowState() const {
-        LessonState state = StateOf(window_.panel(), window_.tools(), window_.figure(),
-                                    window_.items(), window_.raster());
+        LessonState state = StateOf(ui::MainWindowTestAccess::Lesson(window_));
         state.closed = !window_.isVisible();
         state.prompts = prompts_;
         return state;
     }
 
     LessonState twinState() const {
-        const lesson::Lesson& lesson = twin_.lesson;
-        LessonState state = StateOf(lesson.panel(), lesson.tools(), lesson.figure(), lesson.items(),
-                                    lesson.raster());
+        LessonState state = StateOf(twin_.lesson);
         state.closed = twin_.frontEnd.quits > 0;
         state.prompts = static_cast<int>(twin_.frontEnd.prompts.size() / 2);
         return state;

@@ -228,8 +228,8 @@ class Classroom {
         if (!fault_.empty()) return;
         const std::string violation = invariants_.FirstViolation(window());
         if (!violation.empty()) Fault(violation);
-        const lesson::ToolState& t = window().tools();
-        if ((t.penDown || t.lineDragging ||
+        const lesson::Tools& t = window().tools();
+        if ((t.memoPen.penDown() || t.line.dragging() ||
              window().figure().dragTarget != model::DragTarget::kNone) &&
             !leftHeld_) {
             Fault("ink, a line or a drag follows the pointer with no left button held");
@@ -667,9 +667,9 @@ class Classroom {
 
     void ExpectStartupFigure() {
         const model::FigureState& s = window().figure();
-        const lesson::ToolState& t = window().tools();
+        const lesson::Tools& t = window().tools();
         if (!(s.radius == 250 && s.angleP == 110 && s.angleA == 220 && s.angleB == 320 &&
-              t.tool == lesson::Tool::kFigure && t.traceCount == 0)) {
+              t.IsOn(t.figure) && ui::MainWindowTestAccess::Lesson(window()).traceCount() == 0)) {
             Fault("the initial-screen button did not restore the start-up figure");
         }
     }

@@ -204,10 +204,10 @@ void ShrunkWindowTest::pointerLandsUnderTheDevicePixelCentre() {
         device;
     QTest::mouseClick(session.view.viewport(), Qt::LeftButton, {}, at);
     const double scale = kProjectorScale;
-    QCOMPARE(session.window.tools().lastX,
-             static_cast<float>(std::floor((at.x() + 0.5 - origin.x()) / scale)));
-    QCOMPARE(session.window.tools().lastY,
-             static_cast<float>(std::floor((at.y() + 0.5 - origin.y()) / scale)));
+    const model::PointerPosition landed =
+        ui::MainWindowTestAccess::Lesson(session.window).lastPointer();
+    QCOMPARE(landed.x, static_cast<float>(std::floor((at.x() + 0.5 - origin.x()) / scale)));
+    QCOMPARE(landed.y, static_cast<float>(std::floor((at.y() + 0.5 - origin.y()) / scale)));
 }
 
 void ShrunkWindowTest::panelAndKeysWorkThroughTheView() {
@@ -218,7 +218,7 @@ void ShrunkWindowTest::panelAndKeysWorkThroughTheView() {
     session.click(Button(session.window, "resetButton"));
     QCOMPARE(session.window.figure().angleP, startup.angleP);
     QTest::keyClick(&session.view, Qt::Key_G, Qt::ControlModifier);
-    QVERIFY(session.window.tools().gridShown);
+    QVERIFY(ui::MainWindowTestAccess::Lesson(session.window).gridShown());
 }
 
 void ShrunkWindowTest::namePromptOpensAsAWindowOfItsOwn() {

@@ -21,7 +21,10 @@ class WindowSession {
 
     QWidget* surface() const { return window.drawingArea()->surface(); }
     const model::FigureState& state() const { return window.figure(); }
-    const lesson::ToolState& tools() const { return window.tools(); }
+    const lesson::Tools& tools() const { return window.tools(); }
+    model::PointerPosition lastPointer() const {
+        return ui::MainWindowTestAccess::Lesson(window).lastPointer();
+    }
     QPushButton* button(std::string_view id) const { return panel_widgets::Button(window, id); }
     QCheckBox* box(std::string_view id) const { return panel_widgets::Box(window, id); }
     QRadioButton* option(std::string_view id) const { return panel_widgets::Option(window, id); }

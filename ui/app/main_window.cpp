@@ -70,7 +70,7 @@ bool MainWindow::event(QEvent* event) {
     // the release: the press ends where the pointer last was, as a release
     // there would end it, and nothing follows the pointer afterwards.
     if (event->type() == QEvent::WindowBlocked) {
-        PointerUp({lesson::kLeftButton, 0, tools().lastX, tools().lastY});
+        PointerUp({lesson::kLeftButton, 0, lesson_.lastPointer().x, lesson_.lastPointer().y});
     }
     return QWidget::event(event);
 }

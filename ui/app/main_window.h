@@ -35,7 +35,7 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
 
     // What the window shows, to read; it changes only through the widgets.
     const model::FigureState& figure() const { return lesson_.figure(); }
-    const lesson::ToolState& tools() const { return lesson_.tools(); }
+    const lesson::Tools& tools() const { return lesson_.tools(); }
     const canvas::RasterLayer& raster() const { return lesson_.raster(); }
     const canvas::OverlayItems& items() const { return lesson_.items(); }
     const lesson::Panel& panel() const { return lesson_.panel(); }
