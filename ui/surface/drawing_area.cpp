@@ -27,7 +27,7 @@ std::int16_t ButtonCode(Qt::MouseButtons buttons) {
     return code;
 }
 
-std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
+std::int16_t ModifierCode(Qt::KeyboardModifiers modifiers) {
     std::int16_t code = 0;
     if (modifiers & Qt::ShiftModifier) code |= lesson::kShiftKey;
     if (modifiers & Qt::ControlModifier) code |= lesson::kCtrlKey;
@@ -99,7 +99,7 @@ class DrawingSurface : public QWidget {
                  std::int16_t button) {
         if (!handler) return;
         const QPointF at = SurfacePixel(*event);
-        handler({button, ShiftCode(event->modifiers()), static_cast<float>(at.x()),
+        handler({button, ModifierCode(event->modifiers()), static_cast<float>(at.x()),
                  static_cast<float>(at.y())});
     }
 
