@@ -26,9 +26,11 @@
 #include <string>
 #include <string_view>
 
+#include "canvas/overlay_items.h"
 #include "model/figure_state.h"
 #include "resident_memory.h"
-#include "ui/main_window.h"
+#include "tests/support/radius_limits.h"
+#include "ui/app/main_window.h"
 
 namespace {
 
@@ -100,16 +102,20 @@ struct ShownWindow {
     ui::MainWindow window;
 };
 
-// Radius 274, the largest: the handle dragged to its last accepted position,
-// with the arc band on.
+// The largest radius, the handle dragged to its last accepted position, with
+// the arc band on.
 void LargestBand(ShownWindow& shown, benchmark::State& bench) {
     shown.window.panelView().widget<QCheckBox>("arcBandBox")->click();
-    Drag(shown.surface(), QPointF(675, 75), QPointF(699, 75));
-    if (shown.window.figure().radius != 274) bench.SkipWithError("radius handle did not reach 274");
+    const model::FigureState& state = shown.window.figure();
+    const float largest = test_support::LargestWholeRadius();
+    const QPointF handle(state.handleX, state.handleY);
+    Drag(shown.surface(), handle, QPointF(state.centerX + largest, handle.y()));
+    if (state.radius != largest) bench.SkipWithError("the radius handle did not reach the largest");
 }
 
-// Everything a lesson may leave on the drawing area at once: memo ink, five
-// straight lines across the circle and five traces of P.
+// Everything a lesson may leave on the drawing area at once: memo ink, a
+// straight line across the circle in every slot and a trace of P in every
+// slot.
 void FullDrawingArea(ShownWindow& shown) {
     ui::MainWindow& window = shown.window;
     QWidget* surface = shown.surface();
@@ -118,12 +124,14 @@ void FullDrawingArea(ShownWindow& shown) {
         Drag(surface, QPointF(120 + 40 * k, 520), QPointF(260 + 40 * k, 140));
     window.panelView().widget<QPushButton>("memoButton")->click();
     window.panelView().widget<QPushButton>("lineButton")->click();
-    for (int k = 0; k < 5; ++k)
-        Drag(surface, QPointF(60, 80 + 110 * k), QPointF(800, 560 - 90 * k));
+    for (int k = 0; k < canvas::kLineSlots; ++k) {
+        const double share = k / (canvas::kLineSlots - 1.0);
+        Drag(surface, QPointF(60, 80 + 440 * share), QPointF(800, 560 - 360 * share));
+    }
     window.panelView().widget<QPushButton>("lineButton")->click();
     const model::FigureState& state = window.figure();
-    for (double angle : {60.0, 90.0, 120.0, 150.0, 180.0}) {
-        Drag(surface, QPointF(state.pX, state.pY), OnCircle(state, angle));
+    for (int k = 0; k < canvas::kTraceSlots; ++k) {
+        Drag(surface, QPointF(state.pX, state.pY), OnCircle(state, 60 + 30 * k));
         window.panelView().widget<QPushButton>("leaveTraceButton")->click();
     }
 }
@@ -144,6 +152,7 @@ void DragP(ShownWindow& shown, benchmark::State& bench) {
     }
     SendMouse(surface, QEvent::MouseButtonRelease, grab, Qt::NoButton);
     Label(bench, shown.window);
+    bench.counters["radius"] = state.radius;
     bench.counters["paints_per_step"] = static_cast<double>(paints.count) / bench.iterations();
     bench.counters["steps_per_second"] =
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
@@ -274,10 +283,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void PrintRatios() const {
         const auto floor = times_.find("BM_Floor");
         if (floor == times_.end()) return;
-        const std::pair<const char*, const char*> cases[] = {
+        const std::string largest =
+            "radius " + std::to_string(static_cast<int>(test_support::LargestWholeRadius())) +
+            ", band on";
+        const std::pair<const char*, std::string> cases[] = {
             {"BM_DragStepStartupFigure", "the start-up figure"},
-            {"BM_DragStepLargestBand", "radius 274, band on"},
-            {"BM_DragStepFullDrawingArea", "radius 274, band on, five lines, five traces, ink"}};
+            {"BM_DragStepLargestBand", largest},
+            {"BM_DragStepFullDrawingArea", largest + ", " + std::to_string(canvas::kLineSlots) +
+                                               " lines, " + std::to_string(canvas::kTraceSlots) +
+                                               " traces, ink"}};
         const Times& unit = floor->second;
         for (const auto& [name, what] : cases) {
             const auto found = times_.find(name);
@@ -286,7 +300,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
             std::printf(
                 "drag step, %s (%s): %.2f x the floor (%.0f and %.0f us a step, of it %.0f and "
                 "%.0f us on this process's CPU; %.0f and %.0f steps/s)\n",
-                what, labels_.at(name).c_str(), step.real / unit.real, step.real, unit.real,
+                what.c_str(), labels_.at(name).c_str(), step.real / unit.real, step.real, unit.real,
                 step.cpu, unit.cpu, 1e6 / step.real, 1e6 / unit.real);
         }
     }

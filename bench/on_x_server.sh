@@ -13,6 +13,7 @@
 # bench/on_x_server.sh build
 set -euo pipefail
 source "$(dirname "$0")/../tests/support/private_display.sh"
+source "$(dirname "$0")/../tests/ui/window_layout.sh"
 
 build=$1
 drag_repetitions=7
@@ -32,13 +33,17 @@ done
 QT_QPA_PLATFORM=xcb "$build/bench/inscribed_angle_drag_bench" --benchmark_filter=MemoryOverLongDrag \
     2>/dev/null | grep -E '^memory'
 
-# The central mark below O: canvas (425, 335), 18 and 58 pixels into the
-# client area; the same place for the peers' background.
+# The central mark below O: canvas (425, 335), where the window lays out its
+# canvas; the same place for the peers' background.
 # A run whose window never showed leaves no figure and is not counted.
+WINDOW_LAYOUT_DUMP=$build/tests/ui/window_layout_dump read_window_layout ||
+    fail "the window's layout could not be read"
+read -r surface_left surface_top _ < <(place_of surface)
+mark=($((surface_left + 425)) $((surface_top + 335)))
 for _ in $(seq "$startup_runs"); do
-    "$build/bench/first_frame" 443 393 0000FF "$build/inscribed-angle" 2>/dev/null >>"$work/program" || true
-    "$build/bench/first_frame" 443 393 C0FFC0 "$build/bench/one_label_window" 2>/dev/null >>"$work/label" || true
-    "$build/bench/first_frame" 443 393 C0FFC0 "$build/bench/empty_window" 2>/dev/null >>"$work/empty" || true
+    "$build/bench/first_frame" "${mark[@]}" 0000FF "$build/inscribed-angle" 2>/dev/null >>"$work/program" || true
+    "$build/bench/first_frame" "${mark[@]}" C0FFC0 "$build/bench/one_label_window" 2>/dev/null >>"$work/label" || true
+    "$build/bench/first_frame" "${mark[@]}" C0FFC0 "$build/bench/empty_window" 2>/dev/null >>"$work/empty" || true
 done
 # The median of column $2 of file $1.
 median() { cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }

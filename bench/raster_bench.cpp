@@ -26,6 +26,7 @@
 #include "plain_span_fill.h"
 #include "qpainter_marks.h"
 #include "tests/canvas/reference_fill.h"
+#include "tests/support/radius_limits.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ using canvas::RasterLayer;
 model::FigureState WidestFigure() {
     model::FigureState state;
     model::SetStartupFigure(state);
-    state.radius = 274;
+    state.radius = test_support::LargestWholeRadius();
     state.angleA = 1;
     state.angleB = 359;
     state.angleP = 0.5;

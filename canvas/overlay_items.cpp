@@ -97,4 +97,11 @@ void AddLineCopy(std::vector<LineItem>& group) {
     group.push_back(copy);
 }
 
+std::string ItemName::text() const {
+    std::string name(field);
+    if (index >= 0) name += "[" + std::to_string(index) + "]";
+    if (!part.empty()) name += "." + std::string(part);
+    return name;
+}
+
 }  // namespace canvas

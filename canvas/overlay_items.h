@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "raster_layer.h"
@@ -49,6 +52,12 @@ struct ShapeItem {
 // maps them to installed fonts.
 inline constexpr char kMinchoFace[] = "ＭＳ Ｐ明朝";
 inline constexpr char kGothicFace[] = "ＭＳ Ｐゴシック";
+
+// A font's size in pixels: its points as at 96 dpi, so that the letters and
+// the panel are laid out alike on every screen.
+inline int PixelSize(double points) {
+    return static_cast<int>(std::lround(points * 96 / 72));
+}
 
 struct LabelFont {
     std::string face;
@@ -114,42 +123,71 @@ struct OverlayItems {
     LabelItem nameLabel;
 };
 
-// Calls visit(item) for every item, in the order the window paints them,
-// bottom first: the grid, the traces' chords (under the live figure, so a
-// trace left at P's present place does not hide its chords), the circle, the
+// An item's name: its field of OverlayItems, with its index where the field
+// is a group and its part where the group's items are traces, as
+// "chordPA", "gridRows[3]" or "traces[1].letter".
+struct ItemName {
+    std::string_view field;
+    int index = -1;
+    std::string_view part = {};
+
+    std::string text() const;
+};
+
+// Calls visit(name, item, more...) for every item of the first items and
+// the same items of the others, in the order the window paints them, bottom
+// first: the grid, the traces' chords (under the live figure, so a trace
+// left at P's present place does not hide its chords), the circle, the
 // figure's lines, the user's straight lines above them, the handle, the
 // letters, the traces' letters and then their digits, the name and, on top,
-// the eraser cursor. Items is OverlayItems or const OverlayItems.
+// the eraser cursor. Each of Items is OverlayItems or const OverlayItems;
+// all hold groups of the same sizes.
+template <class Visit, class Items, class... More>
+void ForEachNamedItem(Visit&& visit, Items& items, More&... more) {
+    const auto group = [&](std::string_view field, auto member) {
+        assert((((more.*member).size() == (items.*member).size()) && ...));
+        for (std::size_t i = 0; i < (items.*member).size(); ++i)
+            visit(ItemName{field, static_cast<int>(i)}, (items.*member)[i], (more.*member)[i]...);
+    };
+    const auto traceParts = [&](auto part, std::string_view name) {
+        for (std::size_t k = 0; k < items.traces.size(); ++k)
+            visit(ItemName{"traces", static_cast<int>(k), name}, items.traces[k].*part,
+                  more.traces[k].*part...);
+    };
+    const auto one = [&](std::string_view field, auto member) {
+        visit(ItemName{field}, items.*member, more.*member...);
+    };
+    group("gridRows", &OverlayItems::gridRows);
+    group("gridColumns", &OverlayItems::gridColumns);
+    for (std::size_t k = 0; k < items.traces.size(); ++k) {
+        visit(ItemName{"traces", static_cast<int>(k), "chordPA"}, items.traces[k].chordPA,
+              more.traces[k].chordPA...);
+        visit(ItemName{"traces", static_cast<int>(k), "chordPB"}, items.traces[k].chordPB,
+              more.traces[k].chordPB...);
+    }
+    one("circle", &OverlayItems::circle);
+    one("radiusOA", &OverlayItems::radiusOA);
+    one("radiusOB", &OverlayItems::radiusOB);
+    one("diameterPC", &OverlayItems::diameterPC);
+    one("chordPA", &OverlayItems::chordPA);
+    one("chordPB", &OverlayItems::chordPB);
+    group("straightLines", &OverlayItems::straightLines);
+    one("radiusHandle", &OverlayItems::radiusHandle);
+    one("letterP", &OverlayItems::letterP);
+    one("letterA", &OverlayItems::letterA);
+    one("letterB", &OverlayItems::letterB);
+    one("letterO", &OverlayItems::letterO);
+    one("letterC", &OverlayItems::letterC);
+    traceParts(&TraceItems::letter, "letter");
+    traceParts(&TraceItems::digit, "digit");
+    one("nameLabel", &OverlayItems::nameLabel);
+    one("eraserCursor", &OverlayItems::eraserCursor);
+}
+
+// Calls visit(item) for every item, in the order the window paints them.
 template <class Items, class Visit>
 void ForEachItem(Items& items, Visit&& visit) {
-    for (auto& line : items.gridRows)
-        visit(line);
-    for (auto& line : items.gridColumns)
-        visit(line);
-    for (auto& trace : items.traces) {
-        visit(trace.chordPA);
-        visit(trace.chordPB);
-    }
-    visit(items.circle);
-    visit(items.radiusOA);
-    visit(items.radiusOB);
-    visit(items.diameterPC);
-    visit(items.chordPA);
-    visit(items.chordPB);
-    for (auto& line : items.straightLines)
-        visit(line);
-    visit(items.radiusHandle);
-    visit(items.letterP);
-    visit(items.letterA);
-    visit(items.letterB);
-    visit(items.letterO);
-    visit(items.letterC);
-    for (auto& trace : items.traces)
-        visit(trace.letter);
-    for (auto& trace : items.traces)
-        visit(trace.digit);
-    visit(items.nameLabel);
-    visit(items.eraserCursor);
+    ForEachNamedItem([&visit](const ItemName&, auto& item) { visit(item); }, items);
 }
 
 // The items as the drawing area is built, before start-up places them. The

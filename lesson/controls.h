@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lesson {
 
@@ -30,8 +31,14 @@ struct Button : Control {
 
 using Label = Control;
 
-// A label that shows one of the two angles in degrees.
-struct Readout : Control {};
+// A label that shows a measure, with its unit beside it as a label of its
+// own.
+struct Readout : Control {
+    Label unit;
+    // Every text it can show, so that a front end can make room for the
+    // widest of them.
+    std::vector<std::string> (*texts)() = nullptr;
+};
 
 // A check box whose click behaviour runs whenever its value changes: on a
 // user's click, and at once, nested, when code sets a different value.

@@ -5,14 +5,14 @@
 
 namespace lesson {
 
-void Lesson::ToggleReadout(const CheckBox& box, Readout& readout, Label& degreeSign) {
+void Lesson::ToggleReadout(const CheckBox& box, Readout& readout) {
     if (box.Ticked()) {
         readout.visible = true;
-        degreeSign.visible = true;
+        readout.unit.visible = true;
         UpdateAngleReadouts();
     } else {
         readout.visible = false;
-        degreeSign.visible = false;
+        readout.unit.visible = false;
     }
 }
 
@@ -27,22 +27,27 @@ void Lesson::ToggleArcBand() {
     DrawAngleMarks();
 }
 
+// The grid's button shows with a bold caption while the grid shows.
 void Lesson::ToggleGrid() {
-    const bool show = !tools_.gridShown;
+    const bool show = !gridShown();
     for (canvas::LineItem& line : items_.gridRows)
         line.visible = show;
     for (canvas::LineItem& line : items_.gridColumns)
         line.visible = show;
-    tools_.gridShown = show;
-    ShowToolCaptions();
+    panel_.gridButton.bold = show;
+}
+
+// Its lines show and hide together.
+bool Lesson::gridShown() const {
+    return items_.gridRows.front().visible;
 }
 
 void Lesson::LeaveTrace() {
-    if (tools_.traceCount == canvas::kTraceSlots) return;
-    const int k = tools_.traceCount;
+    if (traceCount_ == canvas::kTraceSlots) return;
+    const int k = traceCount_;
     traceAngles_[k] = {.p = state_.angleP, .a = state_.angleA, .b = state_.angleB};
     PlaceTrace(k);
-    tools_.traceCount = static_cast<std::int16_t>(k + 1);
+    traceCount_ = k + 1;
 }
 
 void Lesson::PlaceTrace(int k) {
@@ -61,10 +66,10 @@ void Lesson::PlaceTrace(int k) {
 }
 
 void Lesson::EraseTrace() {
-    if (tools_.traceCount == 0) return;
-    const int k = tools_.traceCount - 1;
+    if (traceCount_ == 0) return;
+    const int k = traceCount_ - 1;
     canvas::ParkTrace(items_.traces[k], canvas::kTracePark);
-    tools_.traceCount = static_cast<std::int16_t>(k);
+    traceCount_ = k;
 }
 
 }  // namespace lesson

@@ -12,9 +12,10 @@ class FrontEnd {
 
     // Closes the window for good.
     virtual void Quit() = 0;
-    // A modal text prompt under the title: the typed text, or the empty
-    // text when the user cancels.
-    virtual std::string PromptName(const std::string& title, const std::string& message) = 0;
+    // Opens a modal text prompt under the title and returns at once. The
+    // user's answer comes back in a call of its own, Lesson::NameGiven, or
+    // Lesson::NameCancelled when the user cancels.
+    virtual void AskName(const std::string& title, const std::string& message) = 0;
     // Sends the window, as it shows now, on one landscape page to the
     // printer (or, where there is none, offers a PDF file). The print system
     // answers in its own time: the front end passes its answer on in a later

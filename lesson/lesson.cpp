@@ -6,7 +6,12 @@
 namespace lesson {
 
 Lesson::Lesson(FrontEnd& frontEnd)
-    : frontEnd_(frontEnd), items_(canvas::BuildOverlayItems()), panel_(BuildPanel()) {
+    : frontEnd_(frontEnd),
+      items_(canvas::BuildOverlayItems()),
+      panel_(BuildPanel()),
+      tools_{.figure = FigureTool(*this),
+             .memoPen = MemoPen(raster_, items_.eraserCursor),
+             .line = LineTool(panel_, items_)} {
     ConnectHandlers();
     // Start-up adds the grid's lines, so it runs here and nowhere else.
     Start();
@@ -17,12 +22,11 @@ void Lesson::Start() {
     raster_.SetDrawWidth(3);
     CreateGrid();
     panel_.centralReadout.visible = false;
-    panel_.centralDegreeSign.visible = false;
+    panel_.centralReadout.unit.visible = false;
     panel_.inscribedReadout.visible = false;
-    panel_.inscribedDegreeSign.visible = false;
+    panel_.inscribedReadout.unit.visible = false;
     items_.diameterPC.visible = false;
     items_.letterC.visible = false;
-    tools_.penColour = model::kRed;
     panel_.options.Select(ThinPenOption(0));
     panel_.options.Select(LineColourOption(0));
     ResetFigure();
@@ -54,18 +58,15 @@ void Lesson::ConnectHandlers() {
     panel_.printButton.OnClick([this] { Print(); });
     panel_.leaveTraceButton.OnClick([this] { LeaveTrace(); });
     panel_.eraseTraceButton.OnClick([this] { EraseTrace(); });
-    panel_.centralBox.OnClick([this] {
-        ToggleReadout(panel_.centralBox, panel_.centralReadout, panel_.centralDegreeSign);
-    });
-    panel_.inscribedBox.OnClick([this] {
-        ToggleReadout(panel_.inscribedBox, panel_.inscribedReadout, panel_.inscribedDegreeSign);
-    });
+    panel_.centralBox.OnClick([this] { ToggleReadout(panel_.centralBox, panel_.centralReadout); });
+    panel_.inscribedBox.OnClick(
+        [this] { ToggleReadout(panel_.inscribedBox, panel_.inscribedReadout); });
     for (int k = 0; k < canvas::kLineSlots; ++k)
         panel_.lineSlotBoxes[k].OnClick([this, k] { ReleaseLineSlot(k); });
     panel_.auxiliaryLineBox.OnClick([this] { ToggleAuxiliaryLine(); });
     panel_.arcBandBox.OnClick([this] { ToggleArcBand(); });
     for (int pen = 0; pen < kPenCount; ++pen)
-        panel_.options.OnClick(PenOption(pen), [this, pen] { ChoosePen(pen); });
+        panel_.options.OnClick(PenOption(pen), [this, pen] { tools_.memoPen.Choose(pen); });
     for (int i = 0; i < 4; ++i)
         panel_.options.OnClick(LineColourOption(i), [this, i] { ChooseLineColour(i); });
 }
@@ -78,13 +79,11 @@ void Lesson::ResetFigure() {
     for (CheckBox& slot : panel_.lineSlotBoxes)
         slot.SetValue(0);
     // The grid is a display switch like the readout boxes: a reset leaves it
-    // as it shows, and its flag and bold caption go on telling so.
-    SetTool(Tool::kFigure);
-    tools_.lineSlot = 0;
+    // as it shows, and its bold caption goes on telling so.
+    SwitchTool(tools_.figure);
+    // The figure lets go too, though a grab outlasts a switch of tool.
     state_.dragTarget = model::DragTarget::kNone;
-    tools_.penDown = false;
-    tools_.lineDragging = false;
-    tools_.traceCount = 0;
+    traceCount_ = 0;
     // Nothing the teacher drew survives a reset: every straight line and
     // trace leaves the surface.
     for (canvas::LineItem& line : items_.straightLines)
@@ -105,7 +104,7 @@ FigureLink Lesson::figureLink() const {
             .inscribedShown = panel_.inscribedBox.Ticked(),
             .centralShown = panel_.centralBox.Ticked(),
             .arcBandShown = panel_.arcBandBox.Ticked(),
-            .gridShown = tools_.gridShown,
+            .gridShown = gridShown(),
             .auxiliaryLineShown = panel_.auxiliaryLineBox.Ticked()};
 }
 
@@ -115,7 +114,7 @@ void Lesson::OpenFigure(const FigureLink& link) {
     panel_.centralBox.SetValue(link.centralShown ? 1 : 0);
     panel_.arcBandBox.SetValue(link.arcBandShown ? 1 : 0);
     panel_.auxiliaryLineBox.SetValue(link.auxiliaryLineShown ? 1 : 0);
-    if (tools_.gridShown != link.gridShown) ToggleGrid();
+    if (gridShown() != link.gridShown) ToggleGrid();
     state_.angleP = link.angleP;
     state_.angleA = link.angleA;
     state_.angleB = link.angleB;
@@ -130,10 +129,19 @@ void Lesson::RedrawFigure() {
         canvas::RedrawFigure(state_, raster_, items_, MarkOptionsFromPanel());
     // The traces stay at the angles they were left at, on the circle as it
     // now is.
-    for (int k = 0; k < tools_.traceCount; ++k)
+    for (int k = 0; k < traceCount_; ++k)
         PlaceTrace(k);
     ShowReadouts(outcome.readouts);
     ApplyReadoutVisibility(outcome.inscribedReadout);
+}
+
+// After a drag step of P, A or B: the items on the point, the readouts and
+// the marks, over the old marks while the keep-marks box is ticked.
+void Lesson::RedrawMovedPoint(canvas::FigurePoint moved) {
+    canvas::PlacePointItems(state_, items_, moved);
+    if (!panel_.keepMarksBox.Ticked()) raster_.ClearRaster();
+    UpdateAngleReadouts();
+    DrawAngleMarks();
 }
 
 void Lesson::DrawAngleMarks() {

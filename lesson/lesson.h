@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "canvas/angle_mark_painter.h"
 #include "canvas/overlay_items.h"
+#include "canvas/overlay_placement.h"
 #include "canvas/raster_layer.h"
 #include "figure_link.h"
 #include "front_end.h"
@@ -16,38 +16,47 @@
 #include "model/pointer_at_angle.h"
 #include "panel_data.h"
 #include "pointer_event.h"
-#include "tool_state.h"
+#include "tools.h"
 
 namespace lesson {
 
-// The one window without its toolkit. It owns the figure, the tools' state,
-// the raster, the overlay items and the panel data for its whole life; its
-// handlers, grouped by the file that holds them, do all the work. It starts
-// as the window does, once, when it is made. A front end reaches it only as
-// the user does: clicks through the panel data, the pointer on the drawing
-// area and the keyboard's figure steps; it shows the panel, the raster and
-// the items after each call.
+// The name label's ink on the printed page: on the screen the name is white
+// on white, so that it does not stand out; on paper it is the point of the
+// page.
+inline constexpr canvas::Rgb kPaperInk = 0xFF000000;
+
+// The lesson: the one window's logic without its toolkit. It owns the figure,
+// the tools, the raster, the overlay items and the panel data for its whole
+// life; its handlers, grouped by the file that holds them, do all the work.
+// It starts as the window does, once, when it is made. A front end reaches
+// it only as the user does: clicks through the panel data, the pointer on
+// the drawing area and the keyboard's figure steps; it shows the panel, the
+// raster and the items after each call.
 class Lesson {
   public:
     explicit Lesson(FrontEnd& frontEnd);
     Lesson(const Lesson&) = delete;
     Lesson& operator=(const Lesson&) = delete;
 
-    // Pointer input on the drawing area (pointer_input.cpp).
+    // Pointer input on the drawing area, handed to the tools
+    // (pointer_input.cpp).
     void PointerDown(const PointerEvent& event);
     void PointerMove(const PointerEvent& event);
     void PointerUp(const PointerEvent& event);
+    // Where the pointer was last pressed or moved.
+    model::PointerPosition lastPointer() const { return lastPointer_; }
 
-    // Moving the figure without a pointer (keyboard_steps.cpp). With the
-    // figure tool a key selects P, A, B or the radius handle; each step moves
-    // it by 1 degree or pixel (large: 10), sign +1 counter-clockwise or
-    // outwards, as a drag step of the pointer to where the new angle or
-    // radius lies, so that everything follows exactly as for a drag. Each
-    // returns whether it took effect.
+    // Moving the figure without a pointer, handed to the tool that is on
+    // (pointer_input.cpp, figure_tool.cpp). With the figure tool a key
+    // selects P, A, B or the radius handle; each step moves it by 1 degree or
+    // pixel (large: 10), sign +1 counter-clockwise or outwards, as a drag step
+    // of the pointer to where the new angle or radius lies, so that
+    // everything follows exactly as for a drag. Each returns whether it took
+    // effect.
     bool SelectForKeys(model::DragTarget target);
     bool StepKeySelection(int sign, bool large);
     // What the steps move: P, A, B, the handle, or nothing yet.
-    const model::DragTarget& keySelection() const { return keySelection_; }
+    const model::DragTarget& keySelection() const { return tools_.figure.keySelection(); }
     // Where the selection lies while the figure tool is on: its point, or
     // the middle of the radius handle.
     std::optional<model::Point> keySelectionPlace() const;
@@ -58,11 +67,15 @@ class Lesson {
     FigureLink figureLink() const;
     void OpenFigure(const FigureLink& link);
 
-    // The print system's answer for the page sent last (printing.cpp).
+    // A print, in the calls that carry its answers (printing.cpp). The print
+    // button asks the front end for a name; the name given sends the page,
+    // with the name on it, and the print system's answer for it comes later.
     // Taken, the page's name and its raster, as they were when it was sent,
     // become the name label's and the background; refused, both stay as they
-    // were. Either way the print button works again. Without a page awaiting
-    // its answer, neither changes anything.
+    // were. Either way the print button works again. A cancelled prompt or an
+    // empty name sends nothing. An answer that nothing awaits changes nothing.
+    void NameGiven(const std::string& name);
+    void NameCancelled();
     void PrintTaken();
     void PrintRefused();
 
@@ -70,9 +83,13 @@ class Lesson {
     Panel& panel() { return panel_; }
     const Panel& panel() const { return panel_; }
     const model::FigureState& figure() const { return state_; }
-    const ToolState& tools() const { return tools_; }
+    // The tools with their own state, and the one that is on, to read.
+    const Tools& tools() const { return tools_; }
+    bool gridShown() const;
+    // How many traces are on the surface, 0 to 5.
+    int traceCount() const { return traceCount_; }
     // The front end wraps the raster's pixels and takes the boxes that
-    // changed; it inks the name label for paper while it prints.
+    // changed.
     canvas::RasterLayer& raster() { return raster_; }
     const canvas::RasterLayer& raster() const { return raster_; }
     canvas::OverlayItems& items() { return items_; }
@@ -81,6 +98,9 @@ class Lesson {
   private:
     // Tests set up what no control reaches (tests/support/lesson_access.h).
     friend struct LessonTestAccess;
+    // The figure tool drags the lesson's own figure and repaints it with the
+    // procedures below.
+    friend class FigureTool;
 
     // Start-up and reset (lesson.cpp).
     void Start();
@@ -90,29 +110,24 @@ class Lesson {
 
     // The shared procedures that repaint the figure and its readouts.
     void RedrawFigure();
+    void RedrawMovedPoint(canvas::FigurePoint moved);
     void DrawAngleMarks();
     void UpdateAngleReadouts();
     void ShowReadouts(const model::AngleReadouts& readouts);
     void ApplyReadoutVisibility(canvas::ReadoutVisibility visibility);
     canvas::MarkOptions MarkOptionsFromPanel() const;
 
-    // Memo pen and straight lines (drawing_tools.cpp).
+    // The tool buttons, the slot boxes and the options of the memo pen and
+    // the straight lines (drawing_tools.cpp).
     void ToggleMemoTool();
     void ToggleLineTool();
-    void SetTool(Tool tool);
-    void ShowToolCaptions();
+    void SwitchTool(Tool& next);
     void SetPenOptionsEnabled(bool enabled);
-    void ChoosePen(int pen);
     void ChooseLineColour(int index);
     void ReleaseLineSlot(int k);
-    std::int16_t FirstFreeLineSlot() const;
-    // The line of the slot that the line tool draws in.
-    canvas::LineItem& CurrentSlotLine();
-    void DropDraggedLine();
-    std::int16_t MemoPenWidth() const;
 
     // Display options and traces (display_options.cpp).
-    void ToggleReadout(const CheckBox& box, Readout& readout, Label& degreeSign);
+    void ToggleReadout(const CheckBox& box, Readout& readout);
     void ToggleAuxiliaryLine();
     void ToggleArcBand();
     void ToggleGrid();
@@ -122,13 +137,11 @@ class Lesson {
 
     // Printing with the student's name (printing.cpp).
     void Print();
+    void SendPage(const std::string& name);
     void EndPrint();
-
-    std::optional<model::PointerPosition> KeyStepTarget(int steps) const;
 
     FrontEnd& frontEnd_;
     model::FigureState state_;
-    ToolState tools_;
     // Where P, A and B stood when each trace was left, so that a trace can be
     // laid on the circle again when the radius changes.
     struct TraceAngles {
@@ -137,16 +150,20 @@ class Lesson {
         double b;
     };
     std::array<TraceAngles, canvas::kTraceSlots> traceAngles_{};
+    int traceCount_ = 0;
     canvas::RasterLayer raster_;
     canvas::OverlayItems items_;
     Panel panel_;
-    model::DragTarget keySelection_ = model::DragTarget::kNone;
-    // The page sent to print and not yet answered: its name label and the
-    // raster it showed.
+    Tools tools_;
+    model::PointerPosition lastPointer_{};
+    // A print under way: the name prompt is open, or the page was sent and
+    // the print system has not answered; the page keeps its name label and
+    // the raster it showed.
     struct SentPage {
         std::string caption;
         std::vector<canvas::Rgb> raster;
     };
+    bool askingName_ = false;
     std::optional<SentPage> sentPage_;
 };
 

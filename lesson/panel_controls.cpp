@@ -2,14 +2,14 @@
 
 namespace lesson {
 
-std::string SpokenName(const ControlName& name, const Button& button) {
-    std::string spoken(name.spoken);
+std::string SpokenName(const ControlEntry& entry, const Button& button) {
+    std::string spoken(entry.spoken);
     if (button.bold) spoken += " オン";
     return spoken;
 }
 
-std::string SpokenName(const ControlName& name, const Readout& readout) {
-    return std::string(name.spoken) + " " + readout.caption + "°";
+std::string SpokenName(const ControlEntry& entry, const Readout& readout) {
+    return std::string(entry.spoken) + " " + readout.caption + readout.unit.caption;
 }
 
 }  // namespace lesson

@@ -1,8 +1,19 @@
 #include "panel_data.h"
 
+#include "model/angle_readouts.h"
+
 namespace lesson {
 
 namespace {
+
+// The texts of a readout of the angles, one for each central angle.
+template <std::string model::AngleReadouts::*Angle>
+std::vector<std::string> AngleTexts() {
+    std::vector<std::string> texts;
+    for (int central = 0; central < model::kCentralAngleCount; ++central)
+        texts.push_back(model::ReadoutsOfCentralAngle(central).*Angle);
+    return texts;
+}
 
 OptionButton DisabledOption(const char* caption) {
     return {{.caption = caption, .enabled = false}};
@@ -22,9 +33,11 @@ Panel BuildPanel() {
     panel.thickRowLabel.caption = "太字";
     panel.thinRowLabel.caption = "細字";
     panel.inscribedReadout.caption = "33";
+    panel.inscribedReadout.unit.caption = "°";
+    panel.inscribedReadout.texts = AngleTexts<&model::AngleReadouts::inscribed>;
     panel.centralReadout.caption = "33";
-    panel.inscribedDegreeSign.caption = "°";
-    panel.centralDegreeSign.caption = "°";
+    panel.centralReadout.unit.caption = "°";
+    panel.centralReadout.texts = AngleTexts<&model::AngleReadouts::central>;
     panel.arcBandNote.caption = "メモは消去される";
     panel.traceLimitNote.caption = "５カ所まで";
     panel.eraseOrderNote.caption = "新しい跡から順に";

@@ -42,10 +42,8 @@ struct Panel {
     Button gridButton;
     CheckBox inscribedBox;
     Readout inscribedReadout;
-    Label inscribedDegreeSign;
     CheckBox centralBox;
     Readout centralReadout;
-    Label centralDegreeSign;
     CheckBox arcBandBox;
     Label arcBandNote;
     Label traceLimitNote;

@@ -14,18 +14,33 @@ const std::string kNamePrefix = "名前：";
 
 void Lesson::Print() {
     // One page at a time: the next waits until the print system answered.
-    if (sentPage_) return;
-    const std::string name = frontEnd_.PromptName(kPromptTitle, kPromptMessage);
-    if (name.empty()) return;
+    if (askingName_ || sentPage_) return;
+    askingName_ = true;
+    frontEnd_.AskName(kPromptTitle, kPromptMessage);
+}
 
-    // The name and the snapshot belong to a page that the print system took:
-    // until it answers, the window shows what it showed, and what the student
-    // draws meanwhile is not on the page.
-    const std::string shownCaption = items_.nameLabel.caption;
-    items_.nameLabel.caption = kNamePrefix + name;
-    sentPage_ = SentPage{.caption = items_.nameLabel.caption, .raster = raster_.Snapshot()};
+void Lesson::NameGiven(const std::string& name) {
+    if (!askingName_) return;
+    askingName_ = false;
+    if (!name.empty()) SendPage(name);
+}
+
+void Lesson::NameCancelled() {
+    askingName_ = false;
+}
+
+// The page carries the name in the paper's ink. The name and the snapshot
+// belong to a page that the print system took: until it answers, the window
+// shows what it showed, and what the student draws meanwhile is not on the
+// page.
+void Lesson::SendPage(const std::string& name) {
+    canvas::LabelItem& label = items_.nameLabel;
+    const canvas::LabelItem shown = label;
+    label.caption = kNamePrefix + name;
+    sentPage_ = SentPage{.caption = label.caption, .raster = raster_.Snapshot()};
+    label.foreColour = kPaperInk;
     frontEnd_.SendPage();
-    items_.nameLabel.caption = shownCaption;
+    label = shown;
     panel_.printButton.enabled = false;
 }
 

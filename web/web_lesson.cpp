@@ -14,16 +14,17 @@
 #include <utility>
 #include <vector>
 
+#include "canvas/overloaded.h"
 #include "lesson/figure_description.h"
 #include "lesson/lesson.h"
 #include "lesson/panel_controls.h"
+#include "lesson/window_layout.h"
 
 namespace {
 
-// The page's prompt is a dialog that answers after the logic's call has
-// returned. So a print runs the print button's handler twice: the first run
-// asks for the name, gets none and ends as a cancel does, changing nothing;
-// once the user has answered, the second run gets the answer at once.
+// What the lesson asked of the page in its last call: the name prompt, the
+// browser's print of the page as it shows, the end of the program. The page
+// looks after each call.
 class PageFrontEnd : public lesson::FrontEnd {
   public:
     struct Prompt {
@@ -31,24 +32,18 @@ class PageFrontEnd : public lesson::FrontEnd {
         std::string message;
     };
 
-    void Answer(std::string name) { answer_ = std::move(name); }
-    // The prompt a handler asked for since the last look, if any.
     std::optional<Prompt> TakePrompt() { return std::exchange(prompt_, std::nullopt); }
-    // Whether a handler sent the page to print since the last look.
     bool PageRequested() const { return pageRequested_; }
     bool TakePageRequest() { return std::exchange(pageRequested_, false); }
     bool TakeQuitRequest() { return std::exchange(quitRequested_, false); }
 
     void Quit() override { quitRequested_ = true; }
-    std::string PromptName(const std::string& title, const std::string& message) override {
-        if (answer_) return *std::exchange(answer_, std::nullopt);
+    void AskName(const std::string& title, const std::string& message) override {
         prompt_ = Prompt{title, message};
-        return {};
     }
     void SendPage() override { pageRequested_ = true; }
 
   private:
-    std::optional<std::string> answer_;
     std::optional<Prompt> prompt_;
     bool pageRequested_ = false;
     bool quitRequested_ = false;
@@ -67,59 +62,52 @@ emscripten::val ControlData(const lesson::Control& control, const char* kind,
     return data;
 }
 
-emscripten::val ReadoutData(const lesson::ControlName& name, const lesson::Readout& readout) {
+emscripten::val ReadoutData(const lesson::ControlEntry& name, const lesson::Readout& readout) {
     return ControlData(readout, "readout", lesson::SpokenName(name, readout));
 }
 
-emscripten::val ButtonData(const lesson::ControlName& name, const lesson::Button& button) {
+emscripten::val ButtonData(const lesson::ControlEntry& name, const lesson::Button& button) {
     emscripten::val data = ControlData(button, "button", lesson::SpokenName(name, button));
     data.set("bold", button.bold);
     return data;
 }
 
-emscripten::val CheckData(const lesson::ControlName& name, const lesson::CheckBox& box) {
+emscripten::val CheckData(const lesson::ControlEntry& name, const lesson::CheckBox& box) {
     emscripten::val data = ControlData(box, "checkBox", name.spoken);
     data.set("checked", box.Ticked());
     return data;
 }
 
-emscripten::val OptionData(const lesson::Panel& panel, const lesson::ControlName& name,
+emscripten::val OptionData(const lesson::Panel& panel, const lesson::ControlEntry& name,
                            const lesson::OptionButton& option, int number) {
     emscripten::val data = ControlData(option, "option", name.spoken);
     data.set("checked", panel.options.Selected() == number);
     return data;
 }
 
-// One visit for each kind of control, from lambdas.
-template <class... Visits>
-struct Overloaded : Visits... {
-    using Visits::operator()...;
-};
-template <class... Visits>
-Overloaded(Visits...) -> Overloaded<Visits...>;
-
 // The panel data under the page's element ids.
 emscripten::val PanelData(const lesson::Panel& panel) {
     emscripten::val data = emscripten::val::object();
     data.set("windowTitle", panel.windowTitle);
-    const auto id = [](const lesson::ControlName& name) { return std::string(name.id); };
+    const auto id = [](const lesson::ControlEntry& name) { return std::string(name.id); };
     lesson::ForEachControl(
-        panel, Overloaded{[&](const lesson::ControlName& name, const lesson::Label& label) {
-                              data.set(id(name), ControlData(label, "label", name.spoken));
-                          },
-                          [&](const lesson::ControlName& name, const lesson::Readout& readout) {
-                              data.set(id(name), ReadoutData(name, readout));
-                          },
-                          [&](const lesson::ControlName& name, const lesson::Button& button) {
-                              data.set(id(name), ButtonData(name, button));
-                          },
-                          [&](const lesson::ControlName& name, const lesson::CheckBox& box) {
-                              data.set(id(name), CheckData(name, box));
-                          },
-                          [&](const lesson::ControlName& name, const lesson::OptionButton& option,
-                              int number) {
-                              data.set(id(name), OptionData(panel, name, option, number));
-                          }});
+        panel,
+        canvas::Overloaded{
+            [&](const lesson::ControlEntry& name, const lesson::Label& label) {
+                data.set(id(name), ControlData(label, "label", name.spoken));
+            },
+            [&](const lesson::ControlEntry& name, const lesson::Readout& readout) {
+                data.set(id(name), ReadoutData(name, readout));
+            },
+            [&](const lesson::ControlEntry& name, const lesson::Button& button) {
+                data.set(id(name), ButtonData(name, button));
+            },
+            [&](const lesson::ControlEntry& name, const lesson::CheckBox& box) {
+                data.set(id(name), CheckData(name, box));
+            },
+            [&](const lesson::ControlEntry& name, const lesson::OptionButton& option, int number) {
+                data.set(id(name), OptionData(panel, name, option, number));
+            }});
     return data;
 }
 
@@ -135,17 +123,18 @@ void WritePanelFingerprint(const lesson::Panel& panel, std::string& text) {
         text.push_back(flag ? '1' : '0');
     };
     lesson::ForEachControl(
-        panel, Overloaded{[&](const lesson::ControlName&, const lesson::Label& label) {
-                              add(label, false);
-                          },
-                          [&](const lesson::ControlName&, const lesson::Button& button) {
-                              add(button, button.bold);
-                          },
-                          [&](const lesson::ControlName&, const lesson::CheckBox& box) {
-                              add(box, box.Ticked());
-                          },
-                          [&](const lesson::ControlName&, const lesson::OptionButton& option,
-                              int number) { add(option, panel.options.Selected() == number); }});
+        panel,
+        canvas::Overloaded{
+            [&](const lesson::ControlEntry&, const lesson::Label& label) { add(label, false); },
+            [&](const lesson::ControlEntry&, const lesson::Button& button) {
+                add(button, button.bold);
+            },
+            [&](const lesson::ControlEntry&, const lesson::CheckBox& box) {
+                add(box, box.Ticked());
+            },
+            [&](const lesson::ControlEntry&, const lesson::OptionButton& option, int number) {
+                add(option, panel.options.Selected() == number);
+            }});
 }
 
 // Two pixels of a row as one word, and four compared as two words, for the
@@ -254,30 +243,30 @@ class WebLesson {
     // group's selection.
     void Click(const std::string& id, bool checked) {
         lesson::Panel& panel = lesson_.panel();
-        const auto is = [&id](const lesson::ControlName& name) { return name.id == id; };
+        const auto is = [&id](const lesson::ControlEntry& name) { return name.id == id; };
         lesson::ForEachControl(
-            panel, Overloaded{[](const lesson::ControlName&, const lesson::Label&) {},
-                              [&](const lesson::ControlName& name, const lesson::Button& button) {
-                                  if (is(name)) button.Click();
-                              },
-                              [&](const lesson::ControlName& name, lesson::CheckBox& box) {
-                                  if (is(name)) box.SetValue(checked ? 1 : 0);
-                              },
-                              [&](const lesson::ControlName& name, const lesson::OptionButton&,
-                                  int number) {
-                                  if (is(name) && checked) panel.options.Select(number);
-                              }});
+            panel,
+            canvas::Overloaded{
+                [](const lesson::ControlEntry&, const lesson::Label&) {},
+                [&](const lesson::ControlEntry& name, const lesson::Button& button) {
+                    if (is(name)) button.Click();
+                },
+                [&](const lesson::ControlEntry& name, lesson::CheckBox& box) {
+                    if (is(name)) box.SetValue(checked ? 1 : 0);
+                },
+                [&](const lesson::ControlEntry& name, const lesson::OptionButton&, int number) {
+                    if (is(name) && checked) panel.options.Select(number);
+                }});
     }
 
-    // The print button's second run, with the name the user typed.
-    void AnswerPrompt(const std::string& name) {
-        frontEnd_.Answer(name);
-        lesson_.panel().printButton.Click();
-        // The browser's print dialog tells the page nothing of what became of
-        // the page, so a page sent counts as taken, at once: the page then
-        // shows the name and prints what it shows.
+    // The prompt's answer. The browser's print dialog tells the page nothing
+    // of what became of the page, so a page sent counts as taken at once:
+    // the page then shows the name and prints what it shows.
+    void NameGiven(const std::string& name) {
+        lesson_.NameGiven(name);
         if (frontEnd_.PageRequested()) lesson_.PrintTaken();
     }
+    void NameCancelled() { lesson_.NameCancelled(); }
     // The prompt's title and message when the last call asked for a name,
     // else null.
     emscripten::val TakePrompt() {
@@ -293,39 +282,24 @@ class WebLesson {
 
     emscripten::val Panel() const { return PanelData(lesson_.panel()); }
 
-    // What changed since the last look, everything at the first: the items'
-    // fields and groups whose items moved or changed, and the panel data or
-    // null. A drag step changes a few items and seldom the panel, and the
-    // page shows only what changed.
+    // What changed since the last look, everything at the first: each item
+    // that moved or changed, {name, item}, in the order the window paints
+    // them. A drag step changes a few items, and the page shows only these.
     emscripten::val TakeChangedItems() {
         const canvas::OverlayItems& items = lesson_.items();
         const bool first = !sentItems_;
         if (first) sentItems_ = items;
-        canvas::OverlayItems& sent = *sentItems_;
-        emscripten::val changed = emscripten::val::object();
-        const auto field = [&](const char* name, const auto& item, auto& given) {
-            if (!first && item == given) return;
-            changed.set(name, ItemValue(item));
-            given = item;
-        };
-        field("radiusOA", items.radiusOA, sent.radiusOA);
-        field("radiusOB", items.radiusOB, sent.radiusOB);
-        field("diameterPC", items.diameterPC, sent.diameterPC);
-        field("chordPA", items.chordPA, sent.chordPA);
-        field("chordPB", items.chordPB, sent.chordPB);
-        field("gridRows", items.gridRows, sent.gridRows);
-        field("gridColumns", items.gridColumns, sent.gridColumns);
-        field("straightLines", items.straightLines, sent.straightLines);
-        field("traces", items.traces, sent.traces);
-        field("eraserCursor", items.eraserCursor, sent.eraserCursor);
-        field("circle", items.circle, sent.circle);
-        field("radiusHandle", items.radiusHandle, sent.radiusHandle);
-        field("letterP", items.letterP, sent.letterP);
-        field("letterA", items.letterA, sent.letterA);
-        field("letterB", items.letterB, sent.letterB);
-        field("letterO", items.letterO, sent.letterO);
-        field("letterC", items.letterC, sent.letterC);
-        field("nameLabel", items.nameLabel, sent.nameLabel);
+        emscripten::val changed = emscripten::val::array();
+        canvas::ForEachNamedItem(
+            [&](const canvas::ItemName& name, const auto& item, auto& sent) {
+                if (!first && item == sent) return;
+                sent = item;
+                emscripten::val change = emscripten::val::object();
+                change.set("name", name.text());
+                change.set("item", emscripten::val(item));
+                changed.call<void>("push", change);
+            },
+            items, *sentItems_);
         return changed;
     }
     emscripten::val TakeChangedPanel() {
@@ -381,22 +355,6 @@ class WebLesson {
                 .modifiers = static_cast<std::int16_t>(modifiers),
                 .x = x,
                 .y = y};
-    }
-
-    template <class Item>
-    static emscripten::val ItemValue(const Item& item) {
-        return emscripten::val(item);
-    }
-    template <class Item>
-    static emscripten::val ItemValue(const std::vector<Item>& items) {
-        emscripten::val list = emscripten::val::array();
-        for (const Item& item : items)
-            list.call<void>("push", emscripten::val(item));
-        return list;
-    }
-    template <class Item, std::size_t N>
-    static emscripten::val ItemValue(const std::array<Item, N>& items) {
-        return ItemValue(std::vector<Item>(items.begin(), items.end()));
     }
 
     PageFrontEnd frontEnd_;
@@ -465,11 +423,6 @@ EMSCRIPTEN_BINDINGS(figure) {
         .field("left", &LabelItem::left)
         .field("top", &LabelItem::top)
         .field("visible", &LabelItem::visible);
-    value_object<canvas::TraceItems>("TraceItems")
-        .field("chordPA", &canvas::TraceItems::chordPA)
-        .field("chordPB", &canvas::TraceItems::chordPB)
-        .field("letter", &canvas::TraceItems::letter)
-        .field("digit", &canvas::TraceItems::digit);
     value_object<canvas::PixelBox>("PixelBox")
         .field("left", &canvas::PixelBox::left)
         .field("top", &canvas::PixelBox::top)
@@ -484,7 +437,8 @@ EMSCRIPTEN_BINDINGS(figure) {
         .function("pixels", &WebLesson::Pixels)
         .function("takeChangedBoxes", &WebLesson::TakeChangedBoxes)
         .function("click", &WebLesson::Click)
-        .function("answerPrompt", &WebLesson::AnswerPrompt)
+        .function("nameGiven", &WebLesson::NameGiven)
+        .function("nameCancelled", &WebLesson::NameCancelled)
         .function("takePrompt", &WebLesson::TakePrompt)
         .function("takePageRequest", &WebLesson::TakePageRequest)
         .function("takeQuitRequest", &WebLesson::TakeQuitRequest)
@@ -498,4 +452,17 @@ EMSCRIPTEN_BINDINGS(figure) {
         .function("figureLink", &WebLesson::FigureLink)
         .function("openFigureLink", &WebLesson::OpenFigureLink)
         .class_function("figureName", &WebLesson::FigureName);
+    // What the page's scripts take from the lesson rather than write again.
+    emscripten::constant("leftButton", lesson::kLeftButton);
+    emscripten::constant("rightButton", lesson::kRightButton);
+    emscripten::constant("middleButton", lesson::kMiddleButton);
+    emscripten::constant("shiftKey", lesson::kShiftKey);
+    emscripten::constant("ctrlKey", lesson::kCtrlKey);
+    emscripten::constant("altKey", lesson::kAltKey);
+    emscripten::constant("circleShape", static_cast<int>(canvas::ShapeKind::kCircle));
+    emscripten::constant("solidFill", static_cast<int>(canvas::FillStyleKind::kSolid));
+    emscripten::constant("minchoFace", std::string(canvas::kMinchoFace));
+    emscripten::constant("gothicFace", std::string(canvas::kGothicFace));
+    emscripten::constant("selectionRingRadius", lesson::kSelectionRingRadius);
+    emscripten::function("fontPixelSize", &canvas::PixelSize);
 }

@@ -15,8 +15,10 @@
 #include "canvas/angle_mark_painter.h"
 #include "canvas/raster_layer.h"
 #include "model/figure_state.h"
+#include "model/pointer_drag.h"
 #include "tests/canvas/raster_inspection.h"
 #include "tests/canvas/step_by_step_painter.h"
+#include "tests/support/radius_limits.h"
 #include "tests/support/row_name.h"
 #include "tests/support/startup_figure.h"
 #include "tests/support/turns.h"
@@ -161,10 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"counter_of_a", {110, 220, 320, 250, 1, 0}},
         GridCase{"counter_of_b", {110, 220, 320, 250, 0, -1}},
         GridCase{"both_counters", {40, 300, 60, 250, 1, 1}},
-        GridCase{"smallest_radius", {110, 220, 320, 75}},
-        GridCase{"smallest_radius_wide_arc", {0.5, 1, 359, 75}},
-        GridCase{"largest_drag_radius", {0.5, 1, 359, 274}},
-        GridCase{"largest_radius", {110, 220, 320, 275}},
+        GridCase{"smallest_radius", {110, 220, 320, model::kRadiusLowerLimit}},
+        GridCase{"smallest_radius_wide_arc", {0.5, 1, 359, model::kRadiusLowerLimit}},
+        GridCase{"largest_drag_radius", {0.5, 1, 359, test_support::LargestWholeRadius()}},
+        GridCase{"largest_radius", {110, 220, 320, model::kRadiusUpperLimit}},
         GridCase{"level_chord_pa", {160, 20, 100}},
         GridCase{"nearly_full_circle_with_counter", {200, 10, 5, 275, 0, 1}}),
     test_support::RowName());
@@ -253,8 +255,10 @@ class RandomFigures {
     // degrees apart, or equal, and P on A or on B.
     model::FigureState Next() {
         Figure f{};
-        const double edges[] = {75, 75.5, 274, 275};
-        f.radius = static_cast<float>(Below(5) == 0 ? edges[Below(4)] : Uniform(75, 275));
+        const double lower = model::kRadiusLowerLimit;
+        const double upper = model::kRadiusUpperLimit;
+        const double edges[] = {lower, lower + 0.5, test_support::LargestWholeRadius(), upper};
+        f.radius = static_cast<float>(Below(5) == 0 ? edges[Below(4)] : Uniform(lower, upper));
         f.a = Uniform(0, 360);
         switch (Below(6)) {
             case 0:

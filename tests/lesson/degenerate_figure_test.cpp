@@ -11,6 +11,7 @@
 #include "model/angle_readouts.h"
 #include "model/pointer_drag.h"
 #include "tests/support/lesson_invariants.h"
+#include "tests/support/radius_limits.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
 
@@ -92,7 +93,7 @@ TEST_P(AllThreePoints, OnOnePointerPositionLeaveNoArcToMark) {
     DragOnto(session, model::DragTarget::kA, spot);
     EXPECT_EQ(s.angleP, s.angleA);
     EXPECT_FALSE(panel.inscribedReadout.visible);
-    EXPECT_TRUE(panel.inscribedDegreeSign.visible);
+    EXPECT_TRUE(panel.inscribedReadout.unit.visible);
     EXPECT_EQ(CountWhere(raster, kRedPixel, [](int, int) { return true; }), 0);
 
     DragOnto(session, model::DragTarget::kB, spot);
@@ -220,17 +221,18 @@ TEST_P(PAtTheBottom, OfTheSmallestAndTheLargestCircle) {
                              return Distance(s.pX, s.pY, x, y) > 31.5 && !inBand;
                          }),
               0);
-    if (row.radius > 175) {
+    if (row.radius == test_support::LargestWholeRadius()) {
         const canvas::LabelItem& letterP = session.lesson.items().letterP;
         EXPECT_TRUE(letterP.top < 626 && letterP.top + 29 > 626) << letterP.top;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DegenerateFigure, PAtTheBottom,
-                         testing::Values(CircleRow{"radius_76", 76, false},
-                                         CircleRow{"radius_76_band", 76, true},
-                                         CircleRow{"radius_274", 274, false},
-                                         CircleRow{"radius_274_band", 274, true}),
-                         test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    DegenerateFigure, PAtTheBottom,
+    testing::Values(CircleRow{"smallest", test_support::SmallestWholeRadius(), false},
+                    CircleRow{"smallest_band", test_support::SmallestWholeRadius(), true},
+                    CircleRow{"largest", test_support::LargestWholeRadius(), false},
+                    CircleRow{"largest_band", test_support::LargestWholeRadius(), true}),
+    test_support::RowName());
 
 }  // namespace

@@ -17,13 +17,12 @@ const canvas::Rgb kGreenPixel = canvas::PaletteRgb(model::kGreen);
 const canvas::Rgb kBluePixel = canvas::PaletteRgb(model::kBlue);
 const canvas::Rgb kWhitePixel = canvas::PaletteRgb(model::kWhite);
 
-// A readout's box, the readout and its degree sign, and the other readout
-// with its box.
+// A readout's box and the readout with its degree sign, and the other
+// readout with its box.
 struct ReadoutRow {
     std::string name;
     lesson::CheckBox lesson::Panel::*box;
     lesson::Readout lesson::Panel::*readout;
-    lesson::Label lesson::Panel::*degreeSign;
     lesson::CheckBox lesson::Panel::*otherBox;
     lesson::Readout lesson::Panel::*otherReadout;
 };
@@ -36,23 +35,22 @@ TEST_P(Readout, ItsBoxAloneShowsAndHidesTheTextAndTheDegreeSign) {
     lesson::Panel& panel = session.lesson.panel();
     (panel.*row.box).SetValue(1);
     EXPECT_TRUE((panel.*row.readout).visible);
-    EXPECT_TRUE((panel.*row.degreeSign).visible);
+    EXPECT_TRUE((panel.*row.readout).unit.visible);
     EXPECT_FALSE((panel.*row.otherReadout).visible);
     (panel.*row.otherBox).SetValue(1);
     (panel.*row.box).SetValue(0);
     EXPECT_FALSE((panel.*row.readout).visible);
-    EXPECT_FALSE((panel.*row.degreeSign).visible);
+    EXPECT_FALSE((panel.*row.readout).unit.visible);
     EXPECT_TRUE((panel.*row.otherReadout).visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DisplayOptions, Readout,
     testing::Values(ReadoutRow{"central", &lesson::Panel::centralBox,
-                               &lesson::Panel::centralReadout, &lesson::Panel::centralDegreeSign,
-                               &lesson::Panel::inscribedBox, &lesson::Panel::inscribedReadout},
+                               &lesson::Panel::centralReadout, &lesson::Panel::inscribedBox,
+                               &lesson::Panel::inscribedReadout},
                     ReadoutRow{"inscribed", &lesson::Panel::inscribedBox,
-                               &lesson::Panel::inscribedReadout,
-                               &lesson::Panel::inscribedDegreeSign, &lesson::Panel::centralBox,
+                               &lesson::Panel::inscribedReadout, &lesson::Panel::centralBox,
                                &lesson::Panel::centralReadout}),
     test_support::RowName());
 
@@ -102,10 +100,10 @@ TEST(InscribedReadout, HidesWhilePIsOnTheMeasuredArcAndLeavesItsDegreeSign) {
                  static_cast<float>(session.lesson.figure().pY), kBelowO[0], kBelowO[1]);
     ASSERT_EQ(session.lesson.figure().angleP, 270);  // between A at 220 and B at 320
     EXPECT_FALSE(panel.inscribedReadout.visible);
-    EXPECT_TRUE(panel.inscribedDegreeSign.visible);
+    EXPECT_TRUE(panel.inscribedReadout.unit.visible);
     session.DragPoint(model::DragTarget::kP, 110);
     EXPECT_TRUE(panel.inscribedReadout.visible);
-    EXPECT_TRUE(panel.inscribedDegreeSign.visible);
+    EXPECT_TRUE(panel.inscribedReadout.unit.visible);
     EXPECT_EQ(panel.inscribedReadout.caption, "50");
 }
 
@@ -116,11 +114,11 @@ TEST(InscribedReadout, TickedWhilePIsOnTheMeasuredArcShowsUntilTheNextRepaint) {
                  static_cast<float>(session.lesson.figure().pY), kBelowO[0], kBelowO[1]);
     panel.inscribedBox.SetValue(1);
     EXPECT_TRUE(panel.inscribedReadout.visible);
-    EXPECT_TRUE(panel.inscribedDegreeSign.visible);
+    EXPECT_TRUE(panel.inscribedReadout.unit.visible);
     EXPECT_EQ(panel.inscribedReadout.caption, "50");
     session.Press(700, 600, lesson::kRightButton);
     EXPECT_FALSE(panel.inscribedReadout.visible);
-    EXPECT_TRUE(panel.inscribedDegreeSign.visible);
+    EXPECT_TRUE(panel.inscribedReadout.unit.visible);
 }
 
 TEST(DisplayOptions, AuxiliaryLineBoxShowsTheDiameterThroughTheCurrentP) {
@@ -158,13 +156,13 @@ TEST(DisplayOptions, GridButtonSwitchesEveryGridLineAndItsBoldCaptionAcrossARese
     panel.gridButton.Click();
     EXPECT_TRUE(everyLineShows(true));
     EXPECT_TRUE(panel.gridButton.bold);
-    EXPECT_TRUE(session.lesson.tools().gridShown);
+    EXPECT_TRUE(session.lesson.gridShown());
     // A reset leaves the grid showing, and the next click hides it at once.
     panel.resetButton.Click();
     panel.gridButton.Click();
     EXPECT_TRUE(everyLineShows(false));
     EXPECT_FALSE(panel.gridButton.bold);
-    EXPECT_FALSE(session.lesson.tools().gridShown);
+    EXPECT_FALSE(session.lesson.gridShown());
 }
 
 TEST(DisplayOptions, ArcBandBoxWipesTheMemoAndPaintsTheBand) {

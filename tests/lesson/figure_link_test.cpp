@@ -15,8 +15,10 @@
 #include "canvas/overlay_items.h"
 #include "lesson/figure_link.h"
 #include "model/figure_state.h"
+#include "model/pointer_drag.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
+#include "tests/support/tool_on.h"
 
 namespace {
 
@@ -124,8 +126,8 @@ auto FigureFields(const model::FigureState& s) {
 // What the panel shows of the figure and its display switches.
 auto ShownPanel(const lesson::Panel& panel) {
     return std::make_tuple(panel.inscribedReadout.caption, panel.inscribedReadout.visible,
-                           panel.inscribedDegreeSign.visible, panel.centralReadout.caption,
-                           panel.centralReadout.visible, panel.centralDegreeSign.visible,
+                           panel.inscribedReadout.unit.visible, panel.centralReadout.caption,
+                           panel.centralReadout.visible, panel.centralReadout.unit.visible,
                            panel.inscribedBox.Ticked(), panel.centralBox.Ticked(),
                            panel.arcBandBox.Ticked(), panel.auxiliaryLineBox.Ticked(),
                            panel.gridButton.bold);
@@ -134,7 +136,7 @@ auto ShownPanel(const lesson::Panel& panel) {
 void ExpectSameFigure(const lesson::Lesson& opened, const lesson::Lesson& original) {
     EXPECT_EQ(FigureFields(opened.figure()), FigureFields(original.figure()));
     EXPECT_EQ(ShownPanel(opened.panel()), ShownPanel(original.panel()));
-    EXPECT_EQ(opened.tools().gridShown, original.tools().gridShown);
+    EXPECT_EQ(opened.gridShown(), original.gridShown());
     const std::vector<Item> items = FigureItems(opened);
     const std::vector<Item> expected = FigureItems(original);
     ASSERT_EQ(items.size(), expected.size());
@@ -174,8 +176,8 @@ TEST_P(FigureLinkRoundTrip, OpensTheSameFigureInAFreshAndInAUsedLesson) {
     lesson.panel().memoButton.Click();
     used.Drag(120, 500, 400, 520);
     lesson.OpenFigure(*link);
-    EXPECT_EQ(lesson.tools().tool, lesson::Tool::kFigure);
-    EXPECT_EQ(lesson.tools().traceCount, 0);
+    EXPECT_EQ(test_support::ToolOn(lesson.tools()), "figure");
+    EXPECT_EQ(lesson.traceCount(), 0);
     ExpectSameFigure(lesson, original.lesson);
 }
 
@@ -215,6 +217,13 @@ std::string WithField(const std::string& key, const std::string& value) {
                         key + "=" + value);
 }
 
+// The start-up link with another radius, written as a link writes it.
+std::string WithRadius(float radius) {
+    lesson::FigureLink link = *lesson::ParseFigureLink(kStartupLink);
+    link.radius = radius;
+    return lesson::WriteFigureLink(link);
+}
+
 struct BrokenRow {
     std::string name;
     std::string fragment;
@@ -241,8 +250,8 @@ const BrokenRow kBroken[] = {
     {"angle_with_a_comma", WithField("P", "110,5")},
     {"two_points", WithField("P", "1.1.1")},
     {"a_thousand_digits", WithField("A", std::string(1000, '9'))},
-    {"radius_at_the_lower_limit", WithField("radius", "75")},
-    {"radius_at_the_upper_limit", WithField("radius", "275")},
+    {"radius_at_the_lower_limit", WithRadius(model::kRadiusLowerLimit)},
+    {"radius_at_the_upper_limit", WithRadius(model::kRadiusUpperLimit)},
     {"radius_far_out", WithField("radius", "1e9")},
     {"turns_of_a_forward", WithField("turnsA", "1")},
     {"turns_of_b_backward", WithField("turnsB", "-1")},

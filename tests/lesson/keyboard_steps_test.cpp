@@ -2,18 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "canvas/raster_layer.h"
 #include "tests/canvas/raster_inspection.h"
 #include "tests/support/figure_points.h"
+#include "tests/support/radius_limits.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
 
 namespace {
 
 using test_support::AngleOf;
+using test_support::LargestWholeRadius;
 using test_support::LessonSession;
+using test_support::SmallestWholeRadius;
 
 // One drag of P, A or B onto the circle at an angle.
 struct PointDrag {
@@ -115,7 +119,7 @@ struct LimitRow {
 
 class HandleStep : public testing::TestWithParam<LimitRow> {};
 
-// The radius stays strictly between 75 and 275: a step towards a limit
+// The radius stays strictly between its limits: a step towards a limit
 // stops at the whole radius next to it, and from there it is refused.
 TEST_P(HandleStep, StaysWithinTheRadiusLimits) {
     const LimitRow& row = GetParam();
@@ -139,24 +143,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LimitRow{"out", 250, +1, false, 251, true},
                     LimitRow{"in", 250, -1, false, 249, true},
                     LimitRow{"in_large", 250, -1, true, 240, true},
-                    LimitRow{"out_at_the_largest", 274, +1, false, 274, false},
-                    LimitRow{"out_large_stops_at_the_largest", 270, +1, true, 274, true},
-                    LimitRow{"in_at_the_smallest", 76, -1, false, 76, false},
-                    LimitRow{"in_large_stops_at_the_smallest", 80, -1, true, 76, true}),
+                    LimitRow{"out_at_the_largest", LargestWholeRadius(), +1, false,
+                             LargestWholeRadius(), false},
+                    LimitRow{"out_large_stops_at_the_largest", LargestWholeRadius() - 4, +1, true,
+                             LargestWholeRadius(), true},
+                    LimitRow{"in_at_the_smallest", SmallestWholeRadius(), -1, false,
+                             SmallestWholeRadius(), false},
+                    LimitRow{"in_large_stops_at_the_smallest", SmallestWholeRadius() + 4, -1, true,
+                             SmallestWholeRadius(), true}),
     test_support::RowName());
 
 TEST(KeyboardSteps, AtTheLargestRadiusTheHandleStepsNoFurther) {
     LessonSession session;
     lesson::Lesson& lesson = session.lesson;
     lesson.SelectForKeys(kHandle);
-    // From 250 by tens: 260, 270 and 274, the largest whole radius; the
-    // fourth step is refused. The bound only stops a step that is never
-    // refused from going on for ever.
+    // From the start-up radius by tens, the last step short of ten, up to
+    // the largest whole radius; the step after it is refused. The bound only
+    // stops a step that is never refused from going on for ever.
+    const int accepted =
+        static_cast<int>(std::ceil((LargestWholeRadius() - lesson.figure().radius) / 10));
     int steps = 0;
-    while (steps < 30 && lesson.StepKeySelection(+1, true))
+    while (steps <= accepted && lesson.StepKeySelection(+1, true))
         ++steps;
-    EXPECT_EQ(steps, 3);
-    EXPECT_EQ(lesson.figure().handleX, 425 + 274);
+    EXPECT_EQ(steps, accepted);
+    EXPECT_EQ(lesson.figure().handleX, 425 + LargestWholeRadius());
 }
 
 struct ToolRow {
@@ -176,7 +186,7 @@ TEST_P(KeysWithATool, MoveNothingAndKeepTheSelection) {
     lesson::Button& toolButton = lesson.panel().*GetParam().tool;
     toolButton.Click();
     const model::FigureState before = lesson.figure();
-    const lesson::ToolState tools = lesson.tools();
+    const model::PointerPosition pointer = lesson.lastPointer();
     const std::vector<canvas::Rgb> pixels = canvas_test::Pixels(lesson.raster());
     const canvas::OverlayItems items = lesson.items();
     for (const model::DragTarget target : {kA, kB, kHandle, kP}) {
@@ -191,10 +201,10 @@ TEST_P(KeysWithATool, MoveNothingAndKeepTheSelection) {
     EXPECT_EQ(lesson.figure().angleA, before.angleA);
     EXPECT_EQ(lesson.figure().angleB, before.angleB);
     EXPECT_EQ(lesson.figure().radius, before.radius);
-    EXPECT_FALSE(lesson.tools().penDown);
-    EXPECT_FALSE(lesson.tools().lineDragging);
-    EXPECT_EQ(lesson.tools().lastX, tools.lastX);
-    EXPECT_EQ(lesson.tools().lastY, tools.lastY);
+    EXPECT_FALSE(lesson.tools().memoPen.penDown());
+    EXPECT_FALSE(lesson.tools().line.dragging());
+    EXPECT_EQ(lesson.lastPointer().x, pointer.x);
+    EXPECT_EQ(lesson.lastPointer().y, pointer.y);
     EXPECT_EQ(canvas_test::Pixels(lesson.raster()), pixels);
     EXPECT_EQ(lesson.items().straightLines, items.straightLines);
     EXPECT_EQ(lesson.items().eraserCursor, items.eraserCursor);

@@ -10,11 +10,13 @@
 #include "tests/support/option_rows.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
+#include "tests/support/tool_on.h"
 
 namespace {
 
 using test_support::EveryOptionEnabled;
 using test_support::LessonSession;
+using test_support::ToolOn;
 
 // The memo's strokes go down the column x = 800, far from the circle, its
 // handle and its letters; each stroke's width is read across the row y = 400.
@@ -51,14 +53,14 @@ TEST(MemoPen, ItsButtonEnablesThePensAndSelectsTheThinRed) {
     LessonSession session;
     lesson::Panel& panel = session.lesson.panel();
     panel.memoButton.Click();
-    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kMemo);
+    EXPECT_EQ(ToolOn(session.lesson.tools()), "memo pen");
     EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, true) &&
                 EveryOptionEnabled(panel.thickPenOptions, true));
     EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
     EXPECT_EQ(panel.options.Selected(), lesson::ThinPenOption(0));
     EXPECT_TRUE(panel.memoButton.bold);
     panel.memoButton.Click();
-    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kFigure);
+    EXPECT_EQ(ToolOn(session.lesson.tools()), "figure");
     EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, false) &&
                 EveryOptionEnabled(panel.thickPenOptions, false));
     EXPECT_FALSE(panel.memoButton.bold);
@@ -69,11 +71,11 @@ TEST(MemoPen, EnteringAgainGivesTheThinRedPenWhateverWasChosenBefore) {
     lesson::Panel& panel = session.lesson.panel();
     panel.memoButton.Click();
     panel.options.Select(lesson::ThickPenOption(2));
-    ASSERT_EQ(session.lesson.tools().penColour, model::kBlue);
+    ASSERT_EQ(session.lesson.tools().memoPen.colour(), model::kBlue);
     panel.memoButton.Click();
     panel.lineButton.Click();
     panel.memoButton.Click();
-    EXPECT_EQ(session.lesson.tools().penColour, model::kRed);
+    EXPECT_EQ(session.lesson.tools().memoPen.colour(), model::kRed);
     EXPECT_EQ(session.lesson.raster().drawWidth(), 3);
     EXPECT_EQ(panel.options.Selected(), lesson::ThinPenOption(0));
 }
@@ -196,7 +198,7 @@ TEST(MemoPen, AClickPaintsNothingNorDoTheMovesAfterIt) {
     session.Press(800, 400);
     session.Release(800, 400);
     EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), before);
-    EXPECT_FALSE(session.lesson.tools().penDown);
+    EXPECT_FALSE(session.lesson.tools().memoPen.penDown());
     session.Move(820, 450, 0);
     EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), before) << "ink with the button up";
 }

@@ -9,10 +9,12 @@
 
 #include "canvas/overlay_placement.h"
 #include "canvas/raster_layer.h"
+#include "model/pointer_drag.h"
 #include "tests/canvas/raster_inspection.h"
 #include "tests/support/lesson_invariants.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
+#include "tests/support/tool_on.h"
 
 namespace {
 
@@ -93,8 +95,8 @@ TEST(PointerMove, WithNothingGrabbedOnlyCarriesTheEraserCursor) {
     EXPECT_EQ(session.lesson.figure().angleP, before.angleP);
     EXPECT_EQ(session.lesson.figure().radius, before.radius);
     EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), pixels);
-    EXPECT_EQ(session.lesson.tools().lastX, 100);
-    EXPECT_EQ(session.lesson.tools().lastY, 600);
+    EXPECT_EQ(session.lesson.lastPointer().x, 100);
+    EXPECT_EQ(session.lesson.lastPointer().y, 600);
 }
 
 TEST(RadiusHandle, AStepRedrawsTheCircleAndARefusedStepChangesNothing) {
@@ -113,9 +115,9 @@ TEST(RadiusHandle, AStepRedrawsTheCircleAndARefusedStepChangesNothing) {
     // P stays at 110 degrees, on the new circle: 425 + 175 * cos(3.14 * 110 / 180).
     EXPECT_NEAR(figure.pX, 365.306557, 1e-6);
 
-    // Within 75 pixels of O the handle does not follow.
+    // At the lower limit's distance from O the handle does not follow.
     const canvas::OverlayItems placed = items;
-    session.Move(480, 60);
+    session.Move(static_cast<float>(figure.centerX) + model::kRadiusLowerLimit, 60);
     EXPECT_EQ(figure.radius, 175);
     EXPECT_EQ(items.radiusOA, placed.radiusOA);
     EXPECT_EQ(items.circle, placed.circle);
@@ -140,8 +142,7 @@ TEST_P(RightPress, WipesTheMemoAndRepaintsTheMarksLeavingTheToolAndTheDrag) {
     const model::DragTarget grabbed = session.lesson.figure().dragTarget;
     session.Press(800, 40, lesson::kRightButton);
     EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), figureOnly);
-    EXPECT_EQ(session.lesson.tools().tool,
-              row.memoOn ? lesson::Tool::kMemo : lesson::Tool::kFigure);
+    EXPECT_EQ(test_support::ToolOn(session.lesson.tools()), row.memoOn ? "memo pen" : "figure");
     EXPECT_EQ(session.lesson.figure().dragTarget, grabbed);
 }
 
@@ -156,8 +157,24 @@ TEST(MiddlePress, OnlyRecordsThePosition) {
     session.Press(500, 400, lesson::kMiddleButton);
     EXPECT_EQ(session.lesson.figure().dragTarget, model::DragTarget::kNone);
     EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), pixels);
-    EXPECT_EQ(session.lesson.tools().lastX, 500);
-    EXPECT_EQ(session.lesson.tools().lastY, 400);
+    EXPECT_EQ(session.lesson.lastPointer().x, 500);
+    EXPECT_EQ(session.lesson.lastPointer().y, 400);
+}
+
+// Unlike the pen and a dragged line, a grab of the figure survives leaving
+// the figure tool: with the button still held, P follows again once the tool
+// is back, until the release.
+TEST(PointerDrag, AGrabOutlastsASwitchOfToolWhileTheButtonIsHeld) {
+    LessonSession session;
+    const model::FigureState& figure = session.lesson.figure();
+    lesson::Button& memoButton = session.lesson.panel().memoButton;
+    PressOnP(session);
+    memoButton.Click();
+    MoveTo(session, Towards(session, 80));
+    EXPECT_EQ(figure.angleP, 110) << "P followed the memo pen";
+    memoButton.Click();
+    MoveTo(session, Towards(session, 60));
+    EXPECT_NEAR(figure.angleP, 60, 1e-4);
 }
 
 // A press, clicks of a tool button before or after its release, then the
@@ -204,8 +221,8 @@ TEST_P(ReleaseWithAToolSwitch, LeavesNothingOnThePointer) {
     for (const model::PointerPosition at :
          std::initializer_list<model::PointerPosition>{{720, 470}, {800, 520}, {840, 560}})
         MoveTo(session, at, 0);
-    EXPECT_FALSE(session.lesson.tools().penDown);
-    EXPECT_FALSE(session.lesson.tools().lineDragging);
+    EXPECT_FALSE(session.lesson.tools().memoPen.penDown());
+    EXPECT_FALSE(session.lesson.tools().line.dragging());
     EXPECT_EQ(figure.dragTarget, model::DragTarget::kNone);
     EXPECT_EQ(figure.angleP, angleP);
     EXPECT_EQ(canvas_test::Pixels(session.lesson.raster()), before) << "ink followed the pointer";

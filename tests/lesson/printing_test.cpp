@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "canvas/raster_layer.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
@@ -34,7 +38,7 @@ enum class Answer { kTaken, kRefused, kNone };
 
 struct PrintRow {
     std::string name;
-    std::string typed;
+    std::optional<std::string> typed;  // none: the prompt cancelled
     Answer answer;
 };
 
@@ -45,24 +49,28 @@ class PrintFlow : public testing::TestWithParam<PrintRow> {};
 TEST_P(PrintFlow, NameAndSnapshotStayOnlyWithATakenPage) {
     const PrintRow& row = GetParam();
     LessonSession session;
-    session.frontEnd.typedName = row.typed;
     MemoStroke(session, 500);
-    const std::string before = session.lesson.items().nameLabel.caption;
+    const canvas::LabelItem before = session.lesson.items().nameLabel;
     const std::vector<canvas::Rgb> backgroundBefore = Pixels(session.lesson.raster().background());
-    session.lesson.panel().printButton.Click();
+    session.Print(row.typed);
 
-    const bool sent = !row.typed.empty();
-    ASSERT_EQ(session.frontEnd.printedCaptions.size(), sent ? 1U : 0U);
+    const bool sent = row.typed && !row.typed->empty();
+    ASSERT_EQ(session.frontEnd.printedNames.size(), sent ? 1U : 0U);
     if (sent) {
-        EXPECT_EQ(session.frontEnd.printedCaptions[0], "名前：" + row.typed);
+        EXPECT_EQ(session.frontEnd.printedNames[0].caption, "名前：" + *row.typed);
+        // On paper the name is in the paper's ink, on the screen it keeps its own.
+        EXPECT_EQ(session.frontEnd.printedNames[0].foreColour, lesson::kPaperInk);
+        EXPECT_NE(before.foreColour, lesson::kPaperInk);
     }
-    EXPECT_EQ(session.lesson.items().nameLabel.caption, before);
+    EXPECT_EQ(session.lesson.items().nameLabel, before);
     EXPECT_EQ(session.lesson.panel().printButton.enabled, !sent);
 
     if (row.answer == Answer::kTaken) session.lesson.PrintTaken();
     if (row.answer == Answer::kRefused) session.lesson.PrintRefused();
     const bool taken = sent && row.answer == Answer::kTaken;
-    EXPECT_EQ(session.lesson.items().nameLabel.caption, taken ? "名前：" + row.typed : before);
+    EXPECT_EQ(session.lesson.items().nameLabel.caption,
+              taken ? "名前：" + *row.typed : before.caption);
+    EXPECT_EQ(session.lesson.items().nameLabel.foreColour, before.foreColour);
     const bool snapshotTaken = Pixels(session.lesson.raster().background()) != backgroundBefore;
     EXPECT_EQ(snapshotTaken, taken);
     EXPECT_EQ(session.lesson.panel().printButton.enabled, row.answer != Answer::kNone || !sent);
@@ -72,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(Printing, PrintFlow,
                          testing::Values(PrintRow{"taken", "山田", Answer::kTaken},
                                          PrintRow{"refused", "山田", Answer::kRefused},
                                          PrintRow{"not_answered_yet", "山田", Answer::kNone},
-                                         PrintRow{"cancelled", "", Answer::kNone},
-                                         PrintRow{"cancelled_then_a_stray_answer", "",
+                                         PrintRow{"cancelled", std::nullopt, Answer::kNone},
+                                         PrintRow{"empty_name", "", Answer::kNone},
+                                         PrintRow{"cancelled_then_a_stray_answer", std::nullopt,
                                                   Answer::kTaken}),
                          test_support::RowName());
 
@@ -82,9 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Printing, PrintFlow,
 // answer, and the ink drawn meanwhile goes with the next clear.
 TEST(Printing, TakenPageLeavesTheRasterItShowedAsBackground) {
     LessonSession session;
-    session.frontEnd.typedName = "山田";
     MemoStroke(session, 500);
-    session.lesson.panel().printButton.Click();
+    session.Print("山田");
     MemoStroke(session, 520);
     session.lesson.PrintTaken();
 
@@ -97,24 +105,37 @@ TEST(Printing, TakenPageLeavesTheRasterItShowedAsBackground) {
     EXPECT_EQ(session.lesson.raster().pixel(100, 520), canvas::PaletteRgb(model::kWhite));
 }
 
-// One page awaits its answer at a time: a second print asks for no name
-// until the first is answered, and an answer goes to that page only.
-TEST(Printing, OnePageAwaitsItsAnswerAtATime) {
+// One print at a time: while the prompt is open or a page awaits its
+// answer, the print button asks for no name, and an answer goes to the
+// print it belongs to only.
+TEST(Printing, OnePrintAtATime) {
     LessonSession session;
-    session.frontEnd.typedName = "山田";
     session.lesson.panel().printButton.Click();
-    session.frontEnd.typedName = "花子";
     session.lesson.panel().printButton.Click();
     EXPECT_EQ(session.frontEnd.prompts.size(), 2U);
-    EXPECT_EQ(session.frontEnd.printedCaptions.size(), 1U);
+    session.lesson.NameGiven("山田");
+    session.lesson.NameGiven("太郎");
+    session.lesson.panel().printButton.Click();
+    EXPECT_EQ(session.frontEnd.prompts.size(), 2U);
+    EXPECT_EQ(session.frontEnd.printedNames.size(), 1U);
 
     session.lesson.PrintRefused();
     session.lesson.PrintTaken();
     EXPECT_EQ(session.lesson.items().nameLabel.caption, "");
-    session.lesson.panel().printButton.Click();
+    session.Print("花子");
     session.lesson.PrintTaken();
     EXPECT_EQ(session.frontEnd.prompts.size(), 4U);
     EXPECT_EQ(session.lesson.items().nameLabel.caption, "名前：花子");
+}
+
+// An answer that no prompt asked for sends nothing.
+TEST(Printing, ANameNoPromptAskedForSendsNothing) {
+    LessonSession session;
+    session.lesson.NameGiven("山田");
+    session.Print(std::nullopt);
+    session.lesson.NameGiven("山田");
+    EXPECT_TRUE(session.frontEnd.printedNames.empty());
+    EXPECT_TRUE(session.lesson.panel().printButton.enabled);
 }
 
 }  // namespace

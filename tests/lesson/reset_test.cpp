@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "canvas/overlay_placement.h"
 #include "tests/support/option_rows.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
+#include "tests/support/tool_on.h"
 
 namespace {
 
@@ -32,12 +35,12 @@ void ExpectTheStartUpFigureWithEveryToolOff(const lesson::Lesson& lesson) {
     EXPECT_EQ(figure.turnsB, 0);
     EXPECT_EQ(figure.dragTarget, model::DragTarget::kNone);
 
-    const lesson::ToolState& tools = lesson.tools();
-    EXPECT_EQ(tools.tool, lesson::Tool::kFigure);
-    EXPECT_FALSE(tools.penDown);
-    EXPECT_FALSE(tools.lineDragging);
-    EXPECT_EQ(tools.lineSlot, 0);
-    EXPECT_EQ(tools.traceCount, 0);
+    const lesson::Tools& tools = lesson.tools();
+    EXPECT_EQ(test_support::ToolOn(tools), "figure");
+    EXPECT_FALSE(tools.memoPen.penDown());
+    EXPECT_FALSE(tools.line.dragging());
+    EXPECT_EQ(tools.line.slot(), std::nullopt);
+    EXPECT_EQ(lesson.traceCount(), 0);
 
     const lesson::Panel& panel = lesson.panel();
     EXPECT_FALSE(panel.memoButton.bold);
@@ -48,9 +51,9 @@ void ExpectTheStartUpFigureWithEveryToolOff(const lesson::Lesson& lesson) {
 
     const canvas::OverlayItems& items = lesson.items();
     for (int k = 0; k < canvas::kLineSlots; ++k) {
-        EXPECT_EQ(panel.lineSlotBoxes[k].Value(), 0) << "slot " << k + 1;
-        EXPECT_EQ(items.straightLines[k].x1, canvas::kStraightLinePark) << "slot " << k + 1;
-        EXPECT_EQ(items.straightLines[k].x2, canvas::kStraightLinePark) << "slot " << k + 1;
+        EXPECT_EQ(panel.lineSlotBoxes[k].Value(), 0) << "slot " << k;
+        EXPECT_EQ(items.straightLines[k].x1, canvas::kStraightLinePark) << "slot " << k;
+        EXPECT_EQ(items.straightLines[k].x2, canvas::kStraightLinePark) << "slot " << k;
     }
     for (const canvas::TraceItems& trace : items.traces) {
         EXPECT_EQ(trace.chordPA.x1, canvas::kTracePark);
@@ -67,9 +70,9 @@ void ExpectTheStartUpFigureWithEveryToolOff(const lesson::Lesson& lesson) {
 // start-up figure's angles.
 void ExpectTheStartUpReadouts(const lesson::Panel& panel, bool shown) {
     EXPECT_EQ(panel.centralReadout.visible, shown);
-    EXPECT_EQ(panel.centralDegreeSign.visible, shown);
+    EXPECT_EQ(panel.centralReadout.unit.visible, shown);
     EXPECT_EQ(panel.inscribedReadout.visible, shown);
-    EXPECT_EQ(panel.inscribedDegreeSign.visible, shown);
+    EXPECT_EQ(panel.inscribedReadout.unit.visible, shown);
     EXPECT_EQ(panel.centralReadout.caption, "100");
     EXPECT_EQ(panel.inscribedReadout.caption, "50");
 }
@@ -80,8 +83,8 @@ TEST(StartUp, ShowsTheFigureWithEveryToolOffAndTheReadoutsHidden) {
     const lesson::Panel& panel = session.lesson.panel();
     EXPECT_EQ(panel.windowTitle, "円周角の定理　　 by r.Tammis");
     EXPECT_EQ(panel.options.Selected(), lesson::LineColourOption(0));
-    EXPECT_EQ(session.lesson.tools().penColour, model::kRed);
-    EXPECT_EQ(session.lesson.tools().lineColour, model::kRed);
+    EXPECT_EQ(session.lesson.tools().memoPen.colour(), model::kRed);
+    EXPECT_EQ(session.lesson.tools().line.colour(), model::kRed);
     EXPECT_FALSE(panel.gridButton.bold);
     // Hidden, the readouts already hold the start-up angles.
     ExpectTheStartUpReadouts(panel, false);
@@ -171,13 +174,13 @@ TEST(Reset, LeavesTheDisplaySwitchesAndThePen) {
 
     panel.resetButton.Click();
 
-    EXPECT_EQ(session.lesson.tools().penColour, model::kGreen);
+    EXPECT_EQ(session.lesson.tools().memoPen.colour(), model::kGreen);
     EXPECT_EQ(panel.options.Selected(), lesson::ThickPenOption(1));
     ExpectTheStartUpReadouts(panel, true);
     EXPECT_TRUE(session.lesson.items().diameterPC.visible);
     EXPECT_FLOAT_EQ(session.lesson.items().diameterPC.x1, static_cast<float>(kStartUpPX));
     EXPECT_TRUE(panel.keepMarksBox.Ticked());
-    EXPECT_TRUE(session.lesson.tools().gridShown);
+    EXPECT_TRUE(session.lesson.gridShown());
     EXPECT_TRUE(panel.gridButton.bold);
     EXPECT_TRUE(session.lesson.items().gridRows[3].visible);
 }

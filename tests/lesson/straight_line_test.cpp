@@ -1,22 +1,25 @@
-// The straight-line tool: its button, the line colours and the five slots,
+// The straight-line tool: its button, the line colours and the slots,
 // through the logic's own calls.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 #include "canvas/overlay_placement.h"
 #include "tests/support/option_rows.h"
 #include "tests/support/recording_front_end.h"
 #include "tests/support/row_name.h"
+#include "tests/support/tool_on.h"
 
 namespace {
 
 using test_support::EveryOptionEnabled;
 using test_support::LessonSession;
+using test_support::ToolOn;
 
-// Five lines, one below the other, each from x 100 to x 300.
-void DrawFiveLines(LessonSession& session) {
+// A line in every slot, one below the other, each from x 100 to x 300.
+void DrawALineInEverySlot(LessonSession& session) {
     for (int k = 0; k < canvas::kLineSlots; ++k)
         session.Drag(100, 100 + 20.0F * k, 300, 100 + 20.0F * k);
 }
@@ -25,13 +28,13 @@ TEST(StraightLine, ItsButtonEnablesTheLineColoursAndSelectsTheRed) {
     LessonSession session;
     lesson::Panel& panel = session.lesson.panel();
     panel.lineButton.Click();
-    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kLine);
+    EXPECT_EQ(ToolOn(session.lesson.tools()), "line");
     EXPECT_TRUE(panel.lineButton.bold);
     EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, true));
     EXPECT_EQ(panel.options.Selected(), lesson::LineColourOption(0));
-    EXPECT_EQ(session.lesson.tools().lineSlot, 1);
+    EXPECT_EQ(session.lesson.tools().line.slot(), 0);
     panel.lineButton.Click();
-    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kFigure);
+    EXPECT_EQ(ToolOn(session.lesson.tools()), "figure");
     EXPECT_FALSE(panel.lineButton.bold);
     EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
 }
@@ -58,9 +61,9 @@ TEST_P(LineStroke, RunsFromThePressToTheReleaseAndTicksItsSlot) {
     EXPECT_EQ(line.x2, row.releaseX);
     EXPECT_EQ(line.y2, row.releaseY);
     EXPECT_EQ(session.lesson.panel().lineSlotBoxes[0].Value(), 1);
-    EXPECT_EQ(session.lesson.tools().lineSlot, 2);
-    EXPECT_FALSE(session.lesson.tools().lineDragging);
-    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kLine);
+    EXPECT_EQ(session.lesson.tools().line.slot(), 1);
+    EXPECT_FALSE(session.lesson.tools().line.dragging());
+    EXPECT_EQ(ToolOn(session.lesson.tools()), "line");
 }
 
 INSTANTIATE_TEST_SUITE_P(StraightLine, LineStroke,
@@ -75,7 +78,7 @@ TEST(StraightLine, EachLineKeepsTheColourOfItsPress) {
     const canvas::OverlayItems& items = session.lesson.items();
     panel.lineButton.Click();
     panel.options.Select(lesson::LineColourOption(2));
-    EXPECT_EQ(session.lesson.tools().lineColour, model::kBlue);
+    EXPECT_EQ(session.lesson.tools().line.colour(), model::kBlue);
     session.Drag(100, 100, 200, 100);
     panel.options.Select(lesson::LineColourOption(1));
     EXPECT_EQ(items.straightLines[0].borderColour, canvas::PaletteRgb(model::kBlue));
@@ -84,18 +87,18 @@ TEST(StraightLine, EachLineKeepsTheColourOfItsPress) {
     // Leaving the tool and taking it again brings back red lines.
     panel.lineButton.Click();
     panel.lineButton.Click();
-    EXPECT_EQ(session.lesson.tools().lineColour, model::kRed);
+    EXPECT_EQ(session.lesson.tools().line.colour(), model::kRed);
     EXPECT_EQ(panel.options.Selected(), lesson::LineColourOption(0));
 }
 
-TEST(StraightLine, TheFifthLineEndsTheTool) {
+TEST(StraightLine, TheLineInTheLastSlotEndsTheTool) {
     LessonSession session;
     lesson::Panel& panel = session.lesson.panel();
     panel.lineButton.Click();
-    DrawFiveLines(session);
-    EXPECT_EQ(session.lesson.items().straightLines[4].x2, 300);
-    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kFigure);
-    EXPECT_EQ(session.lesson.tools().lineSlot, 0);
+    DrawALineInEverySlot(session);
+    EXPECT_EQ(session.lesson.items().straightLines[canvas::kLineSlots - 1].x2, 300);
+    EXPECT_EQ(ToolOn(session.lesson.tools()), "figure");
+    EXPECT_EQ(session.lesson.tools().line.slot(), std::nullopt);
     EXPECT_FALSE(panel.lineButton.bold);
     EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
     EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, false) &&
@@ -111,17 +114,17 @@ TEST(StraightLine, AnUntickedSlotTakesTheNextLine) {
     lesson::Panel& panel = session.lesson.panel();
     const canvas::OverlayItems& items = session.lesson.items();
     panel.lineButton.Click();
-    DrawFiveLines(session);
+    DrawALineInEverySlot(session);
     panel.lineSlotBoxes[2].SetValue(0);
     EXPECT_EQ(items.straightLines[2].x1, canvas::kStraightLinePark);
     EXPECT_EQ(items.straightLines[2].x2, canvas::kStraightLinePark);
     panel.lineButton.Click();
-    EXPECT_EQ(session.lesson.tools().lineSlot, 3);
+    EXPECT_EQ(session.lesson.tools().line.slot(), 2);
     session.Drag(600, 500, 700, 550);
     EXPECT_EQ(items.straightLines[2].x2, 700);
     EXPECT_EQ(panel.lineSlotBoxes[2].Value(), 1);
     // Every slot is used again, and the tool goes off as it did.
-    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kFigure);
+    EXPECT_EQ(ToolOn(session.lesson.tools()), "figure");
 }
 
 struct FullSlotsRow {
@@ -139,8 +142,7 @@ TEST_P(FullSlots, LeaveTheLineButtonInertAndTheToolAsItWas) {
         slot.SetValue(1);
     if (row.memoOn) panel.memoButton.Click();
     panel.lineButton.Click();
-    EXPECT_EQ(session.lesson.tools().tool,
-              row.memoOn ? lesson::Tool::kMemo : lesson::Tool::kFigure);
+    EXPECT_EQ(ToolOn(session.lesson.tools()), row.memoOn ? "memo pen" : "figure");
     EXPECT_FALSE(panel.lineButton.bold);
     EXPECT_EQ(panel.memoButton.bold, row.memoOn);
     EXPECT_TRUE(EveryOptionEnabled(panel.thinPenOptions, row.memoOn));
@@ -160,7 +162,7 @@ TEST(StraightLine, TheMemoButtonEndsTheToolAndDropsTheDraggedLine) {
     session.Move(200, 100);
     panel.memoButton.Click();
     session.Release(200, 100);
-    EXPECT_EQ(session.lesson.tools().tool, lesson::Tool::kMemo);
+    EXPECT_EQ(ToolOn(session.lesson.tools()), "memo pen");
     EXPECT_TRUE(panel.memoButton.bold);
     EXPECT_FALSE(panel.lineButton.bold);
     EXPECT_TRUE(EveryOptionEnabled(panel.lineColourOptions, false));
@@ -198,9 +200,9 @@ TEST(StraightLine, TickedSlotsKeepTheirLinesThroughARadiusChange) {
     EXPECT_EQ(lines[3].x1, canvas::kStraightLinePark);
     EXPECT_EQ(panel.lineSlotBoxes[3].Value(), 1);
     // The slots and the lines go on agreeing: the next line goes into the
-    // free slot 2, and unticking slot 1 takes its line away.
+    // free slot 1, and unticking slot 0 takes its line away.
     panel.lineButton.Click();
-    EXPECT_EQ(session.lesson.tools().lineSlot, 2);
+    EXPECT_EQ(session.lesson.tools().line.slot(), 1);
     panel.lineSlotBoxes[0].SetValue(0);
     EXPECT_EQ(lines[0].x1, canvas::kStraightLinePark);
 }

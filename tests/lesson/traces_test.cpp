@@ -28,30 +28,31 @@ bool Parked(const canvas::TraceItems& trace) {
 constexpr float kStartUpP[2] = {339.723653F, 89.993735F};
 constexpr float kStartUpA[2] = {233.176443F, 485.323807F};
 
-TEST(Traces, AtMostFiveAreLeftAndTheNewestIsErasedFirst) {
+// One click more than there are slots, to leave and to erase.
+TEST(Traces, NoMoreThanTheSlotsAreLeftAndTheNewestIsErasedFirst) {
     LessonSession session;
     lesson::Panel& panel = session.lesson.panel();
     const canvas::OverlayItems& items = session.lesson.items();
-    const lesson::ToolState& tools = session.lesson.tools();
-    for (int k = 0; k < 6; ++k)
+    constexpr int kNewest = canvas::kTraceSlots - 1;
+    for (int k = 0; k <= canvas::kTraceSlots; ++k)
         panel.leaveTraceButton.Click();
-    EXPECT_EQ(tools.traceCount, 5);
+    EXPECT_EQ(session.lesson.traceCount(), canvas::kTraceSlots);
     ExpectEnds(items.traces[0].chordPA, kStartUpP[0], kStartUpP[1], kStartUpA[0], kStartUpA[1]);
 
     panel.eraseTraceButton.Click();
-    EXPECT_EQ(tools.traceCount, 4);
-    EXPECT_TRUE(Parked(items.traces[4]));
-    EXPECT_EQ(items.traces[4].letter.left, canvas::kTracePark);
-    EXPECT_EQ(items.traces[4].digit.left, canvas::kTracePark);
-    EXPECT_FALSE(Parked(items.traces[3]));
+    EXPECT_EQ(session.lesson.traceCount(), kNewest);
+    EXPECT_TRUE(Parked(items.traces[kNewest]));
+    EXPECT_EQ(items.traces[kNewest].letter.left, canvas::kTracePark);
+    EXPECT_EQ(items.traces[kNewest].digit.left, canvas::kTracePark);
+    EXPECT_FALSE(Parked(items.traces[kNewest - 1]));
     // The freed slot takes the next trace.
     panel.leaveTraceButton.Click();
-    EXPECT_EQ(tools.traceCount, 5);
-    EXPECT_FLOAT_EQ(items.traces[4].chordPB.x1, kStartUpP[0]);
+    EXPECT_EQ(session.lesson.traceCount(), canvas::kTraceSlots);
+    EXPECT_FLOAT_EQ(items.traces[kNewest].chordPB.x1, kStartUpP[0]);
 
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k <= canvas::kTraceSlots; ++k)
         panel.eraseTraceButton.Click();
-    EXPECT_EQ(tools.traceCount, 0);
+    EXPECT_EQ(session.lesson.traceCount(), 0);
     for (const canvas::TraceItems& trace : items.traces)
         EXPECT_TRUE(Parked(trace));
 }
@@ -89,7 +90,7 @@ TEST_P(TracesOnANewCircle, LieAtTheAnglesTheyWereLeftAt) {
 
     GetParam().toRadius175(session);
     ASSERT_EQ(session.lesson.figure().radius, 175);
-    EXPECT_EQ(session.lesson.tools().traceCount, 2);
+    EXPECT_EQ(session.lesson.traceCount(), 2);
     constexpr float kA[2] = {290.723510F, 437.226665F};  // A at 220
     constexpr float kB[2] = {558.738744F, 437.866949F};  // B at 320
     constexpr float kP110[2] = {365.306557F, 160.495615F};
@@ -113,7 +114,7 @@ TEST_P(TracesOnANewCircle, LieAtTheAnglesTheyWereLeftAt) {
     }
 
     panel.leaveTraceButton.Click();
-    EXPECT_EQ(session.lesson.tools().traceCount, 3);
+    EXPECT_EQ(session.lesson.traceCount(), 3);
     const canvas::TraceItems& third = items.traces[2];
     EXPECT_EQ(third.digit.caption, "3");
     ExpectEnds(third.chordPB, kP90[0], kP90[1], kB[0], kB[1]);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/drag_to.h"
+#include "tests/support/radius_limits.h"
 #include "tests/support/row_name.h"
 #include "tests/support/startup_figure.h"
 
@@ -19,6 +20,8 @@ using model::kWrapHigh;
 using model::kWrapLow;
 
 using test_support::DragTo;
+using test_support::LargestWholeRadius;
+using test_support::SmallestWholeRadius;
 using test_support::StartupFigure;
 
 struct PointerRow {
@@ -203,10 +206,10 @@ TEST(DragFigure, WithoutATargetChangesNothing) {
 
 struct HandleRow {
     const char* name;
-    float x;
+    // Where the pointer takes the handle, in pixels right of O.
+    float right;
     DragTarget result;
     float radius;
-    float handleY;
 };
 
 class HandleDragTest : public testing::TestWithParam<HandleRow> {};
@@ -217,23 +220,27 @@ TEST_P(HandleDragTest, AcceptsOnlyStrictlyInsideTheLimits) {
     state.dragTarget = DragTarget::kHandle;
     const double angleP = state.angleP;
     const double pX = state.pX;
-    EXPECT_EQ(model::DragFigure(state, row.x, 999), row.result);
+    EXPECT_EQ(model::DragFigure(state, state.centerX + row.right, 999), row.result);
     EXPECT_EQ(state.radius, row.radius);
-    EXPECT_EQ(state.handleY, row.handleY);
+    EXPECT_EQ(state.handleY, StartupFigure().centerY - row.radius);
     EXPECT_EQ(state.handleX - state.centerX, state.radius);
     EXPECT_EQ(state.handleY, state.centerY - state.radius);
     EXPECT_EQ(state.angleP, angleP);
     EXPECT_EQ(state.pX, pX);  // the caller's redraw places the points
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, HandleDragTest,
-    testing::Values(HandleRow{"lower_limit_refused", 500, DragTarget::kNone, 250, 75},
-                    HandleRow{"upper_limit_refused", 700, DragTarget::kNone, 250, 75},
-                    HandleRow{"just_above_lower", 501, DragTarget::kHandle, 76, 249},
-                    HandleRow{"just_below_upper", 699, DragTarget::kHandle, 274, 51},
-                    HandleRow{"left_of_centre_refused", 150, DragTarget::kNone, 250, 75}),
-    test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(Limits, HandleDragTest,
+                         testing::Values(HandleRow{"lower_limit_refused", model::kRadiusLowerLimit,
+                                                   DragTarget::kNone, 250},
+                                         HandleRow{"upper_limit_refused", model::kRadiusUpperLimit,
+                                                   DragTarget::kNone, 250},
+                                         HandleRow{"just_above_lower", SmallestWholeRadius(),
+                                                   DragTarget::kHandle, SmallestWholeRadius()},
+                                         HandleRow{"just_below_upper", LargestWholeRadius(),
+                                                   DragTarget::kHandle, LargestWholeRadius()},
+                                         HandleRow{"left_of_centre_refused", -275,
+                                                   DragTarget::kNone, 250}),
+                         test_support::RowName());
 
 TEST(HandleDrag, IgnoresVerticalMotion) {
     FigureState state = StartupFigure();

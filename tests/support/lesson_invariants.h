@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "canvas/overlay_items.h"
+#include "canvas/overloaded.h"
 #include "canvas/raster_layer.h"
 #include "lesson/lesson.h"
 #include "model/angle_readouts.h"
@@ -17,34 +19,19 @@
 
 namespace test_support {
 
-// One visit for each kind of item, from lambdas.
-template <class... Visits>
-struct Overloaded : Visits... {
-    using Visits::operator()...;
-};
-template <class... Visits>
-Overloaded(Visits...) -> Overloaded<Visits...>;
-
 // What must hold in the logic after every call a user can cause, whatever
 // came before: the figure's geometry, the tools, the panel data that follows
 // from them, the overlay's coordinates and the raster's colours.
 class LessonInvariants {
   public:
     // The first rule the logic breaks, or an empty text.
-    std::string FirstViolation(const model::FigureState& figure, const lesson::ToolState& tools,
-                               const lesson::Panel& panel, const canvas::OverlayItems& items,
-                               const canvas::RasterLayer& raster) {
-        std::string violation = FigureViolation(figure);
-        if (violation.empty()) violation = ToolViolation(tools);
-        if (violation.empty()) violation = PanelViolation(figure, tools, panel, items);
-        if (violation.empty()) violation = OverlayViolation(items);
-        if (violation.empty()) violation = RasterViolation(raster);
-        return violation;
-    }
-
     std::string FirstViolation(const lesson::Lesson& lesson) {
-        return FirstViolation(lesson.figure(), lesson.tools(), lesson.panel(), lesson.items(),
-                              lesson.raster());
+        std::string violation = FigureViolation(lesson.figure());
+        if (violation.empty()) violation = ToolViolation(lesson);
+        if (violation.empty()) violation = PanelViolation(lesson);
+        if (violation.empty()) violation = OverlayViolation(lesson.items());
+        if (violation.empty()) violation = RasterViolation(lesson.raster());
+        return violation;
     }
 
   private:
@@ -77,29 +64,29 @@ class LessonInvariants {
         return {};
     }
 
-    static std::string ToolViolation(const lesson::ToolState& t) {
-        if (t.penDown && t.tool != lesson::Tool::kMemo) return "the pen is down out of memo mode";
-        if (t.lineDragging && t.tool != lesson::Tool::kLine) {
-            return "a line drag out of straight-line mode";
-        }
-        if (t.tool == lesson::Tool::kLine &&
-            !(1 <= t.lineSlot && t.lineSlot <= canvas::kLineSlots)) {
+    static std::string ToolViolation(const lesson::Lesson& lesson) {
+        const lesson::Tools& t = lesson.tools();
+        if (t.memoPen.penDown() && !t.IsOn(t.memoPen)) return "the pen is down out of memo mode";
+        if (t.line.dragging() && !t.IsOn(t.line)) return "a line drag out of straight-line mode";
+        const std::optional<int> slot = t.line.slot();
+        if (t.IsOn(t.line) && !(slot && 0 <= *slot && *slot < canvas::kLineSlots)) {
             return "straight-line mode without a slot";
         }
-        if (!(0 <= t.traceCount && t.traceCount <= canvas::kTraceSlots)) {
-            return "traceCount out of 0..5";
+        if (!(0 <= lesson.traceCount() && lesson.traceCount() <= canvas::kTraceSlots)) {
+            return "traceCount below 0 or beyond the trace slots";
         }
         return {};
     }
 
-    static std::string PanelViolation(const model::FigureState& figure, const lesson::ToolState& t,
-                                      const lesson::Panel& panel,
-                                      const canvas::OverlayItems& items) {
-        const bool memo = t.tool == lesson::Tool::kMemo;
-        const bool line = t.tool == lesson::Tool::kLine;
+    static std::string PanelViolation(const lesson::Lesson& lesson) {
+        const lesson::Tools& t = lesson.tools();
+        const lesson::Panel& panel = lesson.panel();
+        const canvas::OverlayItems& items = lesson.items();
+        const bool memo = t.IsOn(t.memoPen);
+        const bool line = t.IsOn(t.line);
         if (panel.memoButton.bold != memo) return "memo caption weight";
         if (panel.lineButton.bold != line) return "line caption weight";
-        if (panel.gridButton.bold != t.gridShown) return "grid caption weight";
+        if (panel.gridButton.bold != lesson.gridShown()) return "grid caption weight";
         if (!EveryOptionEnabled(panel.thinPenOptions, memo) ||
             !EveryOptionEnabled(panel.thickPenOptions, memo)) {
             return "pen option enabled out of memo";
@@ -109,14 +96,14 @@ class LessonInvariants {
         }
         // The line of a free slot stays off the canvas, but while it is dragged.
         for (int k = 0; k < canvas::kLineSlots; ++k) {
-            const bool dragged = t.lineDragging && t.lineSlot == k + 1;
+            const bool dragged = t.line.dragging() && t.line.slot() == k;
             if (!panel.lineSlotBoxes[k].Ticked() && !dragged &&
                 items.straightLines[k].x1 < canvas::kRasterWidth) {
                 return "the line of a free slot is on the canvas";
             }
         }
         // Hidden or shown, the readouts always describe the figure.
-        const model::AngleReadouts readouts = model::ComputeAngleReadouts(figure);
+        const model::AngleReadouts readouts = model::ComputeAngleReadouts(lesson.figure());
         if (panel.centralReadout.caption != readouts.central ||
             panel.inscribedReadout.caption != readouts.inscribed) {
             return "a readout does not describe the figure";
@@ -132,8 +119,8 @@ class LessonInvariants {
             }
         };
         canvas::ForEachItem(
-            items,
-            Overloaded{[&](const canvas::LineItem& line) {
+            items, canvas::Overloaded{
+                       [&](const canvas::LineItem& line) {
                            finite({line.x1, line.y1, line.x2, line.y2}, "a line end not finite");
                        },
                        [&](const canvas::ShapeItem& shape) {

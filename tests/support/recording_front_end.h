@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,26 +12,24 @@
 
 namespace test_support {
 
-// A front end that answers the prompt with a given name and records what the
-// logic asked of it and what the page showed as it went to the printer. The
-// print system's answer is the test's to give.
+// A front end that records what the lesson asked of it and what the page
+// showed as it went to the printer. The prompt's and the print system's
+// answers are the test's to give.
 class RecordingFrontEnd : public lesson::FrontEnd {
   public:
-    std::string typedName;
     int quits = 0;
     std::vector<std::string> prompts;                      // title, then message, per prompt
-    std::vector<std::string> printedCaptions;              // the name label as each page left
+    std::vector<canvas::LabelItem> printedNames;           // the name label as each page left
     std::vector<std::vector<canvas::Rgb>> printedRasters;  // the raster as each page left
     const lesson::Lesson* lesson = nullptr;
 
     void Quit() override { ++quits; }
-    std::string PromptName(const std::string& title, const std::string& message) override {
+    void AskName(const std::string& title, const std::string& message) override {
         prompts.push_back(title);
         prompts.push_back(message);
-        return typedName;
     }
     void SendPage() override {
-        printedCaptions.push_back(lesson->items().nameLabel.caption);
+        printedNames.push_back(lesson->items().nameLabel);
         printedRasters.push_back(canvas_test::Pixels(lesson->raster()));
     }
 };
@@ -52,6 +51,17 @@ struct LessonSession {
     void Release(float x, float y, std::int16_t button = lesson::kLeftButton) {
         lesson.PointerUp({button, 0, x, y});
     }
+    // A click of the print button, and the prompt's answer: the name given,
+    // or none for a cancelled prompt.
+    void Print(const std::optional<std::string>& name) {
+        lesson.panel().printButton.Click();
+        if (name) {
+            lesson.NameGiven(*name);
+        } else {
+            lesson.NameCancelled();
+        }
+    }
+
     // A left-button drag in one step.
     void Drag(float fromX, float fromY, float toX, float toY) {
         Press(fromX, fromY);

@@ -1,8 +1,10 @@
 #include <QAccessible>
 #include <QTest>
 #include <map>
+#include <set>
 #include <vector>
 
+#include "lesson/panel_controls.h"
 #include "tests/ui/window_session.h"
 
 namespace {
@@ -31,6 +33,32 @@ QString DescriptionOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
 }
 
+// The widget of every control of the panel, with the role its kind has for
+// assistive technology.
+struct ControlRoles {
+    const ui::MainWindow& window;
+    std::map<QObject*, QAccessible::Role>& roles;
+
+    // Labels and readouts.
+    void operator()(const lesson::ControlEntry& name, const lesson::Control&) const {
+        Add(name, QAccessible::StaticText);
+    }
+    void operator()(const lesson::ControlEntry& name, const lesson::Button&) const {
+        Add(name, QAccessible::Button);
+    }
+    void operator()(const lesson::ControlEntry& name, const lesson::CheckBox&) const {
+        Add(name, QAccessible::CheckBox);
+    }
+    void operator()(const lesson::ControlEntry& name, const lesson::OptionButton&, int) const {
+        Add(name, QAccessible::RadioButton);
+    }
+
+  private:
+    void Add(const lesson::ControlEntry& name, QAccessible::Role role) const {
+        roles[window.panelView().widget(name.id)] = role;
+    }
+};
+
 }  // namespace
 
 // What a screen reader finds in the window.
@@ -43,23 +71,38 @@ class AccessibilityTest : public QObject {
     void drawingAreaDescribesTheFigure();
 };
 
+// Every control of the panel has the role of its kind, and nothing else in
+// the window takes a press; the drawing area is the window's one canvas.
 void AccessibilityTest::everyControlHasItsRoleAndAName() {
     WindowSession session;
-    std::map<QAccessible::Role, int> roles;
+    std::map<QObject*, QAccessible::Role> controls;
+    lesson::ForEachControl(session.window.panel(), ControlRoles{session.window, controls});
+    std::set<QObject*> found;
+    std::set<QObject*> canvases;
     std::map<QString, int> names;
     for (QAccessibleInterface* node : Tree(&session.window)) {
-        ++roles[node->role()];
         const QString name = node->text(QAccessible::Name);
         auto* widget = qobject_cast<QWidget*>(node->object());
-        if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus) {
-            QVERIFY2(!name.isEmpty(), widget->metaObject()->className());
-        }
+        const QString what = widget != nullptr ? widget->objectName() + QStringLiteral(" ") +
+                                                     widget->metaObject()->className()
+                                               : QString::number(node->role());
+        if (widget != nullptr && widget->focusPolicy() != Qt::NoFocus)
+            QVERIFY2(!name.isEmpty(), qPrintable(what));
         if (!name.isEmpty()) ++names[name];
+        const auto control = controls.find(node->object());
+        if (control != controls.end()) {
+            QVERIFY2(node->role() == control->second, qPrintable(what));
+            found.insert(node->object());
+            continue;
+        }
+        for (const QAccessible::Role pressed :
+             {QAccessible::Button, QAccessible::CheckBox, QAccessible::RadioButton})
+            QVERIFY2(node->role() != pressed, qPrintable(what));
+        if (node->role() == QAccessible::Canvas) canvases.insert(node->object());
     }
-    QCOMPARE(roles[QAccessible::RadioButton], 12);
-    QCOMPARE(roles[QAccessible::CheckBox], 10);
-    QCOMPARE(roles[QAccessible::Button], 8);
-    QCOMPARE(roles[QAccessible::Canvas], 1);
+    for (const auto& [control, role] : controls)
+        QVERIFY2(found.count(control) == 1, qPrintable(control->objectName()));
+    QVERIFY(canvases == std::set<QObject*>{session.surface()});
     // Labels included: no two things in the window answer to one name.
     for (const auto& [name, count] : names)
         QVERIFY2(count == 1, qPrintable(name));

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/changed_area.h"
+#include "ui/surface/changed_area.h"
 
 // The area the drawing surface paints again must hold every pixel that a
 // changed stroke or box can have painted, or the screen keeps a trace of it;

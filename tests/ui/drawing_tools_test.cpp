@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "canvas/overlay_items.h"
 #include "tests/ui/window_session.h"
 
 using namespace panel_widgets;
@@ -56,10 +57,10 @@ void DrawingToolsTest::keyboardToolSwitchDuringAPressLeavesNothingOnThePointer()
 
     for (const QPointF at : {QPointF(720, 470), QPointF(800, 520), QPointF(840, 560)})
         session.move(at);
-    QCOMPARE(session.tools().penDown, false);
-    QCOMPARE(session.tools().lineDragging, false);
+    QCOMPARE(session.tools().memoPen.penDown(), false);
+    QCOMPARE(session.tools().line.dragging(), false);
     QVERIFY2(std::equal(before.begin(), before.end(), pixels), "ink followed the pointer");
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < canvas::kLineSlots; ++k) {
         const canvas::LineItem& line = session.window.items().straightLines[k];
         QVERIFY2(session.box(LineSlot(k))->isChecked() || line.x1 >= canvas::kRasterWidth,
                  "a line in a free slot is on the canvas");
@@ -94,8 +95,8 @@ void DrawingToolsTest::dialogDuringAPressEndsIt() {
                      Qt::NoModifier);
     QApplication::sendEvent(session.surface(), &move);
 
-    QCOMPARE(session.tools().penDown, false);
-    QCOMPARE(session.tools().lineDragging, false);
+    QCOMPARE(session.tools().memoPen.penDown(), false);
+    QCOMPARE(session.tools().line.dragging(), false);
     QVERIFY2(canvas_test::Pixels(session.window.raster().pixels()) == before,
              "ink followed the pointer");
     QVERIFY2(session.window.items().straightLines[0].x2 != 840, "a line followed the pointer");

@@ -43,14 +43,17 @@ read -r area_x area_y area_width area_height _ < <(work_area)
    top + height + frame_bottom <= area_y + area_height )) ||
     fail "window ${width}x${height}+${left}+${top} with frame $frame_left,$frame_right,$frame_top,$frame_bottom leaves the area ${area_width}x${area_height}+${area_x}+${area_y}"
 
-# The largest scale that fits: one more hundredth would not.
+# The largest scale that fits the window's own size: one more hundredth
+# would not.
+read -r _ _ own_width own_height < <(place_of window)
 read -r expected_scale < <(awk -v w="$area_width" -v h="$area_height" \
-    -v fw=$((frame_left + frame_right)) -v fh=$((frame_top + frame_bottom)) 'BEGIN {
-    s = (w - fw) / 1014; if ((h - fh) / 700 < s) s = (h - fh) / 700
+    -v fw=$((frame_left + frame_right)) -v fh=$((frame_top + frame_bottom)) \
+    -v ow="$own_width" -v oh="$own_height" 'BEGIN {
+    s = (w - fw) / ow; if ((h - fh) / oh < s) s = (h - fh) / oh
     printf "%.6f\n", s }')
-awk -v s="$expected_scale" -v w="$width" -v h="$height" 'BEGIN {
-    exit !(w >= 1014 * s - 1.5 && w <= 1014 * s + 1 && h >= 700 * s - 1.5 && h <= 700 * s + 1) }' ||
-    fail "client ${width}x${height} is not 1014x700 at the largest scale $expected_scale"
+awk -v s="$expected_scale" -v w="$width" -v h="$height" -v ow="$own_width" -v oh="$own_height" 'BEGIN {
+    exit !(w >= ow * s - 1.5 && w <= ow * s + 1 && h >= oh * s - 1.5 && h <= oh * s + 1) }' ||
+    fail "client ${width}x${height} is not ${own_width}x${own_height} at the largest scale $expected_scale"
 scale=$expected_scale
 
 shoot
@@ -59,8 +62,8 @@ expect_pixel 343 110 FF0000 "red inscribed mark at P"
 drag_p_to_30_degrees
 shoot
 expect_p_near_30_degrees
-xdotool mousemove "$(client_x 952)" "$(client_y 24)" click 1
+click_control resetButton
 wait_for_pixel 343 110 FF0000 "red inscribed mark at P again after 初期画面"
-xdotool mousemove "$(client_x 952)" "$(client_y 656)" click 1
+click_control quitButton
 expect_program_ends "a click on 終了"
 echo "fit-screen test passed on $screen ($manager): scale $scale"

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QFocusFrame>
+#include <QStringList>
 #include <QTest>
 #include <set>
+#include <string_view>
 
 #include "tests/ui/window_session.h"
 
@@ -34,13 +36,15 @@ int OrangePixels(QWidget& window) {
 
 }  // namespace
 
+// Tab from the drawing area, the last stop, goes round every stop once.
 void FocusRingTest::everyFocusedControlShowsTheRing() {
     WindowSession session;
     session.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&session.window));
-    session.button("lineButton")->setFocus();
-    QTest::keyClick(session.button("lineButton"), Qt::Key_Tab);
+    session.surface()->setFocus();
+    QTest::keyClick(session.surface(), Qt::Key_Tab);
 
+    QStringList order;
     std::set<QWidget*> visited;
     for (QWidget* focused = QApplication::focusWidget(); visited.insert(focused).second;
          focused = QApplication::focusWidget()) {
@@ -55,10 +59,20 @@ void FocusRingTest::everyFocusedControlShowsTheRing() {
                      qPrintable(focused->accessibleName() +
                                 QStringLiteral(" at %1,%2").arg(at.x()).arg(at.y())));
         }
+        order << (focused == session.surface() ? QStringLiteral("drawing area")
+                                               : focused->objectName());
         QTest::keyClick(focused, Qt::Key_Tab);
     }
-    // Every enabled control of the panel and the drawing area, and nothing
-    // else: the option buttons are disabled outside their tool.
+    // Every enabled button, box and option of the panel in the table's
+    // order, then the drawing area: the option buttons are disabled outside
+    // their tool.
+    QStringList stops;
+    for (const std::string_view id : ClickableIds()) {
+        if (session.window.panelView().widget(id)->isEnabled())
+            stops << QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
+    }
+    QCOMPARE(order, stops << QStringLiteral("drawing area"));
+    // Nothing else in the window takes the focus by Tab.
     std::set<QWidget*> expected{session.surface()};
     for (QWidget* child : session.window.findChildren<QWidget*>()) {
         if (child->isEnabled() && (child->focusPolicy() & Qt::TabFocus) &&
@@ -66,10 +80,7 @@ void FocusRingTest::everyFocusedControlShowsTheRing() {
             expected.insert(child);
         }
     }
-    QCOMPARE(visited.size(), expected.size());
     QVERIFY(visited == expected);
-    // Eight push buttons, ten check boxes and the drawing area.
-    QCOMPARE(visited.size(), std::size_t{19});
 }
 
 void FocusRingTest::ringShowsOnlyWhileTheKeyboardIsInUse() {

@@ -28,7 +28,8 @@ margin_pixel() {
 
 normal=$(window_size)
 read -r width height <<<"${normal/x/ }"
-scale=$(awk -v w="$width" 'BEGIN { printf "%.6f\n", w / 1014 }')
+read -r _ _ own_width _ < <(place_of window)
+scale=$(awk -v w="$width" -v ow="$own_width" 'BEGIN { printf "%.6f\n", w / ow }')
 for leave in Escape F11; do
     xdotool key --window "$window" F11
     expect_window "$screen" "after F11"

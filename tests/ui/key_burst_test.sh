@@ -20,6 +20,7 @@
 # save files and make folders anywhere on the machine.
 set -euo pipefail
 source "$(dirname "$0")/../support/private_display.sh"
+source "$(dirname "$0")/window_layout.sh"
 
 program=$(realpath "$1")
 bursts=${2:-40}
@@ -86,10 +87,21 @@ escape_dialogs() {
     done
 }
 
-# At start-up the first control has the focus; Shift+Tab goes round to the
-# drawing area, then to 終了, then to 印刷.
-to_quit=(shift+Tab shift+Tab)
-to_print=(shift+Tab shift+Tab shift+Tab)
+# At start-up the first Tab stop has the focus; Shift+Tab goes round to the
+# last stop, the drawing area, and on back through the stops before it.
+read_window_layout || fail "the window's layout could not be read"
+mapfile -t stops < <(tab_stops)
+# The Shift+Tabs that take the focus from the first stop back to the stop $1.
+shift_tabs_to() {
+    local i keys=()
+    for ((i = ${#stops[@]} - 1; i >= 0; --i)); do
+        keys+=(shift+Tab)
+        [[ ${stops[i]} == "$1" ]] && { echo "${keys[*]}"; return 0; }
+    done
+    fail "$1 is no Tab stop"
+}
+read -ra to_quit < <(shift_tabs_to quitButton)
+read -ra to_print < <(shift_tabs_to printButton)
 
 # Sends the keys while the program is held still, as a busy moment holds it,
 # so that they all wait for it together; one that has just ended is held by
@@ -111,9 +123,9 @@ xdotool key --delay 0 "${to_print[@]}" space
 wait_until 50 prompt_shown || fail "no name prompt"
 xdotool key --delay 0 t a r o Return
 # The print waits for the server, and the focus rests on the window, from
-# where Shift+Tab goes round to the drawing area and then to 終了.
+# where Shift+Tab goes round as from the first stop.
 wait_until 50 back_on_the_window || fail "the name prompt stayed"
-xdotool key --delay 0 shift+Tab shift+Tab space
+xdotool key --delay 0 "${to_quit[@]}" space
 expect_ended "Space on 終了 while the print server holds a print"
 
 RANDOM=$seed

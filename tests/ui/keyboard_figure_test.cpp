@@ -80,10 +80,12 @@ void KeyboardFigureTest::keysReachTheLogicAsTheirSteps() {
     QCOMPARE(state.radius, radius);
 }
 
+// Tab from the panel's last control reaches the drawing area.
 void KeyboardFigureTest::surfaceTakesFocusByTabAndByClick() {
     KeyboardSession session;
-    session.button("quitButton")->setFocus();
-    QTest::keyClick(session.button("quitButton"), Qt::Key_Tab);
+    QWidget* last = session.window.panelView().widget(ClickableIds().back());
+    last->setFocus();
+    QTest::keyClick(last, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), session.surface());
     session.button("resetButton")->setFocus();
     session.press(QPointF(100, 600));

@@ -9,18 +9,23 @@ start_screen_test keyboard_window_failure.png 1280x800 none "$1"
 
 # Without a window manager the keyboard goes where the X focus is; the pointer
 # rests on an empty part of the panel and touches nothing.
-xdotool mousemove $((left + 180)) $((top + 30))
+read -r rest_x rest_y < <(beside_the_title)
+xdotool mousemove $((left + rest_x)) $((top + rest_y))
 xdotool windowfocus --sync "$window"
 
 # The first control has the focus; Shift+Tab goes round to the drawing area,
-# whose ring lies on its frame, off the picture.
+# whose ring lies on its frame, off the picture: on the frame's inner column,
+# half way down.
+read -r area_left area_top _ area_height < <(place_of drawingArea)
+ring_x=$((left + area_left + 1))
+ring_y=$((top + area_top + area_height / 2))
 ring_shows() {
     shoot
-    [[ $(shot_pixel $((left + 17)) $((top + 300))) == FF6600 ]]
+    [[ $(shot_pixel "$ring_x" "$ring_y") == FF6600 ]]
 }
 xdotool key shift+Tab
 wait_until 100 ring_shows ||
-    fail "no focus ring on the drawing area's frame (pixel $(shot_pixel $((left + 17)) $((top + 300))))"
+    fail "no focus ring on the drawing area's frame (pixel $(shot_pixel "$ring_x" "$ring_y"))"
 expect_pixel 343 110 FF0000 "red inscribed mark at P before the keys"
 
 # P, then two steps of 10 degrees: P goes from 110 to 130 degrees.

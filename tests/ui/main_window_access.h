@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPointF>
+#include <QString>
+#include <functional>
 
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 namespace ui {
 
@@ -12,8 +14,24 @@ namespace ui {
 // itself, for what no control reaches (ink laid on the raster, a state set
 // directly). Each call shows its result as a handler's does.
 struct MainWindowTestAccess {
+    // The logic, to read what the window does not show, such as where the
+    // pointer was last.
+    static const lesson::Lesson& Lesson(const MainWindow& window) { return window.lesson_; }
+
     static void SetNamePrompt(MainWindow& window, NamePrompt prompt) {
         window.namePrompt_ = std::move(prompt);
+    }
+    // A prompt that answers at once with the text a test gives, as the user
+    // who confirms it would; the window hears the answer once the click that
+    // opened the prompt is over.
+    using AnsweringPrompt =
+        std::function<QString(QWidget* parent, const QString& title, const QString& message)>;
+    static void SetNamePrompt(MainWindow& window, AnsweringPrompt prompt) {
+        window.namePrompt_ = [prompt = std::move(prompt)](QWidget* parent, const QString& title,
+                                                          const QString& message,
+                                                          const NameAnswer& answer) {
+            answer(prompt(parent, title, message));
+        };
     }
     static void SetPrintTarget(MainWindow& window, std::unique_ptr<PrintTarget> target) {
         window.printTarget_ = std::move(target);

@@ -1,8 +1,11 @@
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
+#include <QStringList>
 #include <QTest>
+#include <algorithm>
 
 #include "canvas/raster_layer.h"
+#include "lesson/panel_controls.h"
 #include "tests/support/lesson_access.h"
 #include "tests/ui/window_session.h"
 
@@ -14,6 +17,59 @@ QRgb SurfacePixel(const QImage& image, int x, int y) {
     return image.pixel(x, y) & 0xFFFFFF;
 }
 
+// Where a widget of the panel lies apart from its place on the window, as
+// "id: what it is, what the place makes it".
+struct WidenedInPlace {
+    const ui::MainWindow& window;
+    QStringList& faults;
+
+    void operator()(const lesson::ControlEntry&, const lesson::Readout&) const {}
+    void operator()(const lesson::ControlEntry& name, const lesson::Button&) const {
+        Expect(name, Box(name.box));
+    }
+    void operator()(const lesson::ControlEntry& name, const lesson::Control&) const {
+        ExpectWidened(name);
+    }
+    void operator()(const lesson::ControlEntry& name, const lesson::OptionButton&, int) const {
+        ExpectWidened(name);
+    }
+
+  private:
+    const QWidget* Widget(const lesson::ControlEntry& name) const {
+        return window.panelView().widget(name.id);
+    }
+
+    static QRect Box(const lesson::Box& box) {
+        return {box.left, box.top, box.width, box.height};
+    }
+
+    void ExpectWidened(const lesson::ControlEntry& name) const {
+        const QRect place = Box(name.box);
+        const int width = std::max(place.width(), Widget(name)->sizeHint().width());
+        QRect box(place.topLeft(), QSize(width, place.height()));
+        if (name.alignment == lesson::Alignment::kRight) box.moveRight(place.right());
+        // Widened by an odd number of pixels, a centred box gives the odd
+        // one to its right.
+        if (name.alignment == lesson::Alignment::kCentre)
+            box.moveLeft(place.left() - (width - place.width()) / 2);
+        Expect(name, box);
+    }
+
+    void Expect(const lesson::ControlEntry& name, const QRect& box) const {
+        const QRect shown = Widget(name)->geometry();
+        if (shown == box) return;
+        const auto text = [](const QRect& r) {
+            return QStringLiteral("(%1, %2) %3 x %4")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+        };
+        faults << QString::fromUtf8(name.id.data(), static_cast<qsizetype>(name.id.size())) +
+                      QStringLiteral(": %1, its place %2").arg(text(shown), text(box));
+    }
+};
+
 }  // namespace
 
 // The window as a teacher first sees it, and its quit button.
@@ -21,31 +77,29 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void windowHasItsCaptionSizeAndColours();
+    void windowHasItsCaptionFixedSizeAndColours();
+    void captionTooWideWidensItsBoxInPlace();
     void startUpShowsTheFigureOnTheSurface();
     void surfaceShowsTheFourColoursPure();
     void everyReadoutTextEndsAtItsPlaceOnThePanel();
     void quitClosesTheWindow();
 };
 
-void MainWindowTest::windowHasItsCaptionSizeAndColours() {
+void MainWindowTest::windowHasItsCaptionFixedSizeAndColours() {
     ui::MainWindow window;
     QCOMPARE(window.windowTitle(), QString::fromUtf8("円周角の定理\u3000\u3000 by r.Tammis"));
-    QCOMPARE(window.size(), QSize(1014, 700));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QCOMPARE(window.palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
-    QCOMPARE(window.drawingArea()->geometry(), QRect(16, 56, 878, 630));
-    QCOMPARE(window.drawingArea()->surface()->geometry(), QRect(2, 2, 874, 626));
-    QCOMPARE(Button(window, "resetButton")->geometry(), QRect(912, 8, 81, 33));
-    QCOMPARE(Option(window, kPens[7])->geometry(), QRect(760, 8, 81, 17));
-    // A caption too wide for its box widens the box, which keeps its place.
-    for (const QWidget* control : std::initializer_list<const QWidget*>{
-             Box(window, LineSlot(3)), Box(window, "arcBandBox"), Text(window, "eraseOrderNote"),
-             Option(window, kLineColours[3])}) {
-        QVERIFY(control->width() >= control->sizeHint().width());
-    }
-    QCOMPARE(Box(window, LineSlot(3))->pos(), QPoint(416, 24));
-    QCOMPARE(Box(window, "arcBandBox")->y(), 264);
+}
+
+// A caption too wide for its box widens the box, which keeps the edge, or
+// the middle, that the caption is aligned to; a push button keeps its box.
+// Readouts size to their texts, as the test below has them.
+void MainWindowTest::captionTooWideWidensItsBoxInPlace() {
+    ui::MainWindow window;
+    QStringList faults;
+    lesson::ForEachControl(window.panel(), WidenedInPlace{window, faults});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 void MainWindowTest::startUpShowsTheFigureOnTheSurface() {
@@ -86,6 +140,14 @@ void MainWindowTest::everyReadoutTextEndsAtItsPlaceOnThePanel() {
     SetTicked(Box(window, "centralBox"), true);
     SetTicked(Box(window, "inscribedBox"), true);
     const int panelLeft = window.drawingArea()->geometry().right() + 1;
+    // The start-up figure's readouts end where every text must end, and
+    // their signs start where they must stay.
+    int rights[2];
+    int signs[2];
+    for (int i = 0; i < 2; ++i) {
+        rights[i] = Text(window, kReadouts[i])->geometry().right();
+        signs[i] = Text(window, kDegreeSigns[i])->x();
+    }
     for (int central = 0; central < 360; ++central) {
         ui::MainWindowTestAccess::ChangeLesson(window, [central](lesson::Lesson& lesson) {
             model::FigureState& state = lesson::LessonTestAccess::figure(lesson);
@@ -98,11 +160,11 @@ void MainWindowTest::everyReadoutTextEndsAtItsPlaceOnThePanel() {
             const QLabel* readout = Text(window, kReadouts[i]);
             QCOMPARE(readout->text(), texts[i]);
             QVERIFY2(readout->x() >= panelLeft, qPrintable(texts[i]));
-            QCOMPARE(readout->x() + readout->width(), 944 + 38);
+            QCOMPARE(readout->geometry().right(), rights[i]);
             QVERIFY2(readout->width() >= readout->sizeHint().width(), qPrintable(texts[i]));
             QVERIFY(readout->isVisible());
             QVERIFY(Text(window, kDegreeSigns[i])->isVisible());
-            QCOMPARE(Text(window, kDegreeSigns[i])->x(), 984);
+            QCOMPARE(Text(window, kDegreeSigns[i])->x(), signs[i]);
         }
     }
 }

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
-#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVariant>
@@ -25,9 +24,11 @@
 #include "lesson/panel_controls.h"
 #include "tests/canvas/raster_inspection.h"
 #include "tests/support/recording_front_end.h"
+#include "tests/support/tool_on.h"
 #include "tests/ui/main_window_access.h"
+#include "tests/ui/panel_widgets.h"
 #include "tests/ui/pdf_file_target.h"
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 namespace {
 
@@ -47,6 +48,14 @@ Step Drag(QPointF from, QPointF to) {
     return {{}, from, to};
 }
 
+// The line tool, and a line drawn into every slot, one below the other.
+std::vector<Step> LineInEverySlot() {
+    std::vector<Step> steps{Click("lineButton")};
+    for (int k = 0; k < canvas::kLineSlots; ++k)
+        steps.push_back(Drag({60, 30.0 + 30 * k}, {160, 30.0 + 30 * k}));
+    return steps;
+}
+
 // States of the lesson that set many flags of the panel at once. Between
 // them every control's click changes something in at least one.
 struct Scene {
@@ -62,9 +71,7 @@ const std::vector<Scene> kScenes = {
     {"line tool on", {Click("lineButton")}},
     {"blue line drawn",
      {Click("lineButton"), Click("lineColourBlue"), Drag({100, 100}, {300, 140})}},
-    {"five lines drawn",
-     {Click("lineButton"), Drag({60, 30}, {160, 30}), Drag({60, 60}, {160, 60}),
-      Drag({60, 90}, {160, 90}), Drag({60, 120}, {160, 120}), Drag({60, 150}, {160, 150})}},
+    {"a line in every slot", LineInEverySlot()},
     {"everything shown, traces left, figure moved",
      {Click("centralBox"), Click("inscribedBox"), Click("arcBandBox"), Click("auxiliaryLineBox"),
       Click("keepMarksBox"), Click("gridButton"), Click("leaveTraceButton"),
@@ -72,61 +79,23 @@ const std::vector<Scene> kScenes = {
       Click("leaveTraceButton"), Drag({675, 75}, {600, 75})}},
 };
 
-// Where the user clicks a control: a push button in its middle, a box or
-// an option on its indicator, which the box's caption may not reach.
-QPoint ClickPoint(QAbstractButton* control) {
-    QStyleOptionButton option;
-    option.initFrom(control);
-    const QStyle* style = control->style();
-    if (qobject_cast<QCheckBox*>(control) != nullptr) {
-        return style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, control).center();
-    }
-    if (qobject_cast<QRadioButton*>(control) != nullptr) {
-        return style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, control).center();
-    }
-    return control->rect().center();
-}
-
 // Runs a control's click in the panel data, as its widget's click runs it.
 struct ClickData {
     std::string_view id;
     lesson::Panel& panel;
 
-    void operator()(const lesson::ControlName&, const lesson::Control&) const {}
-    void operator()(const lesson::ControlName& name, const lesson::Button& button) const {
+    void operator()(const lesson::ControlEntry&, const lesson::Control&) const {}
+    void operator()(const lesson::ControlEntry& name, const lesson::Button& button) const {
         if (name.id == id) button.Click();
     }
-    void operator()(const lesson::ControlName& name, lesson::CheckBox& box) const {
+    void operator()(const lesson::ControlEntry& name, lesson::CheckBox& box) const {
         if (name.id == id) box.Click();
     }
-    void operator()(const lesson::ControlName& name, const lesson::OptionButton&,
+    void operator()(const lesson::ControlEntry& name, const lesson::OptionButton&,
                     int number) const {
         if (name.id == id) panel.options.Select(number);
     }
 };
-
-// The ids of the controls that take a click.
-struct ClickableIds {
-    std::vector<std::string_view>& ids;
-
-    void operator()(const lesson::ControlName&, const lesson::Control&) const {}
-    void operator()(const lesson::ControlName& name, const lesson::Button&) const {
-        ids.push_back(name.id);
-    }
-    void operator()(const lesson::ControlName& name, const lesson::CheckBox&) const {
-        ids.push_back(name.id);
-    }
-    void operator()(const lesson::ControlName& name, const lesson::OptionButton&, int) const {
-        ids.push_back(name.id);
-    }
-};
-
-std::vector<std::string_view> Clickable() {
-    std::vector<std::string_view> ids;
-    const lesson::Panel panel = lesson::BuildPanel();
-    lesson::ForEachControl(panel, ClickableIds{ids});
-    return ids;
-}
 
 QString NameHeard(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
@@ -143,31 +112,31 @@ class ShownApart {
     ShownApart(const ui::MainWindow& window, QStringList& faults)
         : window_(window), faults_(faults) {}
 
-    void operator()(const lesson::ControlName& name, const lesson::Control& label) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Control& label) {
         if (auto* widget = Find<QLabel>(name)) CheckControl(name, label, widget, name.spoken);
     }
 
-    void operator()(const lesson::ControlName& name, const lesson::Readout& readout) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Readout& readout) {
         if (auto* widget = Find<QLabel>(name)) {
             CheckControl(name, readout, widget, lesson::SpokenName(name, readout));
         }
     }
 
-    void operator()(const lesson::ControlName& name, const lesson::Button& button) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Button& button) {
         if (auto* widget = Find<QPushButton>(name)) {
             CheckControl(name, button, widget, lesson::SpokenName(name, button));
             Check(name, "bold", widget->font().bold(), button.bold);
         }
     }
 
-    void operator()(const lesson::ControlName& name, const lesson::CheckBox& box) {
+    void operator()(const lesson::ControlEntry& name, const lesson::CheckBox& box) {
         if (auto* widget = Find<QCheckBox>(name)) {
             CheckControl(name, box, widget, name.spoken);
             Check(name, "ticked", widget->isChecked(), box.Ticked());
         }
     }
 
-    void operator()(const lesson::ControlName& name, const lesson::OptionButton& option,
+    void operator()(const lesson::ControlEntry& name, const lesson::OptionButton& option,
                     int number) {
         if (auto* widget = Find<QRadioButton>(name)) {
             CheckControl(name, option, widget, name.spoken);
@@ -178,7 +147,7 @@ class ShownApart {
 
   private:
     template <class Widget>
-    Widget* Find(const lesson::ControlName& name) {
+    Widget* Find(const lesson::ControlEntry& name) {
         auto* widget = window_.panelView().widget<Widget>(name.id);
         if (widget == nullptr) faults_ << Text(name.id) + QStringLiteral(": no widget of its kind");
         return widget;
@@ -187,7 +156,7 @@ class ShownApart {
     // What every control shows: its caption, its flags and the name
     // assistive technology reads.
     template <class Widget>
-    void CheckControl(const lesson::ControlName& name, const lesson::Control& data, Widget* widget,
+    void CheckControl(const lesson::ControlEntry& name, const lesson::Control& data, Widget* widget,
                       std::string_view spoken) {
         Check(name, "caption", widget->text(), Text(data.caption));
         Check(name, "enabled", widget->isEnabled(), data.enabled);
@@ -196,7 +165,7 @@ class ShownApart {
     }
 
     template <class Value>
-    void Check(const lesson::ControlName& name, const char* what, const Value& shown,
+    void Check(const lesson::ControlEntry& name, const char* what, const Value& shown,
                const Value& held) {
         if (shown == held) return;
         faults_ << QStringLiteral("%1: %2 shows %3, the data holds %4")
@@ -220,21 +189,21 @@ class PanelLines {
   public:
     explicit PanelLines(std::vector<std::string>& lines) : lines_(lines) {}
 
-    void operator()(const lesson::ControlName& name, const lesson::Control& control) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Control& control) {
         Add(Start(name, control));
     }
-    void operator()(const lesson::ControlName& name, const lesson::Button& button) {
+    void operator()(const lesson::ControlEntry& name, const lesson::Button& button) {
         Add(Start(name, button) << ", bold " << button.bold);
     }
-    void operator()(const lesson::ControlName& name, const lesson::CheckBox& box) {
+    void operator()(const lesson::ControlEntry& name, const lesson::CheckBox& box) {
         Add(Start(name, box) << ", value " << box.Value());
     }
-    void operator()(const lesson::ControlName& name, const lesson::OptionButton& option, int) {
+    void operator()(const lesson::ControlEntry& name, const lesson::OptionButton& option, int) {
         Add(Start(name, option));
     }
 
   private:
-    std::ostringstream& Start(const lesson::ControlName& name, const lesson::Control& control) {
+    std::ostringstream& Start(const lesson::ControlEntry& name, const lesson::Control& control) {
         text_.str({});
         text_ << name.id << ": " << control.caption << ", enabled " << control.enabled
               << ", visible " << control.visible;
@@ -253,14 +222,17 @@ std::vector<std::string> Describe(const lesson::Panel& panel) {
     return lines;
 }
 
-std::string Describe(const lesson::ToolState& tools) {
+// The tools' state and what the lesson keeps beside it.
+std::string DescribeTools(const lesson::Lesson& lesson) {
+    const lesson::Tools& tools = lesson.tools();
     std::ostringstream text;
     text.precision(9);
-    text << "tool " << static_cast<int>(tools.tool) << ", pen down " << tools.penDown
-         << ", line dragging " << tools.lineDragging << ", line slot " << tools.lineSlot
-         << ", pen colour " << int{tools.penColour} << ", line colour " << int{tools.lineColour}
-         << ", grid " << tools.gridShown << ", traces " << tools.traceCount << ", last "
-         << tools.lastX << ", " << tools.lastY;
+    text << "tool " << test_support::ToolOn(tools) << ", pen down " << tools.memoPen.penDown()
+         << ", line dragging " << tools.line.dragging() << ", line slot "
+         << tools.line.slot().value_or(-1) << ", pen colour " << int{tools.memoPen.colour()}
+         << ", line colour " << int{tools.line.colour()} << ", grid " << lesson.gridShown()
+         << ", traces " << lesson.traceCount() << ", last " << lesson.lastPointer().x << ", "
+         << lesson.lastPointer().y;
     return text.str();
 }
 
@@ -291,15 +263,14 @@ struct LessonState {
     bool operator==(const LessonState&) const = default;
 };
 
-LessonState StateOf(const lesson::Panel& panel, const lesson::ToolState& tools,
-                    const model::FigureState& figure, const canvas::OverlayItems& items,
-                    const canvas::RasterLayer& raster) {
+LessonState StateOf(const lesson::Lesson& lesson) {
     LessonState state;
-    state.panel = Describe(panel);
-    state.tools = Describe(tools);
-    state.figure = Describe(figure);
-    canvas::ForEachItem(items, [&state](const auto& item) { state.items.emplace_back(item); });
-    state.pixels = canvas_test::Pixels(raster);
+    state.panel = Describe(lesson.panel());
+    state.tools = DescribeTools(lesson);
+    state.figure = Describe(lesson.figure());
+    canvas::ForEachItem(lesson.items(),
+                        [&state](const auto& item) { state.items.emplace_back(item); });
+    state.pixels = canvas_test::Pixels(lesson.raster());
     return state;
 }
 
@@ -340,7 +311,6 @@ class Twins {
                                                 });
         ui::MainWindowTestAccess::SetPrintTarget(
             window_, std::make_unique<PdfFileTarget>(pages_.filePath("page.pdf")));
-        twin_.frontEnd.typedName = "山田";
         window_.show();
         (void)QTest::qWaitForWindowExposed(&window_);
     }
@@ -357,28 +327,26 @@ class Twins {
         // A disabled widget takes no click: the user cannot run its
         // control's click.
         const bool enabled = widget->isEnabled();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, ClickPoint(widget));
+        QTest::mouseClick(widget, Qt::LeftButton, {}, panel_widgets::ClickPoint(widget));
         if (!enabled) return;
         lesson::Panel& panel = twin_.lesson.panel();
         lesson::ForEachControl(panel, ClickData{step.control, panel});
-        // A page sent is taken: the window hears of it once the click is
-        // over, the twin at once.
+        // The prompt's answer and then the page taken: the window hears of
+        // each once the call before is over, the twin at once.
         QCoreApplication::sendPostedEvents();
+        twin_.lesson.NameGiven("山田");
         twin_.lesson.PrintTaken();
     }
 
     LessonState windowState() const {
-        LessonState state = StateOf(window_.panel(), window_.tools(), window_.figure(),
-                                    window_.items(), window_.raster());
+        LessonState state = StateOf(ui::MainWindowTestAccess::Lesson(window_));
         state.closed = !window_.isVisible();
         state.prompts = prompts_;
         return state;
     }
 
     LessonState twinState() const {
-        const lesson::Lesson& lesson = twin_.lesson;
-        LessonState state = StateOf(lesson.panel(), lesson.tools(), lesson.figure(), lesson.items(),
-                                    lesson.raster());
+        LessonState state = StateOf(twin_.lesson);
         state.closed = twin_.frontEnd.quits > 0;
         state.prompts = static_cast<int>(twin_.frontEnd.prompts.size() / 2);
         return state;
@@ -432,7 +400,7 @@ void PanelViewTest::everyWidgetShowsItsControl() {
 void PanelViewTest::everyWidgetsClickReachesTheLesson() {
     QStringList faults;
     std::set<std::string_view> acted;
-    const std::vector<std::string_view> controls = Clickable();
+    const std::vector<std::string_view> controls = panel_widgets::ClickableIds();
     for (const Scene& scene : kScenes) {
         for (const std::string_view id : controls) {
             Twins twins;

@@ -4,10 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "ui/main_window.h"
+#include "lesson/panel_controls.h"
+#include "ui/app/main_window.h"
 
 // The window's widget of a panel control, by the control's id.
 namespace panel_widgets {
@@ -38,6 +42,44 @@ inline constexpr const char* kLineColours[4] = {"lineColourRed", "lineColourGree
 
 inline constexpr const char* kReadouts[2] = {"centralReadout", "inscribedReadout"};
 inline constexpr const char* kDegreeSigns[2] = {"centralDegreeSign", "inscribedDegreeSign"};
+
+// The ids of the controls that take a click, every button, box and option,
+// in the table's order.
+inline std::vector<std::string_view> ClickableIds() {
+    struct Clickable {
+        std::vector<std::string_view>& ids;
+
+        void operator()(const lesson::ControlEntry&, const lesson::Control&) const {}
+        void operator()(const lesson::ControlEntry& name, const lesson::Button&) const {
+            ids.push_back(name.id);
+        }
+        void operator()(const lesson::ControlEntry& name, const lesson::CheckBox&) const {
+            ids.push_back(name.id);
+        }
+        void operator()(const lesson::ControlEntry& name, const lesson::OptionButton&, int) const {
+            ids.push_back(name.id);
+        }
+    };
+    std::vector<std::string_view> ids;
+    const lesson::Panel panel = lesson::BuildPanel();
+    lesson::ForEachControl(panel, Clickable{ids});
+    return ids;
+}
+
+// Where the user clicks a control: a push button in its middle, a box or
+// an option on its indicator, which the box's caption may not reach.
+inline QPoint ClickPoint(const QAbstractButton* control) {
+    QStyleOptionButton option;
+    option.initFrom(control);
+    const QStyle* style = control->style();
+    if (qobject_cast<const QCheckBox*>(control) != nullptr) {
+        return style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, control).center();
+    }
+    if (qobject_cast<const QRadioButton*>(control) != nullptr) {
+        return style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, control).center();
+    }
+    return control->rect().center();
+}
 
 // Ticks or unticks a box as the user does, by a click, when it shows otherwise.
 inline void SetTicked(QCheckBox* box, bool ticked) {

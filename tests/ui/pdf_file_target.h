@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <utility>
 
-#include "ui/pdf_file.h"
-#include "ui/pdf_page.h"
-#include "ui/print_target.h"
+#include "ui/print/pdf_file.h"
+#include "ui/print/pdf_page.h"
+#include "ui/print/print_target.h"
 
 // Saves into one PDF file, as the system's target does once the user chose
 // it, or has nowhere to print when given no path. Keeps what the window told
@@ -15,7 +15,7 @@ class PdfFileTarget : public ui::PrintTarget {
   public:
     explicit PdfFileTarget(QString path) : path_(std::move(path)) {}
 
-    void Print(QWidget*, const QImage& page, Answer answer) override {
+    void Print(const QImage& page, Answer answer) override {
         ++opened;
         if (path_.isEmpty()) {
             answer({ui::PrintOutcome::kNotSent, {}});
@@ -23,7 +23,7 @@ class PdfFileTarget : public ui::PrintTarget {
         }
         answer(ui::SavePdfFile(path_, ui::PdfPage(page, QPageSize(QPageSize::A4))));
     }
-    void Tell(QWidget*, const ui::PrintOutcome& outcome) override { told << outcome.message; }
+    void Tell(const ui::PrintOutcome& outcome) override { told << outcome.message; }
 
     int opened = 0;
     QStringList told;

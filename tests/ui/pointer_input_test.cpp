@@ -38,8 +38,8 @@ void PointerInputTest::pressOfEachButtonReachesTheLogicAsItself() {
     session.press(at, pressed);
     QCOMPARE(session.state().dragTarget == model::DragTarget::kP, grabsP);
     QCOMPARE(session.pixel(100, 600), wipesTheMemo ? kWhitePixel : kGreenPixel);
-    QCOMPARE(session.tools().lastX, static_cast<float>(at.x()));
-    QCOMPARE(session.tools().lastY, static_cast<float>(at.y()));
+    QCOMPARE(session.lastPointer().x, static_cast<float>(at.x()));
+    QCOMPARE(session.lastPointer().y, static_cast<float>(at.y()));
     session.release(at, pressed);
 }
 

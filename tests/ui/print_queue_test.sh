@@ -13,6 +13,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../support/private_display.sh"
 source "$(dirname "$0")/private_print_server.sh"
+source "$(dirname "$0")/window_layout.sh"
 
 program=$1
 skip_code=77
@@ -72,8 +73,9 @@ if grep -q libcups "/proc/$program_pid/maps"; then
     fail "the print system's library was loaded before anything was printed"
 fi
 read -r left top _ < <(client_area "$window")
-# The print button "印刷" lies at (928, 584), 65 x 33, in the client area.
-xdotool mousemove $((left + 928 + 32)) $((top + 584 + 16)) click 1
+read_window_layout || fail "the window's layout could not be read"
+read -r print_x print_y < <(click_point_of printButton)
+xdotool mousemove $((left + print_x)) $((top + print_y)) click 1
 prompt=$(wait_until 100 visible_window --name '^印刷$') ||
     fail "the name prompt did not appear"
 xdotool windowfocus --sync "$prompt"
@@ -107,12 +109,14 @@ fi
 # The window's image is everything that is not paper white: its edges are
 # all pale green panel.
 read -r box_w box_h box_x box_y <<<"$(convert "$page" -fuzz 2% -format '%@' info: | tr 'x+' '  ')"
-awk -v w="$box_w" -v h="$box_h" 'BEGIN { exit !(w > h && (w / h) / (1014 / 700) > 0.98 && (w / h) / (1014 / 700) < 1.02) }' ||
+read -r _ _ window_w window_h < <(place_of window)
+awk -v w="$box_w" -v h="$box_h" -v ww="$window_w" -v wh="$window_h" \
+    'BEGIN { r = (w / h) / (ww / wh); exit !(w > h && r > 0.98 && r < 1.02) }' ||
     fail "the window's image on the page is ${box_w}x${box_h}, not the landscape window"
 
 # Page pixel of client-area point (x, y).
-page_x() { echo $((box_x + $1 * box_w / 1014)); }
-page_y() { echo $((box_y + $1 * box_h / 700)); }
+page_x() { echo $((box_x + $1 * box_w / window_w)); }
+page_y() { echo $((box_y + $1 * box_h / window_h)); }
 expect_colour() {
     local hex r g b
     hex=$(convert "$page" -format "%[hex:p{$(page_x "$1"),$(page_y "$2")}]" info: | cut -c1-6)
@@ -122,13 +126,16 @@ expect_colour() {
     blue) ((r < 40 && g < 40 && b > 215)) ;;
     esac || fail "$4: client point ($1, $2) is $hex on the page, not $3"
 }
-expect_colour 200 30 palegreen "the panel between the title and the buttons"
-expect_colour 950 690 palegreen "the panel below the quit button"
-# Canvas point (425, 335), below O, lies 18 and 58 pixels into the client area.
-expect_colour 443 393 blue "the blue central mark"
+read -r bare_x bare_y < <(beside_the_title)
+expect_colour "$bare_x" "$bare_y" palegreen "the panel between the title and the buttons"
+read -r bare_x bare_y < <(below_the_quit_button)
+expect_colour "$bare_x" "$bare_y" palegreen "the panel below the quit button"
+read -r surface_x surface_y _ < <(place_of surface)
+expect_colour $((surface_x + 425)) $((surface_y + 335)) blue "the blue central mark below O"
 
 # The name label sits at canvas (8, 8): its text must be dark on the page.
-darkest=$(convert "$page" -crop "$((box_w * 150 / 1014))x$((box_h * 20 / 700))+$(page_x 26)+$(page_y 66)" \
+name_at="$(page_x $((surface_x + 8)))+$(page_y $((surface_y + 8)))"
+darkest=$(convert "$page" -crop "$((box_w * 150 / window_w))x$((box_h * 20 / window_h))+$name_at" \
     -colorspace Gray -format '%[fx:int(255 * minima)]' info:)
 ((darkest < 80)) || fail "the name does not show on the page (darkest grey $darkest)"
 

@@ -18,7 +18,8 @@
 #include "tests/ui/pdf_file_target.h"
 #include "tests/ui/printed_page.h"
 #include "tests/ui/window_session.h"
-#include "ui/print_target.h"
+#include "ui/app/print_dialogs.h"
+#include "ui/print/print_target.h"
 
 using namespace panel_widgets;
 
@@ -42,9 +43,9 @@ const QString kPrefix = QString::fromUtf8("名前：");
 // user instead of showing it.
 class RecordingSystemTarget : public ui::SystemPrintTarget {
   public:
-    explicit RecordingSystemTarget(ui::PrintPatience patience = {})
-        : ui::SystemPrintTarget(patience) {}
-    void Tell(QWidget*, const ui::PrintOutcome& outcome) override { told << outcome.message; }
+    explicit RecordingSystemTarget(QWidget* window, ui::PrintPatience patience = {})
+        : ui::SystemPrintTarget(ui::WindowPrintDialogs(window), patience) {}
+    void Tell(const ui::PrintOutcome& outcome) override { told << outcome.message; }
     QStringList told;
 };
 
@@ -168,7 +169,7 @@ void PrintSystemTest::printCountsOnlyWhatThePrintSystemTook() {
     }
     qputenv("PRINTER", queue.toUtf8());
     PrintingWindow session;
-    auto owned = std::make_unique<RecordingSystemTarget>();
+    auto owned = std::make_unique<RecordingSystemTarget>(&session.window);
     RecordingSystemTarget& target = *owned;
     ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
     const std::vector<int> before = JobsOn(queue);
@@ -209,7 +210,8 @@ void PrintSystemTest::silentServerLeavesTheWindowAnswering() {
     const std::vector<int> before = JobsOn(queue);
     PrintingWindow session;
     constexpr auto kBound = std::chrono::seconds(3);
-    auto owned = std::make_unique<RecordingSystemTarget>(ui::PrintPatience{.answer = kBound});
+    auto owned = std::make_unique<RecordingSystemTarget>(&session.window,
+                                                         ui::PrintPatience{.answer = kBound});
     RecordingSystemTarget& target = *owned;
     ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
     // The server stops as OK is pressed, before the page leaves, and goes on
@@ -257,7 +259,7 @@ void PrintSystemTest::silentServerLeavesTheWindowAnswering() {
 void PrintSystemTest::pageLostAfterItWasTakenIsTold() {
     qputenv("PRINTER", "failing");
     PrintingWindow session;
-    auto owned = std::make_unique<RecordingSystemTarget>();
+    auto owned = std::make_unique<RecordingSystemTarget>(&session.window);
     RecordingSystemTarget& target = *owned;
     ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
     QVERIFY(session.print());

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "ui/app/main_window.h"
+
 // A PDF as it would come out of the printer: its page count and its first
 // page rendered by poppler, with the window's image located on it.
 class PrintedPage {
@@ -81,12 +83,14 @@ class PrintedPage {
         return box;
     }
 
+    static constexpr QSize kClient = ui::MainWindow::kClientSize;
+
     QPoint OnPage(QPointF window) const {
-        return QPoint(box_.left() + static_cast<int>(window.x() * box_.width() / 1014.0),
-                      box_.top() + static_cast<int>(window.y() * box_.height() / 700.0));
+        return QPoint(box_.left() + static_cast<int>(window.x() * box_.width() / kClient.width()),
+                      box_.top() + static_cast<int>(window.y() * box_.height() / kClient.height()));
     }
     double ToWindowX(int pageX) const {
-        return (pageX - box_.left() + 0.5) * 1014.0 / box_.width();
+        return (pageX - box_.left() + 0.5) * kClient.width() / box_.width();
     }
 
     int pages_ = 0;

@@ -16,10 +16,11 @@
 #include "tests/ui/pdf_file_target.h"
 #include "tests/ui/printed_page.h"
 #include "tests/ui/window_session.h"
-#include "ui/name_prompt.h"
-#include "ui/overlay_view.h"
-#include "ui/pdf_page.h"
-#include "ui/print_target.h"
+#include "ui/app/name_prompt.h"
+#include "ui/app/print_dialogs.h"
+#include "ui/print/pdf_page.h"
+#include "ui/print/print_target.h"
+#include "ui/surface/overlay_view.h"
 
 using namespace panel_widgets;
 
@@ -97,10 +98,12 @@ class PrintSession : public WindowSession {
     }
     const std::string& caption() { return window.items().nameLabel.caption; }
 
+    // A point of the drawing surface in client-area coordinates.
+    QPointF inWindow(QPointF onSurface) const { return surface()->mapTo(&window, onSurface); }
+
     // The name label's box in client-area coordinates.
-    QRectF nameBox() {
-        return ui::LabelBox(window.items().nameLabel)
-            .translated(surface()->mapTo(&window, QPoint(0, 0)));
+    QRectF nameBox() const {
+        return ui::LabelBox(window.items().nameLabel).translated(inWindow({0, 0}));
     }
 
     QTemporaryDir dir;
@@ -113,8 +116,8 @@ class PrintSession : public WindowSession {
 // A print system that answers when the test says so.
 class HeldTarget : public ui::PrintTarget {
   public:
-    void Print(QWidget*, const QImage&, Answer answer) override { answer_ = std::move(answer); }
-    void Tell(QWidget*, const ui::PrintOutcome&) override {}
+    void Print(const QImage&, Answer answer) override { answer_ = std::move(answer); }
+    void Tell(const ui::PrintOutcome&) override {}
     void Answer(const ui::PrintOutcome& outcome) { answer_(outcome); }
 
   private:
@@ -131,6 +134,19 @@ bool IsPaleGreen(QColor colour) {
 
 bool IsBlue(QColor colour) {
     return colour.red() < 40 && colour.green() < 40 && colour.blue() > 215;
+}
+
+// The central mark, below O.
+constexpr QPointF kCentralMark(425, 335);
+
+// Points of the panel that no control covers: between the title and the line
+// button, and below the quit button.
+std::vector<QPointF> BarePanel(const ui::MainWindow& window) {
+    const QRect title = Text(window, "title")->geometry();
+    const QRect line = Button(window, "lineButton")->geometry();
+    const QRect quit = Button(window, "quitButton")->geometry();
+    return {{(title.right() + line.left()) / 2.0, title.center().y() + 0.0},
+            {quit.center().x() + 0.0, (quit.bottom() + window.height()) / 2.0}};
 }
 
 // Runs the step on the next modal dialog of the given type once it is up;
@@ -182,8 +198,10 @@ void PrintingTest::pageShowsTheWindowInLandscapeWithTheName() {
     QVERIFY(sheet.width() > sheet.height());
     // The whole window, its shape kept, in the middle of the sheet.
     const QRect box = page.windowBox();
+    const QSize client = ui::MainWindow::kClientSize;
     QVERIFY2(
-        std::abs(box.width() / double(box.height()) - 1014.0 / 700.0) < 0.01,
+        std::abs(box.width() / double(box.height()) - client.width() / double(client.height())) <
+            0.01,
         qPrintable(QStringLiteral("window printed as %1x%2").arg(box.width()).arg(box.height())));
     const QSizeF printable =
         ui::LandscapeSheet(QPageSize(QPageSize::A4)).paintRect(QPageLayout::Inch).size() *
@@ -192,9 +210,11 @@ void PrintingTest::pageShowsTheWindowInLandscapeWithTheName() {
             Near(box.height(), qRound(printable.height()), 2));
     QVERIFY(Near(box.left(), sheet.width() - 1 - box.right(), 2));
     QVERIFY(Near(box.top(), sheet.height() - 1 - box.bottom(), 2));
-    QVERIFY(IsPaleGreen(page.at({200, 30})));        // the top bar between title and buttons
-    QVERIFY(IsPaleGreen(page.at({950, 690})));       // below the quit button
-    QVERIFY(IsBlue(page.at({18 + 425, 58 + 335})));  // the central mark below O
+    for (const QPointF bare : BarePanel(session.window)) {
+        QVERIFY(session.window.childAt(bare.toPoint()) == nullptr);
+        QVERIFY(IsPaleGreen(page.at(bare)));
+    }
+    QVERIFY(IsBlue(page.at(session.inWindow(kCentralMark))));
     QVERIFY2(page.darkPixelsIn(session.nameBox()) > 40, "the name does not show on paper");
 
     // The screen keeps the name white on white.
@@ -247,7 +267,7 @@ void PrintingTest::longNameLeavesTheDrawingUnderItInSight() {
     }
     session.button("memoButton")->click();
     session.print(QString(1000, u'W'));
-    QVERIFY(session.nameBox().contains(QPointF(18 + 400, 58 + kUnderTheName)));
+    QVERIFY(session.nameBox().contains(session.inWindow({400, kUnderTheName})));
 
     // Red, or red blended with a neighbouring letter or the paper where the
     // page is scaled.
@@ -261,7 +281,7 @@ void PrintingTest::longNameLeavesTheDrawingUnderItInSight() {
         return red;
     };
     const auto onScreen = [&](int x, float y) { return QColor(screen.pixel(x, int(y))); };
-    const auto onPaper = [&](int x, float y) { return page.at({18.0 + x, 58.0 + y}); };
+    const auto onPaper = [&](int x, float y) { return page.at(session.inWindow({x + 0.0, y})); };
     for (const auto& [where, red, reference] :
          {std::tuple{"screen", redAlong(kUnderTheName, onScreen), redAlong(kClearOfIt, onScreen)},
           std::tuple{"paper", redAlong(kUnderTheName, onPaper), redAlong(kClearOfIt, onPaper)}}) {
@@ -374,7 +394,7 @@ void PrintingTest::promptShowsItsMessageAsPlainLines_data() {
     QTest::addColumn<bool>("accept");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("cancel") << false << QStringLiteral("Taro") << QString();
+    QTest::newRow("cancel") << false << QStringLiteral("Taro") << QString();  // no answer
     QTest::newRow("blanks are kept")
         << true << QStringLiteral("  Taro ") << QStringLiteral("  Taro ");
 }
@@ -400,11 +420,19 @@ void PrintingTest::promptShowsItsMessageAsPlainLines() {
         accept ? dialog->accept() : dialog->reject();
     });
 
-    const QString got = ui::PromptModally(
+    std::optional<QString> got;
+    bool answered = false;
+    ui::OpenNamePrompt(
         &session.window, QString::fromUtf8("印刷"),
-        QString::fromUtf8("名前を入力してください。\r\r<b>名前</b>を入力しないと印刷できません。"));
+        QString::fromUtf8("名前を入力してください。\r\r<b>名前</b>を入力しないと印刷できません。"),
+        [&](const std::optional<QString>& name) {
+            got = name;
+            answered = true;
+        });
 
-    QCOMPARE(got, answer);
+    QTRY_VERIFY(answered);
+    QCOMPARE(got.has_value(), accept);
+    if (accept) QCOMPARE(*got, answer);
     QCOMPARE(title, QString::fromUtf8("印刷"));
     QCOMPARE(texts, QStringList{QString::fromUtf8(
                         "名前を入力してください。\n\n<b>名前</b>を入力しないと印刷できません。")});
@@ -424,8 +452,9 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
     QFETCH(bool, saveAsPdf);
     QFETCH(bool, chooseFile);
     PrintSession session;
-    ui::MainWindowTestAccess::SetPrintTarget(session.window,
-                                             std::make_unique<ui::SystemPrintTarget>());
+    ui::MainWindowTestAccess::SetPrintTarget(
+        session.window,
+        std::make_unique<ui::SystemPrintTarget>(ui::WindowPrintDialogs(&session.window)));
     const QString pdf = session.dir.filePath(QString::fromUtf8("名前.pdf"));
     QString offer;
     QStringList chosen;
@@ -470,7 +499,7 @@ void PrintingTest::withoutAPrinterThePageCanBeSavedAsPdf() {
     const PrintedPage page(pdf);
     QCOMPARE(page.pages(), 1);
     QVERIFY(page.image().width() > page.image().height());
-    QVERIFY(IsBlue(page.at({18 + 425, 58 + 335})));
+    QVERIFY(IsBlue(page.at(session.inWindow(kCentralMark))));
 }
 
 void PrintingTest::focusMarksStayOffThePaper_data() {

@@ -23,11 +23,12 @@
 #endif
 
 #include "lesson/panel_controls.h"
+#include "model/pointer_drag.h"
 #include "tests/ui/figure_invariants.h"
 #include "tests/ui/window_session.h"
-#include "ui/pdf_file.h"
-#include "ui/pdf_page.h"
-#include "ui/print_target.h"
+#include "ui/print/pdf_file.h"
+#include "ui/print/pdf_page.h"
+#include "ui/print/print_target.h"
 
 using namespace panel_widgets;
 
@@ -66,18 +67,18 @@ constexpr int kPageOutcomes = 7;
 // one by one, as the lesson decides.
 class ScriptedPrinter : public ui::PrintTarget {
   public:
-    explicit ScriptedPrinter(const QString& folder) : folder_(folder) {}
+    ScriptedPrinter(const QString& folder, const ui::MainWindow& window)
+        : folder_(folder), window_(window) {}
 
-    void Print(QWidget* window, const QImage& page, Answer answer) override {
-        auto& shown = dynamic_cast<ui::MainWindow&>(*window);
+    void Print(const QImage& page, Answer answer) override {
         ++calls;
-        captionAtPrint = shown.items().nameLabel.caption;
-        rasterAtPrint = canvas_test::Pixels(shown.raster());
+        captionAtPrint = window_.items().nameLabel.caption;
+        rasterAtPrint = canvas_test::Pixels(window_.raster());
         answer_ = std::move(answer);
         toCome_ = Answers(page);
         if (next != PageOutcome::kNoAnswer && next != PageOutcome::kTakenThenLost) GiveAnswer();
     }
-    void Tell(QWidget*, const ui::PrintOutcome&) override {}
+    void Tell(const ui::PrintOutcome&) override {}
 
     // Whether an answer is still to come, and gives the next.
     bool AnswerToCome() const { return !toCome_.empty(); }
@@ -124,6 +125,7 @@ class ScriptedPrinter : public ui::PrintTarget {
     }
 
     const QString folder_;
+    const ui::MainWindow& window_;
     Answer answer_;
     std::vector<ui::PrintOutcome> toCome_;
 };
@@ -186,7 +188,7 @@ class Classroom {
     void Open() {
         session_ = std::make_unique<WindowSession>();
         (void)QTest::qWaitForWindowActive(&window());
-        auto printer = std::make_unique<ScriptedPrinter>(pages_.path());
+        auto printer = std::make_unique<ScriptedPrinter>(pages_.path(), window());
         printer_ = printer.get();
         ui::MainWindowTestAccess::SetPrintTarget(window(), std::move(printer));
         ui::MainWindowTestAccess::SetNamePrompt(window(), KeyboardPrompt);
@@ -218,14 +220,16 @@ class Classroom {
     }
 
     void Check() {
-        // The print system's answers reach the window once the call that
-        // brought them is over, as the event loop comes round.
+        // The prompt's answer reaches the window once the call that opened
+        // it is over, as the event loop comes round, and the print system's
+        // answer for the page it sent once that call is over.
+        QCoreApplication::sendPostedEvents(&window(), QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(&window(), QEvent::MetaCall);
         if (!fault_.empty()) return;
         const std::string violation = invariants_.FirstViolation(window());
         if (!violation.empty()) Fault(violation);
-        const lesson::ToolState& t = window().tools();
-        if ((t.penDown || t.lineDragging ||
+        const lesson::Tools& t = window().tools();
+        if ((t.memoPen.penDown() || t.line.dragging() ||
              window().figure().dragTarget != model::DragTarget::kNone) &&
             !leftHeld_) {
             Fault("ink, a line or a drag follows the pointer with no left button held");
@@ -432,7 +436,7 @@ class Classroom {
     std::vector<Control> Controls() {
         std::vector<Control> controls;
         lesson::ForEachControl(
-            window().panel(), [&](const lesson::ControlName& name, const auto&...) {
+            window().panel(), [&](const lesson::ControlEntry& name, const auto&...) {
                 auto* button = qobject_cast<QAbstractButton*>(window().panelView().widget(name.id));
                 if (button != nullptr && name.id != "quitButton" && name.id != "printButton") {
                     controls.push_back({std::string(name.id), button});
@@ -497,11 +501,15 @@ class Classroom {
                 window(), [answer](QWidget*, const QString&, const QString&) { return *answer; });
             lastEvent_ = "click of printButton, answer \"" + answer->toStdString() + "\"";
         } else {
-            ui::MainWindowTestAccess::SetNamePrompt(window(), ui::PromptModally);
+            ui::MainWindowTestAccess::SetNamePrompt(window(), ui::OpenNamePrompt);
             lastEvent_ = "click of printButton, keys in the prompt";
             AnswerByKeyboard(answer, answered);
         }
         QTest::mouseClick(session_->button("printButton"), Qt::LeftButton);
+        // The window hears the answer once the prompt has closed.
+        for (int ticks = 0; !*answered && ticks < 500; ++ticks)
+            QTest::qWait(10);
+        QCoreApplication::sendPostedEvents();
         ui::MainWindowTestAccess::SetNamePrompt(window(), KeyboardPrompt);
 
         if (!*answered) Fault("the name prompt did not come up");
@@ -659,9 +667,9 @@ class Classroom {
 
     void ExpectStartupFigure() {
         const model::FigureState& s = window().figure();
-        const lesson::ToolState& t = window().tools();
+        const lesson::Tools& t = window().tools();
         if (!(s.radius == 250 && s.angleP == 110 && s.angleA == 220 && s.angleB == 320 &&
-              t.tool == lesson::Tool::kFigure && t.traceCount == 0)) {
+              t.IsOn(t.figure) && ui::MainWindowTestAccess::Lesson(window()).traceCount() == 0)) {
             Fault("the initial-screen button did not restore the start-up figure");
         }
     }
@@ -711,9 +719,10 @@ class Classroom {
             case 2:
                 return {Uniform(-200, w + 200), Uniform(-200, h + 200)};
             case 3: {
-                // On a circle about O, as a student traces the figure.
+                // On a circle about O, as a student traces the figure, out
+                // to a little beyond the largest.
                 const double angle = Uniform(0, 6.3);
-                const double r = Uniform(0, 300);
+                const double r = Uniform(0, model::kRadiusUpperLimit + 25);
                 return {425 + r * std::cos(angle), 325 - r * std::sin(angle)};
             }
             default:

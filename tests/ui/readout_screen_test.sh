@@ -7,36 +7,27 @@ source "$(dirname "$0")/screen_checks.sh"
 
 start_screen_test readout_screen_failure.png 1280x800 none "$1"
 
-# A pointer pixel whose angle about O, as the program measures it (3.14 for
-# pi), floors to the given whole degree: the nearest such pixel to the circle
-# along the ray, so that a press there grabs the point.
-pointer_at() {
-    awk -v want="$1" 'BEGIN {
-        for (i = 0; i <= 100; ++i) {
-            d = 250 + (i % 2 ? -1 : 1) * int((i + 1) / 2)
-            r = (want + 0.5) * 3.14 / 180
-            x = int(425 + d * cos(r) + 0.5); y = int(325 - d * sin(r) + 0.5)
-            if (x > 425) { a = atan2(-(y - 325), x - 425) * 180 / 3.14; if (y > 325) a += 360 }
-            else a = atan2(-(325 - y), 425 - x) * 180 / 3.14 + 180
-            if (int(a) == want) { print x, y; exit }
-        }
-        exit 1 }'
-}
+# B's drag as canvas pixels on the circle, each at a whole degree as the
+# program measures it (its angle from O floors to that degree): from B's
+# start-up place at 320 degrees clockwise through 300, 280, 260 and 240 to
+# 219, just below A at 220, and on through 180, 140 and 100 to 61.
+b_at_320="616 486"
+b_to_219=("551 541" "470 571" "383 571" "301 542" "232 484")
+b_to_61=("175 327" "232 166" "380 79" "544 105")
 
-# Drags B from its start-up place clockwise through the given whole degrees.
-drag_b_from() {
+# Drags B from the canvas pixel $1 through the pixels that follow.
+drag_b() {
+    local x y
     read -r x y <<<"$1"
     shift
     xdotool mousemove "$(screen_x "$x")" "$(screen_y "$y")" mousedown 1
-    for angle in "$@"; do
-        read -r x y < <(pointer_at "$angle")
+    for point in "$@"; do
+        read -r x y <<<"$point"
         xdotool mousemove "$(screen_x "$x")" "$(screen_y "$y")"
         sleep 0.05 # a hand's pace: each move arrives on its own
     done
     xdotool mouseup 1
 }
-
-click_panel() { xdotool mousemove $((left + $1)) $((top + $2)) click 1; }
 
 # Columns of the window from x0 to x1 (inclusive) over rows y0..y1, as a
 # string with "#" where a column holds dark ink and "." where it holds none.
@@ -48,23 +39,33 @@ ink_columns() {
             END { for (i = 0; i < n; ++i) printf "%s", (i in ink) ? "#" : "."; print "" }'
 }
 
-# What is wrong with a readout in the last shot, or nothing. The drawing
-# area ends at x 893 (its frame); the panel starts at 894.
+# The panel starts right of the drawing area, whose frame is its last
+# columns.
+read -r area_left _ area_width _ < <(place_of drawingArea)
+panel_left=$((area_left + area_width))
+
+# What is wrong with the readout $1 (its id) showing $2 in the last shot, or
+# nothing; $3 is the id of its degree sign. The readout's text may take the
+# panel from its left edge to the sign, over the rows of the readout's box.
 readout_fault() {
-    local name=$1 text=$2 top_y=$3
+    local text=$2 readout_top readout_height sign_left sign_top sign_width sign_height
     local columns runs frame sign
-    columns=$(ink_columns 894 983 "$top_y" $((top_y + 36)))
+    read -r _ readout_top _ readout_height < <(place_of "$1")
+    read -r sign_left sign_top sign_width sign_height < <(place_of "$3")
+    local bottom=$((readout_top + readout_height - 1))
+    columns=$(ink_columns "$panel_left" $((sign_left - 1)) "$readout_top" "$bottom")
     runs=$(grep -o '#\+' <<<"$columns" | wc -l)
-    frame=$(ink_columns 880 893 "$top_y" $((top_y + 36)))
-    sign=$(ink_columns 984 1001 "$top_y" $((top_y + 16)))
+    frame=$(ink_columns $((panel_left - 14)) $((panel_left - 1)) "$readout_top" "$bottom")
+    sign=$(ink_columns "$sign_left" $((sign_left + sign_width - 1)) "$sign_top" \
+        $((sign_top + sign_height - 1)))
     if [[ $runs != "${#text}" ]]; then
-        echo "$name shows $runs characters for '$text' (ink columns $columns)"
+        echo "$1 shows $runs characters for '$text' (ink columns $columns)"
     elif [[ ${columns:0:1} != . ]]; then
-        echo "$name reaches the drawing area's edge (ink columns $columns)"
+        echo "$1 reaches the drawing area's edge (ink columns $columns)"
     elif [[ $frame == *"#"* ]]; then
-        echo "$name text lies over the drawing area ($frame)"
+        echo "$1 text lies over the drawing area ($frame)"
     elif [[ $sign != *"#"* ]]; then
-        echo "$name has no degree sign"
+        echo "$1 has no degree sign"
     fi
 }
 
@@ -72,20 +73,20 @@ readout_fault() {
 # painted them.
 readouts_right() {
     shoot
-    faults=$(readout_fault "central readout" "$1" 216)$(readout_fault "inscribed readout" "$2" 144)
+    faults=$(readout_fault centralReadout "$1" centralDegreeSign)$(
+        readout_fault inscribedReadout "$2" inscribedDegreeSign)
     [[ -z $faults ]]
 }
 expect_readouts() { wait_until 100 readouts_right "$1" "$2" || fail "$faults"; }
 
-# B just below A (220): the central angle 359 and its half 179.5. P is not on
-# the far arc, so ticking the boxes shows both readouts until the next paint.
-drag_b_from "616 486" 300 280 260 240 219
-click_panel $((920 + 10)) $((120 + 12))
-click_panel $((920 + 10)) $((192 + 12))
+# B just below A: the central angle 359 and its half 179.5. P is not on the
+# far arc, so ticking the boxes shows both readouts until the next paint.
+drag_b "$b_at_320" "${b_to_219[@]}"
+click_control inscribedBox
+click_control centralBox
 expect_readouts 359 179.5
 
 # B on to 61: 201 and 100.5, and P on the far arc keeps the inscribed one shown.
-read -r bx by < <(pointer_at 219)
-drag_b_from "$bx $by" 180 140 100 61
+drag_b "${b_to_219[-1]}" "${b_to_61[@]}"
 expect_readouts 201 100.5
 echo "readout screen test passed"

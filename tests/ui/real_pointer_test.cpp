@@ -67,7 +67,7 @@ void RealPointerTest::pressLandsInTheBlockThatHoldsIt() {
                                                QString::number(device.y()), "click", "1"}),
                  0);
         QTRY_COMPARE(counter.presses, step + 1);
-        const QPointF landed(session.tools().lastX, session.tools().lastY);
+        const QPointF landed(session.lastPointer().x, session.lastPointer().y);
         const QPointF expected(BlockOwner(device.x(), origin.x(), scale),
                                BlockOwner(device.y(), origin.y(), scale));
         QVERIFY2(landed == expected,

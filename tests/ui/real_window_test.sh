@@ -12,7 +12,9 @@ expected_title=$'円周角の定理\u3000\u3000 by r.Tammis'
 [[ $title == "$expected_title" ]] || fail "caption is '$title'"
 
 read -r _ _ width height < <(client_area "$window")
-[[ $width == 1014 && $height == 700 ]] || fail "client area is ${width}x${height}"
+read -r _ _ laid_out_width laid_out_height < <(place_of window)
+[[ $width == "$laid_out_width" && $height == "$laid_out_height" ]] ||
+    fail "client area is ${width}x${height}, not ${laid_out_width}x${laid_out_height}"
 
 shoot
 expect_pixel 425 335 0000FF "blue central mark below O"
@@ -27,9 +29,10 @@ expect_p_near_30_degrees
 # again after its release: the pointer then moves with no button, and no ink
 # may follow it. The memo button keeps the focus from its click. The memo pen
 # is on once its colour and width options, disabled until then, show enabled.
-pen_options=(640 8 240 34)
+read -ra pen_options < <(box_around thinPenRed thinPenGreen thinPenBlue thinEraser \
+    thickPenRed thickPenGreen thickPenBlue thickEraser)
 pen_options_before=$(client_box "${pen_options[@]}")
-xdotool mousemove $((left + 544 + 28)) $((top + 8 + 16)) click 1
+click_control memoButton
 wait_until 100 box_differs "${pen_options[@]}" "$pen_options_before" ||
     fail "the memo button did not enable the pen options"
 xdotool mousemove "$(screen_x 700)" "$(screen_y 450)" mousedown 1
@@ -51,6 +54,6 @@ for point in "730 475" "760 500" "790 520"; do
 done
 
 # Quit ends the program with exit code 0.
-xdotool mousemove $((left + 912 + 40)) $((top + 640 + 16)) click 1
+click_control quitButton
 expect_program_ends 終了
 echo "real window test passed"

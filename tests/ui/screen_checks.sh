@@ -2,14 +2,18 @@
 # Shared by the tests that look at the built program on a private X server:
 # start_screen_test starts it; the checks below take shots of the screen and
 # read canvas pixels in them, measured from the client area's corner (left,
-# top) at the window's scale (scale, 1 unless the test sets it).
+# top) at the window's scale (scale, 1 unless the test sets it), and click
+# controls where the window lays them out.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/private_display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/window_layout.sh"
 
 # The one start function of these tests: starts Xvfb with a screen of $2
 # (WxH), under openbox when $3 is openbox, and then the program $4 with the
 # arguments that follow; a failure keeps the last shot in $TMPDIR under the
-# name $1. Sets work and window (see private_display.sh), left and top. Exits
-# 77, skipped, when openbox is asked for but not installed.
+# name $1. Sets work and window (see private_display.sh), layout (see
+# window_layout.sh), left and top, and surface_left and surface_top, where
+# the canvas starts in the client area. Exits 77, skipped, when openbox is
+# asked for but not installed.
 start_screen_test() {
     local screen=$2 manager=$3
     if [[ $manager == openbox ]] && ! command -v openbox >/dev/null; then
@@ -19,6 +23,8 @@ start_screen_test() {
     begin_on_private_display
     failure_shot=${TMPDIR:-/tmp}/$1
     shift 3
+    read_window_layout || fail "the window's layout could not be read"
+    read -r surface_left surface_top _ < <(place_of surface)
     start_private_display "$work" "$work/xvfb.log" "${screen}x24" ||
         fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     if [[ $manager == openbox ]]; then
@@ -33,10 +39,16 @@ start_screen_test() {
 # ($1, $2)'s block.
 client_x() { awk -v l="$left" -v s="${scale:-1}" -v x="$1" 'BEGIN { printf "%d\n", l + int((x + 0.5) * s) }'; }
 client_y() { awk -v t="$top" -v s="${scale:-1}" -v y="$1" 'BEGIN { printf "%d\n", t + int((y + 0.5) * s) }'; }
-# The same for canvas pixel ($1, $2): the canvas starts 18, 58 client pixels
-# into the window.
-screen_x() { client_x $((18 + $1)); }
-screen_y() { client_y $((58 + $1)); }
+# The same for canvas pixel ($1, $2).
+screen_x() { client_x $((surface_left + $1)); }
+screen_y() { client_y $((surface_top + $1)); }
+
+# Clicks the control $1 with the real pointer, where a user clicks it.
+click_control() {
+    local x y
+    read -r x y < <(click_point_of "$1")
+    xdotool mousemove "$(client_x "$x")" "$(client_y "$y")" click 1
+}
 
 shoot() { import -window root "$work/shot.png"; }
 # The colour of screen pixel ($1, $2) in the last shot, as RRGGBB.

@@ -1,9 +1,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "ui/command_line.h"
-#include "ui/main_window.h"
-#include "ui/screen_fit.h"
+#include "ui/app/command_line.h"
+#include "ui/app/main_window.h"
+#include "ui/screens/screen_fit.h"
 
 // The scale --fit-screen chooses from the screen's available area and the
 // window manager's frame.
@@ -27,7 +27,7 @@ void ScreenFitTest::largestScaleThatFits_data() {
     QTest::newRow("4K with a title bar") << QSize(3840, 2160) << 1 << 20 << 3.0557;
     QTest::newRow("tall portrait screen: the width decides")
         << QSize(1080, 1920) << 0 << 0 << 1.0650;
-    QTest::newRow("exactly the window") << QSize(1014, 700) << 0 << 0 << 1.0;
+    QTest::newRow("exactly the window") << ui::MainWindow::kClientSize << 0 << 0 << 1.0;
     QTest::newRow("an old 800 x 600 projector: shrunk") << QSize(800, 600) << 1 << 20 << 0.7869;
     QTest::newRow("a frame that fills the screen: a quarter")
         << QSize(200, 100) << 1 << 120 << 0.25;
@@ -44,8 +44,9 @@ void ScreenFitTest::largestScaleThatFits() {
     // Rounded up, the window with its frame stays on a screen it can fit:
     // Qt rounds it to the nearest pixel, the view of a shrunk window up.
     if (chosen > 0.25) {
-        QVERIFY(std::ceil(1014 * chosen) + 2 * frameSides <= available.width());
-        QVERIFY(std::ceil(700 * chosen) + frameTop + frameSides <= available.height());
+        const QSize client = ui::MainWindow::kClientSize;
+        QVERIFY(std::ceil(client.width() * chosen) + 2 * frameSides <= available.width());
+        QVERIFY(std::ceil(client.height() * chosen) + frameTop + frameSides <= available.height());
     }
 }
 

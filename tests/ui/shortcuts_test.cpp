@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "tests/ui/window_session.h"
-#include "ui/shortcuts.h"
+#include "ui/panel/shortcuts.h"
 
 using namespace panel_widgets;
 

@@ -8,8 +8,8 @@
 #include "tests/support/startup_figure.h"
 #include "tests/ui/main_window_access.h"
 #include "tests/ui/panel_widgets.h"
-#include "ui/main_window.h"
-#include "ui/shrunk_window.h"
+#include "ui/app/main_window.h"
+#include "ui/screens/shrunk_window.h"
 
 using namespace panel_widgets;
 
@@ -38,7 +38,8 @@ namespace {
 constexpr double kProjectorScale = 0.7869;
 
 struct ShrunkSession {
-    explicit ShrunkSession(double scale = kProjectorScale) : view(window, scale) {
+    explicit ShrunkSession(double scale = kProjectorScale)
+        : view(window, ui::MainWindow::kClientSize, scale) {
         view.show();
         (void)QTest::qWaitForWindowExposed(&view);
     }
@@ -203,10 +204,10 @@ void ShrunkWindowTest::pointerLandsUnderTheDevicePixelCentre() {
         device;
     QTest::mouseClick(session.view.viewport(), Qt::LeftButton, {}, at);
     const double scale = kProjectorScale;
-    QCOMPARE(session.window.tools().lastX,
-             static_cast<float>(std::floor((at.x() + 0.5 - origin.x()) / scale)));
-    QCOMPARE(session.window.tools().lastY,
-             static_cast<float>(std::floor((at.y() + 0.5 - origin.y()) / scale)));
+    const model::PointerPosition landed =
+        ui::MainWindowTestAccess::Lesson(session.window).lastPointer();
+    QCOMPARE(landed.x, static_cast<float>(std::floor((at.x() + 0.5 - origin.x()) / scale)));
+    QCOMPARE(landed.y, static_cast<float>(std::floor((at.y() + 0.5 - origin.y()) / scale)));
 }
 
 void ShrunkWindowTest::panelAndKeysWorkThroughTheView() {
@@ -217,7 +218,7 @@ void ShrunkWindowTest::panelAndKeysWorkThroughTheView() {
     session.click(Button(session.window, "resetButton"));
     QCOMPARE(session.window.figure().angleP, startup.angleP);
     QTest::keyClick(&session.view, Qt::Key_G, Qt::ControlModifier);
-    QVERIFY(session.window.tools().gridShown);
+    QVERIFY(ui::MainWindowTestAccess::Lesson(session.window).gridShown());
 }
 
 void ShrunkWindowTest::namePromptOpensAsAWindowOfItsOwn() {

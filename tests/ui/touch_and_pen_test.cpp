@@ -106,16 +106,16 @@ void DragHandle(WindowSession& session, Contact& contact) {
 
 void MemoStroke(WindowSession& session, Contact& contact) {
     contact.tap(session.button("memoButton"));
-    QVERIFY(session.tools().tool == lesson::Tool::kMemo);
+    QVERIFY(session.tools().IsOn(session.tools().memoPen));
     contact.drag(session.surface(), QPointF(100, 600), QPointF(300, 600));
     QCOMPARE(session.pixel(200, 600), kRedPixel);
-    QCOMPARE(session.tools().penDown, false);
+    QCOMPARE(session.tools().memoPen.penDown(), false);
 }
 
 void EraseMemo(WindowSession& session, Contact& contact) {
     MemoStroke(session, contact);
     contact.tap(session.option(kPens[3]));
-    QCOMPARE(session.tools().penColour, model::kWhite);
+    QCOMPARE(session.tools().memoPen.colour(), model::kWhite);
     contact.drag(session.surface(), QPointF(200, 580), QPointF(200, 620));
     QCOMPARE(session.pixel(200, 600), kWhitePixel);
     QCOMPARE(session.pixel(150, 600), kRedPixel);
@@ -123,7 +123,7 @@ void EraseMemo(WindowSession& session, Contact& contact) {
 
 void StraightLine(WindowSession& session, Contact& contact) {
     contact.tap(session.button("lineButton"));
-    QVERIFY(session.tools().tool == lesson::Tool::kLine);
+    QVERIFY(session.tools().IsOn(session.tools().line));
     contact.drag(session.surface(), QPointF(100, 500), QPointF(400, 550));
     const canvas::LineItem& line = session.window.items().straightLines[0];
     QCOMPARE(QPointF(line.x1, line.y1), QPointF(100, 500));

@@ -7,7 +7,7 @@
 #include "tests/canvas/raster_inspection.h"
 #include "tests/ui/main_window_access.h"
 #include "tests/ui/panel_widgets.h"
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 
 // The real window, shown offscreen, driven with Qt Test's mouse events on its
 // drawing surface: they go through Qt's own routing (mouse grab, tracking),
@@ -21,7 +21,10 @@ class WindowSession {
 
     QWidget* surface() const { return window.drawingArea()->surface(); }
     const model::FigureState& state() const { return window.figure(); }
-    const lesson::ToolState& tools() const { return window.tools(); }
+    const lesson::Tools& tools() const { return window.tools(); }
+    model::PointerPosition lastPointer() const {
+        return ui::MainWindowTestAccess::Lesson(window).lastPointer();
+    }
     QPushButton* button(std::string_view id) const { return panel_widgets::Button(window, id); }
     QCheckBox* box(std::string_view id) const { return panel_widgets::Box(window, id); }
     QRadioButton* option(std::string_view id) const { return panel_widgets::Option(window, id); }
@@ -45,6 +48,8 @@ class WindowSession {
     // system's answer has reached the window, which shows it. True when it
     // did.
     bool awaitPrint(int milliseconds = 30000) {
+        // The prompt's answer reaches the window once the click is over.
+        QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
         return QTest::qWaitFor([this] { return button("printButton")->isEnabled(); }, milliseconds);
     }
 

@@ -23,13 +23,14 @@ export function launchChromium() {
   return chromium.launch({executablePath: chromiumPath(), headless: true, args: kQuietFlags});
 }
 
+// The window's size, which the page takes whole at scale 1.
+export const kWindowSize = {width: 1014, height: 700};
+
 // A browser window of its own at the window's size, one window pixel a
 // device pixel. Every request its pages make, their service workers' too,
 // lands in `requests`.
 export async function newWindow(browser, options = {}, requests = []) {
-  const context = await browser.newContext({
-    viewport: {width: 1014, height: 700}, deviceScaleFactor: 1, ...options,
-  });
+  const context = await browser.newContext({viewport: kWindowSize, deviceScaleFactor: 1, ...options});
   context.on("request", (request) => requests.push(request.url()));
   return {context, page: await context.newPage()};
 }

@@ -7,8 +7,9 @@
 // the prompt; KEYS is a key as Qt writes it (P, Right, Shift+Right), pressed on
 // the drawing area. Writes the raster as red, green, blue, alpha bytes to
 // RASTER_FILE and the window's caption, the name label's text, the overlay
-// items, the panel's widgets, the name prompt and what assistive technology
-// finds of the panel and the drawing area as JSON to standard output.
+// items, the panel's widgets, the name prompt, what assistive technology
+// finds of the panel and the drawing area, and the radius limits as JSON to
+// standard output.
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,19 +31,18 @@
 #include <vector>
 
 #include "lesson/panel_controls.h"
+#include "model/pointer_drag.h"
 #include "tests/ui/main_window_access.h"
-#include "ui/main_window.h"
-#include "ui/qt_dialogs_translation.h"
+#include "ui/app/main_window.h"
+#include "ui/app/qt_dialogs_translation.h"
 
 namespace {
 
 // The page accepts every page it sends; so does this printer.
 class TakingPrintTarget : public ui::PrintTarget {
   public:
-    void Print(QWidget*, const QImage&, Answer answer) override {
-        answer({ui::PrintOutcome::kPrinted, {}});
-    }
-    void Tell(QWidget*, const ui::PrintOutcome&) override {}
+    void Print(const QImage&, Answer answer) override { answer({ui::PrintOutcome::kPrinted, {}}); }
+    void Tell(const ui::PrintOutcome&) override {}
 };
 
 struct Prompt {
@@ -54,7 +54,7 @@ struct Prompt {
 // carry too.
 std::vector<std::pair<std::string, QWidget*>> NamedControls(const ui::MainWindow& window) {
     std::vector<std::pair<std::string, QWidget*>> controls;
-    lesson::ForEachControl(window.panel(), [&](const lesson::ControlName& name, const auto&...) {
+    lesson::ForEachControl(window.panel(), [&](const lesson::ControlEntry& name, const auto&...) {
         controls.emplace_back(name.id, window.panelView().widget(name.id));
     });
     return controls;
@@ -120,40 +120,17 @@ QJsonObject Json(const canvas::ShapeItem& shape) {
             {"visible", shape.visible}};
 }
 
-QJsonObject Json(const canvas::TraceItems& trace) {
-    return {{"chordPA", Json(trace.chordPA)},
-            {"chordPB", Json(trace.chordPB)},
-            {"letter", Json(trace.letter)},
-            {"digit", Json(trace.digit)}};
-}
-
-template <class Group>
-QJsonArray GroupJson(const Group& items) {
-    QJsonArray array;
-    for (const auto& item : items)
-        array.append(Json(item));
-    return array;
-}
-
-// The items under the names the page's figure gives them.
+// The items under the names the page's module gives them; the name is
+// compared apart, as the page shows the printed name as the desktop's paper
+// does.
 QJsonObject ItemsJson(const canvas::OverlayItems& items) {
-    return {{"radiusOA", Json(items.radiusOA)},
-            {"radiusOB", Json(items.radiusOB)},
-            {"diameterPC", Json(items.diameterPC)},
-            {"chordPA", Json(items.chordPA)},
-            {"chordPB", Json(items.chordPB)},
-            {"gridRows", GroupJson(items.gridRows)},
-            {"gridColumns", GroupJson(items.gridColumns)},
-            {"straightLines", GroupJson(items.straightLines)},
-            {"traces", GroupJson(items.traces)},
-            {"eraserCursor", Json(items.eraserCursor)},
-            {"circle", Json(items.circle)},
-            {"radiusHandle", Json(items.radiusHandle)},
-            {"letterP", Json(items.letterP)},
-            {"letterA", Json(items.letterA)},
-            {"letterB", Json(items.letterB)},
-            {"letterO", Json(items.letterO)},
-            {"letterC", Json(items.letterC)}};
+    QJsonObject json;
+    canvas::ForEachNamedItem(
+        [&json](const canvas::ItemName& name, const auto& item) {
+            if (name.field != "nameLabel") json[QString::fromStdString(name.text())] = Json(item);
+        },
+        items);
+    return json;
 }
 
 QJsonObject ControlsJson(const ui::MainWindow& window) {
@@ -270,7 +247,9 @@ int main(int argc, char** argv) {
                                       return name;
                                   });
             window.panelView().widget<QPushButton>("printButton")->click();
-            // The window hears the print system's answer once the click is over.
+            // The window hears the prompt's answer once the click is over,
+            // and the print system's once that answer's call is over.
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents();
             i += 2;
         } else {
@@ -284,7 +263,9 @@ int main(int argc, char** argv) {
                              {"items", ItemsJson(window.items())},
                              {"panel", ControlsJson(window)},
                              {"prompt", PromptJson(prompt)},
-                             {"accessible", AccessibleJson(window)}};
+                             {"accessible", AccessibleJson(window)},
+                             {"radiusLimits", QJsonObject{{"lower", model::kRadiusLowerLimit},
+                                                          {"upper", model::kRadiusUpperLimit}}}};
     std::cout << QJsonDocument(figure).toJson(QJsonDocument::Compact).toStdString() << "\n";
     return 0;
 }

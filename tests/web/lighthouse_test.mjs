@@ -12,7 +12,7 @@ import {snapshot} from "lighthouse";
 import {chromium} from "playwright-core";
 import puppeteer from "puppeteer-core";
 
-import {chromiumPath, kQuietFlags} from "./browser.mjs";
+import {chromiumPath, kQuietFlags, kWindowSize} from "./browser.mjs";
 import {serveSite} from "./site_server.mjs";
 
 // The audits the page fails by design, each with its reason: the window's
@@ -30,7 +30,7 @@ test("Lighthouse scores the page's accessibility at 0.95 or more", async () => {
     const port = Number(readFileSync(join(profile, "DevToolsActivePort"), "utf8").split("\n")[0]);
     const connection = await puppeteer.connect({browserURL: `http://127.0.0.1:${port}`});
     const page = await connection.newPage();
-    await page.setViewport({width: 1014, height: 700});
+    await page.setViewport(kWindowSize);
     await page.goto(`${server.origin}/`);
     await page.waitForSelector("body[data-ready=true]");
     const {lhr} = await snapshot(page, {

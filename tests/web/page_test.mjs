@@ -12,7 +12,7 @@ import {join} from "node:path";
 import {pathToFileURL} from "node:url";
 import {after, before, test} from "node:test";
 
-import {launchChromium, openPage} from "./browser.mjs";
+import {kWindowSize, launchChromium, openPage} from "./browser.mjs";
 import {serveSite} from "./site_server.mjs";
 
 const kWidth = 874;
@@ -247,9 +247,9 @@ test("overlay items lie over the raster at the desktop's places", async () => {
         return [span.dataset.item, [box.left, box.top]];
       })));
     const origin = await surfaceOrigin(page);
-    const traceLabels = (part) => startup.items.traces.map((trace, k) => [`traces[${k}].${part}`, trace[part]]);
-    const expected = [...letters.map((name) => [name, startup.items[name]]),
-      ...traceLabels("letter"), ...traceLabels("digit")].filter(([, label]) => label.visible);
+    const traceLabels = Object.entries(startup.items).filter(([name]) => /^traces\[\d+\]\.(letter|digit)$/.test(name));
+    const expected = [...letters.map((name) => [name, startup.items[name]]), ...traceLabels]
+      .filter(([, label]) => label.visible);
     assert.deepEqual(Object.keys(boxes).sort(), expected.map(([name]) => name).sort());
     for (const [name, label] of expected) {
       const [left, top] = boxes[name];
@@ -296,7 +296,7 @@ for (const {name, scale, session} of kMouseDrags) {
   test(`a mouse drag of ${name} gives the desktop's raster and readouts`, async () => {
     const events = session(startup);
     const desktop = desktopFigure(events);
-    const viewport = {width: 1014 * scale, height: 700 * scale};
+    const viewport = {width: kWindowSize.width * scale, height: kWindowSize.height * scale};
     await withPage({viewport}, async (page) => {
       await playSession(page, events, scale);
       await assertSameAsDesktop(page, desktop);
@@ -336,7 +336,8 @@ for (const {name, session} of kLessons) {
 
 test("scaled up, every raster pixel is a solid square block of its colour", async () => {
   const scale = 2;
-  await withPage({viewport: {width: 1014 * scale + 50, height: 700 * scale + 30}}, async (page) => {
+  const viewport = {width: kWindowSize.width * scale + 50, height: kWindowSize.height * scale + 30};
+  await withPage({viewport}, async (page) => {
     const raster = await imageBytes(page);
     await page.evaluate(() => {
       for (const id of ["overlay", "labels"]) document.getElementById(id).style.display = "none";
@@ -553,15 +554,17 @@ test("Tab visits the list of keys, the panel in the desktop's order, then the dr
     assert.ok(await page.evaluate(() => document.getElementById("keyHelp").open));
     await page.keyboard.press("Escape");
     assert.ok(!await page.evaluate(() => document.getElementById("keyHelp").open));
-    const visited = [await page.evaluate(() => document.activeElement.id)];
-    while (visited.length < 40 && visited.at(-1) !== "drawingArea") {
-      await page.keyboard.press("Tab");
-      visited.push(await page.evaluate(() => document.activeElement.id));
-    }
     const {order, controls} = startup.accessible;
     const enabled = order.filter((id) => ["button", "checkBox", "option"].includes(controls[id].role) &&
       startup.panel[id].enabled && startup.panel[id].visible);
-    assert.deepEqual(visited, ["keyHelpButton", ...enabled, "drawingArea"]);
+    const stops = ["keyHelpButton", ...enabled, "drawingArea"];
+    // One Tab more than there are stops ends a round that never comes to the drawing area.
+    const visited = [await page.evaluate(() => document.activeElement.id)];
+    while (visited.length <= stops.length && visited.at(-1) !== "drawingArea") {
+      await page.keyboard.press("Tab");
+      visited.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(visited, stops);
     assert.equal(await focusRing(page, "#drawingArea"), `solid ${kFocusOrange}`);
     // A click of the pointer shows no ring.
     await page.click("#gridButton");
@@ -666,12 +669,15 @@ test("a screen reader hears the desktop's names and roles and the figure describ
     await playSession(page, readouts);
     const tree = await accessibilityTree(page, context);
     const kRoles = {button: "button", checkBox: "checkbox", option: "radio", text: "note"};
+    // The readouts, shown, are heard with their angles.
+    for (const id of ["centralReadout", "inscribedReadout"]) assert.ok(desktop.panel[id].visible, id);
     const names = [];
     for (const id of desktop.accessible.order) {
       const {role, name} = desktop.accessible.controls[id];
-      assert.ok(desktop.panel[id].visible, id);
-      assert.deepEqual({role: tree.byId[id]?.role, name: tree.byId[id]?.name}, {role: kRoles[role], name}, id);
-      names.push(name);
+      // A control the desktop hides is not in the page's tree either.
+      const heard = desktop.panel[id].visible ? {role: kRoles[role], name} : {role: undefined, name: undefined};
+      assert.deepEqual({role: tree.byId[id]?.role, name: tree.byId[id]?.name}, heard, id);
+      if (desktop.panel[id].visible) names.push(name);
     }
     assert.equal(new Set(names).size, names.length, "names alike");
     const {figureName, figureDescription} = desktop.accessible;
@@ -738,17 +744,19 @@ test("the address carries the figure, which opens as it was in a new page; 初�
 });
 
 const kStartupLink = "P=110&A=220&B=320&turnsA=0&turnsB=0&radius=250&inscribed=0&central=0&arcBand=0&grid=0&auxiliary=0";
+// Each fragment made once the start-up desktop figure, with its radius limits, is at hand.
 const kBrokenAddresses = [
-  {name: "cut off", fragment: kStartupLink.slice(0, 40)},
-  {name: "a radius no handle reaches", fragment: kStartupLink.replace("radius=250", "radius=400")},
-  {name: "not a number", fragment: kStartupLink.replace("P=110", "P=NaN")},
-  {name: "markup", fragment: encodeURIComponent("<img src=x onerror=alert(1)>")},
-  {name: "Japanese words", fragment: encodeURIComponent("円周角の図")},
+  {name: "cut off", fragment: () => kStartupLink.slice(0, 40)},
+  {name: "a radius at the handle's upper limit",
+    fragment: ({radiusLimits}) => kStartupLink.replace("radius=250", `radius=${radiusLimits.upper}`)},
+  {name: "not a number", fragment: () => kStartupLink.replace("P=110", "P=NaN")},
+  {name: "markup", fragment: () => encodeURIComponent("<img src=x onerror=alert(1)>")},
+  {name: "Japanese words", fragment: () => encodeURIComponent("円周角の図")},
 ];
 
 for (const {name, fragment} of kBrokenAddresses) {
   test(`an address whose figure is ${name} opens the start-up figure with a note`, async () => {
-    const {context, page} = await openPage(browser, `${server.origin}/#${fragment}`);
+    const {context, page} = await openPage(browser, `${server.origin}/#${fragment(startup)}`);
     try {
       await assertSameAsDesktop(page, startup);
       assert.deepEqual(await page.evaluate(() => [location.hash, document.getElementById("linkNote").hidden]),

@@ -83,11 +83,19 @@ window.addEventListener("error", (event) => {
   showLoadFailure({what: damagedFile(file || fileOfStack(event.error)), reason: event.error ? String(event.error) : ""});
 }, true);
 
+// Each of the page's scripts says so as its last step. A script cut short
+// where its first part still runs leaves out what the start-up needs, and
+// the start-up fails in another file.
+function ranToItsEnd() {
+  document.currentScript.dataset.ranToItsEnd = "true";
+}
+
 // The start-up's own failure, which page.js hands over: the module that did
 // not compile, or a script that left out what the start-up needs. (A page
 // opened from its folder hears of no unhandled rejection.)
 function showStartFailure(error) {
-  showLoadFailure({what: damagedFile(fileOfStack(error)), reason: String(error)});
+  const cut = [...document.querySelectorAll("script[src]")].find((script) => !script.dataset.ranToItsEnd);
+  showLoadFailure({what: damagedFile(cut ? pageFileName(cut.src) : fileOfStack(error)), reason: String(error)});
 }
 
 // The letters' face loads only once the page has started and shows them.
@@ -95,3 +103,5 @@ document.fonts.addEventListener("loadingerror", (event) => {
   const families = event.fontfaces.map((face) => face.family.replace(/"/g, "")).join("、");
   showLoadFailure({what: `fonts フォルダーのフォント ${families} を読み込めませんでした。`, reason: ""});
 });
+
+ranToItsEnd();

@@ -58,3 +58,5 @@ if ("serviceWorker" in navigator && location.protocol !== "file:") {
   // well; it only is not kept for offline use.
   navigator.serviceWorker.register("service-worker.js").then(watchForNewVersions, () => {});
 }
+
+ranToItsEnd();

@@ -1,21 +1,12 @@
 "use strict";
 // Draws the drawing area's retained items above the raster, in the desktop's
-// order: grid, traces, circle, figure lines, straight lines, handle, letters,
-// eraser cursor, and above them the ring of the keyboard's selection. Lines
-// and shapes are SVG with smoothing off; letters are text boxes, with their
-// background colour where it is opaque. Each item keeps its element for the
-// page's life, and a drag step sets only what changed on it.
+// paint order, which the lesson's module gives with the items: grid, traces,
+// circle, figure lines, straight lines, handle, letters, eraser cursor, and
+// above them the ring of the keyboard's selection. Lines and shapes are SVG
+// with smoothing off; letters are text boxes, with their background colour
+// where it is opaque. Each item keeps its element for the page's life, and a
+// drag step sets only what changed on it.
 const kSvg = "http://www.w3.org/2000/svg";
-const kCircleShape = 3;
-const kSolidFill = 0;
-// The desktop's ring round the keyboard's selection.
-const kSelectionRingRadius = 14;
-// The web fonts hold only the characters the page itself shows; any other
-// character, as in a typed name, comes from the device's fonts of that kind.
-const kFaces = {
-  "ＭＳ Ｐ明朝": `"Panel Mincho", serif`,
-  "ＭＳ Ｐゴシック": `"Panel Gothic", sans-serif`,
-};
 
 function cssColour(rgb) {
   return "#" + (rgb & 0xFFFFFF).toString(16).padStart(6, "0");
@@ -64,10 +55,10 @@ function lineSlot(element) {
 
 // A shape's element: a circle is the largest circle that fits its box,
 // centred in it; a rectangle covers exactly its box, its outline inside it.
-function shapeAttributes(shape) {
+function shapeAttributes(shape, module) {
   const stroke = cssColour(shape.borderColour);
-  const fill = shape.fillStyle === kSolidFill ? cssColour(shape.fillColour) : "none";
-  if (shape.shape === kCircleShape) {
+  const fill = shape.fillStyle === module.solidFill ? cssColour(shape.fillColour) : "none";
+  if (shape.shape === module.circleShape) {
     return ["circle", {
       cx: shape.left + shape.width / 2, cy: shape.top + shape.height / 2,
       r: Math.min(shape.width, shape.height) / 2,
@@ -83,7 +74,7 @@ function shapeAttributes(shape) {
 }
 
 // A shape's place in the drawing, whose element follows the shape's kind.
-function shapeSlot(parent) {
+function shapeSlot(parent, module) {
   let element = svgElement("rect", {display: "none"});
   let write = attributeWriter(element);
   parent.append(element);
@@ -92,7 +83,7 @@ function shapeSlot(parent) {
       write({display: "none"});
       return;
     }
-    const [name, attributes] = shapeAttributes(shape);
+    const [name, attributes] = shapeAttributes(shape, module);
     if (element.localName !== name) {
       const replacement = svgElement(name);
       element.replaceWith(replacement);
@@ -103,10 +94,20 @@ function shapeSlot(parent) {
   };
 }
 
+// The web fonts hold only the characters the page itself shows; any other
+// character, as in a typed name, comes from the device's fonts of that kind.
+function fontFamilies(module) {
+  return {
+    [module.minchoFace]: `"Panel Mincho", serif`,
+    [module.gothicFace]: `"Panel Gothic", sans-serif`,
+  };
+}
+
 // A label's text box. Its style is compared with what was last written, as
 // a style read back also gives colours in another notation than they were
 // written in.
-function labelSlot(span) {
+function labelSlot(span, module) {
+  const families = fontFamilies(module);
   const writeStyle = changeWriter((property, value) => {
     span.style[property] = value;
   });
@@ -118,8 +119,8 @@ function labelSlot(span) {
     writeStyle({
       left: `${label.left}px`,
       top: `${label.top}px`,
-      fontFamily: kFaces[label.font.face] || kFaces["ＭＳ Ｐゴシック"],
-      fontSize: `${Math.round(label.font.points * 96 / 72)}px`,
+      fontFamily: families[label.font.face] || families[module.gothicFace],
+      fontSize: `${module.fontPixelSize(label.font.points)}px`,
       fontWeight: label.font.bold ? "bold" : "normal",
       color: cssColour(label.foreColour),
       background: label.backOpaque ? cssColour(label.backColour) : "",
@@ -127,65 +128,51 @@ function labelSlot(span) {
   };
 }
 
-const kFigureLines = ["radiusOA", "radiusOB", "diameterPC", "chordPA", "chordPB"];
-const kFigureLetters = ["letterP", "letterA", "letterB", "letterO", "letterC"];
+// The kinds of item, as the module gives them.
+function itemKind(item) {
+  if ("x1" in item) return "line";
+  return "shape" in item ? "shape" : "label";
+}
 
-// The items' lines, shapes and labels in paint order, each with its own
-// element, made for the items' count at start-up, which never changes. Each
-// element belongs to one field of the items, and is shown again only when
-// that field changed.
-function overlayView(items, svg, labels) {
-  // The items' shows under the field of the items that each shows.
+// One element for each item, made from the first changes, which hold every
+// item in paint order and whose count never changes. Lines and shapes go on
+// the SVG under the letters until the first letter; those after it go on
+// an SVG above the letters, as the eraser cursor does, with the selection's
+// ring on top of all.
+function overlayView(items, svg, labels, module) {
   const shows = new Map();
-  const add = (field, show) => shows.set(field, [...(shows.get(field) || []), show]);
-  const line = (field, pick) => {
-    const element = svgElement("line", {"stroke-linecap": "round", display: "none"});
-    svg.append(element);
-    const show = lineSlot(element);
-    add(field, (all) => show(pick(all)));
-  };
-  const shape = (parent, field) => {
-    const show = shapeSlot(parent);
-    add(field, (all) => show(all[field]));
-  };
-  const label = (name, field, pick) => {
-    const span = document.createElement("span");
-    span.dataset.item = name;
-    span.hidden = true;
-    labels.append(span);
-    const show = labelSlot(span);
-    add(field, (all) => show(pick(all)));
-  };
-  items.gridRows.forEach((_, i) => line("gridRows", (all) => all.gridRows[i]));
-  items.gridColumns.forEach((_, i) => line("gridColumns", (all) => all.gridColumns[i]));
-  items.traces.forEach((_, k) => {
-    line("traces", (all) => all.traces[k].chordPA);
-    line("traces", (all) => all.traces[k].chordPB);
-  });
-  shape(svg, "circle");
-  for (const name of kFigureLines) line(name, (all) => all[name]);
-  items.straightLines.forEach((_, k) => line("straightLines", (all) => all.straightLines[k]));
-  shape(svg, "radiusHandle");
-  for (const name of kFigureLetters) label(name, name, (all) => all[name]);
-  for (const part of ["letter", "digit"]) {
-    items.traces.forEach((_, k) => label(`traces[${k}].${part}`, "traces", (all) => all.traces[k][part]));
+  const top = svgElement("svg", {width: svg.getAttribute("width"), height: svg.getAttribute("height"),
+    viewBox: svg.getAttribute("viewBox")});
+  let strokes = svg;
+  for (const {name, item} of items) {
+    const kind = itemKind(item);
+    if (kind === "label") {
+      const span = document.createElement("span");
+      span.dataset.item = name;
+      span.hidden = true;
+      labels.append(span);
+      shows.set(name, labelSlot(span, module));
+      strokes = top;
+    } else if (kind === "line") {
+      const element = svgElement("line", {"stroke-linecap": "round", display: "none"});
+      strokes.append(element);
+      shows.set(name, lineSlot(element));
+    } else {
+      shows.set(name, shapeSlot(strokes, module));
+    }
   }
-  label("nameLabel", "nameLabel", (all) => all.nameLabel);
-  // The eraser cursor and the selection's ring lie above the letters.
-  const top = svgElement("svg", {width: 874, height: 626, viewBox: "0 0 874 626"});
   labels.append(top);
-  shape(top, "eraserCursor");
   const ring = svgElement("circle", {
-    id: "selectionRing", r: kSelectionRingRadius, fill: "none", display: "none",
+    id: "selectionRing", r: module.selectionRingRadius, fill: "none", display: "none",
   });
   top.append(ring);
   const writeRing = attributeWriter(ring);
   return {
-    show(all, changed, selection) {
-      for (const field in changed) {
-        for (const show of shows.get(field)) show(all);
-      }
+    show(changes, selection) {
+      for (const {name, item} of changes) shows.get(name)(item);
       writeRing(selection ? {cx: selection.x, cy: selection.y, display: "inline"} : {display: "none"});
     },
   };
 }
+
+ranToItsEnd();

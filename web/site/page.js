@@ -6,19 +6,17 @@
 // and release; positions are canvas pixels whatever the page's scale. The
 // panel's clicks (panel.js) run through `run`, which also serves what the
 // call asked of the page (front-end.js).
-const kLeftButton = 1;
-const kRightButton = 2;
-const kMiddleButton = 4;
 // A change has settled when nothing has changed for this long.
 const kSettleMilliseconds = 400;
 
-function buttonCode(event) {
-  return [kLeftButton, kMiddleButton, kRightButton][event.button] || 0;
+// The pressed button and the modifier keys in the lesson's codes.
+function buttonCode(module, event) {
+  return [module.leftButton, module.middleButton, module.rightButton][event.button] || 0;
 }
 
-// The modifier keys as the desktop's handlers take them.
-function modifierCode(event) {
-  return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
+function modifierCode(module, event) {
+  return (event.shiftKey ? module.shiftKey : 0) | (event.ctrlKey ? module.ctrlKey : 0) |
+    (event.altKey ? module.altKey : 0);
 }
 
 // Canvas pixels of a pointer event. The canvas's place on the page changes
@@ -39,7 +37,7 @@ function surfacePositions(canvas) {
 }
 
 // The window's press, move and release handlers, as the desktop runs them.
-function connectSurface(canvas, lesson, show) {
+function connectSurface(canvas, module, lesson, show) {
   const surfacePosition = surfacePositions(canvas);
   canvas.addEventListener("pointerdown", (event) => {
     if (!event.isPrimary) return;
@@ -47,7 +45,7 @@ function connectSurface(canvas, lesson, show) {
     // desktop's mouse grab does.
     canvas.setPointerCapture(event.pointerId);
     const at = surfacePosition(event);
-    lesson.pointerDown(buttonCode(event), modifierCode(event), at.x, at.y);
+    lesson.pointerDown(buttonCode(module, event), modifierCode(module, event), at.x, at.y);
     show();
   });
   canvas.addEventListener("pointermove", (event) => {
@@ -56,14 +54,14 @@ function connectSurface(canvas, lesson, show) {
     const moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
     for (const move of moves.length ? moves : [event]) {
       const at = surfacePosition(move);
-      lesson.pointerMove(move.buttons, modifierCode(move), at.x, at.y);
+      lesson.pointerMove(move.buttons, modifierCode(module, move), at.x, at.y);
     }
     show();
   });
   const release = (event) => {
     if (!event.isPrimary) return;
     const at = surfacePosition(event);
-    lesson.pointerUp(buttonCode(event), modifierCode(event), at.x, at.y);
+    lesson.pointerUp(buttonCode(module, event), modifierCode(module, event), at.x, at.y);
     show();
   };
   canvas.addEventListener("pointerup", release);
@@ -173,23 +171,24 @@ async function startPage() {
     for (const box of listOf(lesson.takeChangedBoxes())) {
       context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
     }
-    const changed = lesson.takeChangedItems();
-    // Kept where a test or a console can read what the page shows.
-    window.shownItems = Object.assign(window.shownItems || {}, changed);
-    overlay = overlay || overlayView(window.shownItems, document.getElementById("overlay"),
-      document.getElementById("labels"));
-    overlay.show(window.shownItems, changed,
-      document.activeElement === area ? lesson.keySelectionPlace() : null);
+    const changes = lesson.takeChangedItems();
+    // Kept by name where a test or a console can read what the page shows.
+    window.shownItems = window.shownItems || {};
+    for (const {name, item} of changes) window.shownItems[name] = item;
+    overlay = overlay || overlayView(changes, document.getElementById("overlay"),
+      document.getElementById("labels"), module);
+    overlay.show(changes, document.activeElement === area ? lesson.keySelectionPlace() : null);
     const panel = lesson.takeChangedPanel();
     if (panel || wholePanel) showPanel(panel || lesson.panel());
     settled();
   };
   const run = (call) => {
+    answerClosedPrompt();
     call();
     show({wholePanel: true});
     serveRequests(lesson, run);
   };
-  connectSurface(canvas, lesson, show);
+  connectSurface(canvas, module, lesson, show);
   connectFigureKeys(area, lesson, show);
   connectPanel(lesson, run);
   connectKeyHelp();
@@ -203,3 +202,5 @@ async function startPage() {
 
 // A start that fails says why in the drawing area (load-failure.js).
 startPage().catch(showStartFailure);
+
+ranToItsEnd();

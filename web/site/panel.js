@@ -19,10 +19,6 @@ function showCaption(element, caption) {
   box.replaceChildren(...inputs, ...lines.slice(1));
 }
 
-// The roles of the controls that the page's elements do not carry
-// themselves: labels and readouts are notes, named as the desktop names them.
-const kRoles = {label: "note", readout: "note"};
-
 function setAttribute(element, name, value) {
   if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }
@@ -46,7 +42,6 @@ function showPanel(data) {
     if ("checked" in control && element.checked !== control.checked) {
       element.checked = control.checked;
     }
-    if (kRoles[control.kind]) setAttribute(element, "role", kRoles[control.kind]);
     setAttribute(element, "aria-label", control.spoken);
     if (element.look) {
       element.look.checked = element.checked;
@@ -85,41 +80,32 @@ function connectPanel(lesson, run) {
   connectShortcuts();
 }
 
-// The desktop's shortcuts hold Ctrl, and a browser keeps Ctrl+N, Ctrl+T,
-// Ctrl+Shift+T and Ctrl+Q for itself. The page takes the same letters with
-// Alt, which Chromium and Firefox hand to the page, and Ctrl+P too, so that
-// a print asks for the name as the desktop's does.
-const kShortcuts = [
-  {button: "printButton", keys: [{code: "KeyP", alt: true}, {code: "KeyP", ctrl: true}]},
-  {button: "quitButton", keys: [{code: "KeyQ", alt: true}]},
-  {button: "lineButton", keys: [{code: "KeyL", alt: true}]},
-  {button: "memoButton", keys: [{code: "KeyM", alt: true}]},
-  {button: "gridButton", keys: [{code: "KeyG", alt: true}]},
-  {button: "leaveTraceButton", keys: [{code: "KeyT", alt: true}]},
-  {button: "eraseTraceButton", keys: [{code: "KeyT", alt: true, shift: true}]},
-  {button: "resetButton", keys: [{code: "KeyN", alt: true}]},
-];
-
-function keysText({code, alt, ctrl, shift}) {
-  return [ctrl && "Control", alt && "Alt", shift && "Shift", code.slice(3)].filter(Boolean).join("+");
+// A shortcut's keys as aria-keyshortcuts writes them, "Alt+Shift+T".
+function parseKeys(text) {
+  const keys = text.split("+");
+  return {code: `Key${keys.at(-1)}`, ctrl: keys.includes("Control"), alt: keys.includes("Alt"),
+    shift: keys.includes("Shift")};
 }
 
-function matches(event, {code, alt = false, ctrl = false, shift = false}) {
+function matches(event, {code, alt, ctrl, shift}) {
   return event.code === code && event.altKey === alt && (event.ctrlKey || event.metaKey) === ctrl &&
     event.shiftKey === shift;
 }
 
 // Each shortcut clicks its button, as the desktop's do, anywhere on the page
-// but in an open dialog; a disabled button takes no click.
+// but in an open dialog; a disabled button takes no click. The build writes
+// each button's keys, from the lesson's table of shortcuts, into its
+// aria-keyshortcuts.
 function connectShortcuts() {
-  for (const {button, keys} of kShortcuts) {
-    document.getElementById(button).setAttribute("aria-keyshortcuts", keys.map(keysText).join(" "));
-  }
+  const shortcuts = [...document.querySelectorAll("#clientArea button[aria-keyshortcuts]")].flatMap(
+    (button) => button.getAttribute("aria-keyshortcuts").split(" ").map((keys) => ({button, keys: parseKeys(keys)})));
   document.addEventListener("keydown", (event) => {
     if (document.querySelector("dialog[open]")) return;
-    const shortcut = kShortcuts.find(({keys}) => keys.some((keys) => matches(event, keys)));
+    const shortcut = shortcuts.find(({keys}) => matches(event, keys));
     if (!shortcut) return;
     event.preventDefault();
-    document.getElementById(shortcut.button).click();
+    shortcut.button.click();
   });
 }
+
+ranToItsEnd();

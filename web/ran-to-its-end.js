@@ -1,0 +1,2 @@
+// Appended to the lesson's module: it too says when it has run to its end.
+ranToItsEnd();
