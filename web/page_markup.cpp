@@ -266,7 +266,7 @@ std::string ShortcutRows(const lesson::Panel& panel) {
 
 // The window's size, its colours and the places that lie outside the panel's
 // controls: the drawing area, the note over it and the first Tab stop, which
-// covers the title; and the name in the paper's ink on the printed page.
+// covers the title.
 std::string WindowStyle(const lesson::Panel& panel) {
     lesson::Box title{};
     lesson::ForEachControl(panel, [&](const lesson::ControlEntry& entry, auto&&...) {
@@ -283,13 +283,11 @@ std::string WindowStyle(const lesson::Panel& panel) {
           << ";width:" << Px(area.width) << "}\n"
           << "#drawingArea{height:" << Px(area.height)
           << ";border-width:" << Px(lesson::kDrawingAreaFrame) << "}\n"
-          << "#raster,#overlay,#labels{width:" << Px(canvas::kRasterWidth)
+          << "#raster,#stillItems,#movingItems{width:" << Px(canvas::kRasterWidth)
           << ";height:" << Px(canvas::kRasterHeight) << "}\n"
           << "#keyHelpButton{left:" << Px(title.left) << ";top:" << Px(title.top)
           << ";width:" << Px(title.width) << ";height:" << Px(title.height) << ";"
-          << FontStyle(lesson::kButtonFont) << "}\n"
-          << "@media print{#labels>span[data-item=\"nameLabel\"]{color:" << Css(lesson::kPaperInk)
-          << " !important}}";
+          << FontStyle(lesson::kButtonFont) << "}";
     return style.str();
 }
 
