@@ -6,7 +6,7 @@
 //   SITE_DIR=build-web/site DESKTOP_FIGURE_DUMP=.../desktop_figure_dump node --test page_test.mjs
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
-import {mkdtempSync, readFileSync, rmSync, writeFileSync} from "node:fs";
+import {mkdtempSync, readFileSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {pathToFileURL} from "node:url";
@@ -98,8 +98,7 @@ async function pageFigure(page, controls) {
         panel[id].bold = Number(getComputedStyle(element).fontWeight) >= 700;
       }
     }
-    const name = document.querySelector('#labels > [data-item="nameLabel"]');
-    return {title: document.title, name: name ? name.textContent : "", panel, items: window.shownItems};
+    return {title: document.title, name: window.drawnItems.nameLabel?.caption ?? "", panel, items: window.shownItems};
   }, controls);
 }
 
@@ -208,6 +207,15 @@ test("start-up shows the desktop's raster, panel and overlay items", async () =>
   await withPage({}, (page) => assertSameAsDesktop(page, startup));
 });
 
+// Whether a pure colour shows within a pixel of a place: the page smooths
+// the edges of the lines it draws, the desktop does not.
+function showsNear(rgb, [x, y], colour) {
+  for (let dy = -1; dy <= 1; ++dy) {
+    for (let dx = -1; dx <= 1; ++dx) if (rgb(x + dx, y + dy) === colour) return true;
+  }
+  return false;
+}
+
 test("overlay items lie over the raster at the desktop's places", async () => {
   await withPage({}, async (page) => {
     const rgb = await surfaceScreenshot(page);
@@ -223,7 +231,7 @@ test("overlay items lie over the raster at the desktop's places", async () => {
       {name: "circle's lowest point", colour: kBlack,
         at: [circle.left + circle.width / 2, circle.top + circle.height - 1]},
     ];
-    for (const {name, at, colour} of places) assert.equal(rgb(...at), colour, name);
+    for (const {name, at, colour} of places) assert.ok(showsNear(rgb, at, colour), name);
     // Each shown letter darkens the box that starts at its place; the hidden C does not.
     const darkPixels = (label) => {
       let dark = 0;
@@ -239,24 +247,28 @@ test("overlay items lie over the raster at the desktop's places", async () => {
       assert.ok(label.visible ? dark > 20 : dark === 0, `letter ${label.caption}: ${dark} dark pixels`);
     }
     assert.equal(rgb(startup.items.letterC.left + 10, startup.items.letterC.top + 15), kWhite);
-    // Each shown letter's box starts at its place, to the layout's 1/64 pixel;
-    // parked letters are shown too, beyond the surface's edge.
-    const boxes = await page.evaluate(() => Object.fromEntries(
-      [...document.querySelectorAll("#labels > span:not([hidden])")].map((span) => {
-        const box = span.getBoundingClientRect();
-        return [span.dataset.item, [box.left, box.top]];
-      })));
-    const origin = await surfaceOrigin(page);
+    // The page drew each shown letter, and only those, at its place in the
+    // desktop's face and size; parked letters too, beyond the surface's edge.
+    const {drawn, shown} = await page.evaluate(() => ({drawn: window.drawnItems, shown: window.shownItems}));
     const traceLabels = Object.entries(startup.items).filter(([name]) => /^traces\[\d+\]\.(letter|digit)$/.test(name));
     const expected = [...letters.map((name) => [name, startup.items[name]]), ...traceLabels]
       .filter(([, label]) => label.visible);
-    assert.deepEqual(Object.keys(boxes).sort(), expected.map(([name]) => name).sort());
+    const drawnLabels = Object.keys(drawn).filter((name) => drawn[name]?.kind === "label" && name !== "nameLabel");
+    assert.deepEqual(drawnLabels.sort(), expected.map(([name]) => name).sort());
     for (const [name, label] of expected) {
-      const [left, top] = boxes[name];
-      assert.ok(Math.abs(left - origin.x - label.left) <= 1 / 64 &&
-        Math.abs(top - origin.y - label.top) <= 1 / 64,
-        `${name} at ${left - origin.x}, ${top - origin.y}, not ${label.left}, ${label.top}`);
+      assert.deepEqual(
+        {left: drawn[name].left, top: drawn[name].top, caption: drawn[name].caption, font: drawn[name].font},
+        {left: label.left, top: label.top, caption: label.caption,
+          font: `bold ${Math.round(shown[name].font.points * 96 / 72)}px "Panel Mincho", serif`}, name);
     }
+    // The lines and shapes, drawn where the desktop strokes them.
+    for (const name of ["radiusOA", "radiusOB", "chordPA", "chordPB"]) {
+      const {x1, y1, x2, y2} = startup.items[name];
+      const width = shown[name].borderWidth;
+      assert.deepEqual(sameFieldsAs({x1, y1, x2, y2, width}, drawn[name]), {x1, y1, x2, y2, width}, name);
+    }
+    assert.deepEqual(sameFieldsAs({x: 0, y: 0, r: 0}, drawn.circle),
+      {x: circle.left + circle.width / 2, y: circle.top + circle.height / 2, r: circle.width / 2});
   });
 });
 
@@ -340,7 +352,7 @@ test("scaled up, every raster pixel is a solid square block of its colour", asyn
   await withPage({viewport}, async (page) => {
     const raster = await imageBytes(page);
     await page.evaluate(() => {
-      for (const id of ["overlay", "labels"]) document.getElementById(id).style.display = "none";
+      for (const id of ["stillItems", "movingItems"]) document.getElementById(id).style.display = "none";
     });
     const origin = await surfaceOrigin(page);
     const shot = await page.screenshot({clip: {...origin, width: kWidth * scale, height: kHeight * scale}});
@@ -417,7 +429,7 @@ async function recordPrintAndClose(page) {
     window.printed = [];
     window.closeCalls = 0;
     window.print = () => window.printed.push({
-      name: document.querySelector('#labels > [data-item="nameLabel"]')?.textContent ?? "",
+      name: window.drawnItems.nameLabel?.caption ?? "",
       promptOpen: document.getElementById("namePrompt").open,
     });
     window.close = () => ++window.closeCalls;
@@ -452,15 +464,7 @@ test("print asks for the name as the desktop does, then prints the page with it"
     // The dialog reports its answer in a task of its own.
     await page.waitForFunction(() => window.printed.length > 0, null, {timeout: 5000});
     assert.deepEqual(await page.evaluate(() => window.printed), [{name: desktop.name, promptOpen: false}]);
-    // On paper the name is black, the page one landscape sheet.
-    await page.emulateMedia({media: "print"});
-    assert.equal(await page.evaluate(() => getComputedStyle(
-      document.querySelector('#labels > [data-item="nameLabel"]')).color), "rgb(0, 0, 0)");
-    const pdf = (await page.pdf({preferCSSPageSize: true})).toString("latin1");
-    assert.equal(pdf.match(/\/Type\s*\/Page\b/g).length, 1, "pages");
-    const [, width, height] = pdf.match(/\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)/).map(Number);
-    assert.ok(width > height, `a ${width} x ${height} page`);
-    await page.emulateMedia({media: "screen"});
+    // What goes on paper, as the browser prints it, print_test.mjs checks.
     await playSession(page, after);
     await assertSameAsDesktop(page, desktop);
   });
@@ -475,12 +479,7 @@ test("the printed name leaves the memo ink around its letters visible", async ()
     await playSession(page, inkUnderName);
     await answerPrompt(page, "山田 花子", "OK");
     await page.waitForFunction(() => window.printed.length > 0, null, {timeout: 5000});
-    const box = await page.evaluate(() => {
-      const name = document.querySelector('#labels > [data-item="nameLabel"]').getBoundingClientRect();
-      const surface = document.getElementById("raster").getBoundingClientRect();
-      return {left: name.left - surface.left, top: name.top - surface.top,
-        right: name.right - surface.left, bottom: name.bottom - surface.top};
-    });
+    const {box} = await page.evaluate(() => window.drawnItems.nameLabel);
     const raster = await imageBytes(page);
     const rgb = await surfaceScreenshot(page);
     let ink = 0;
@@ -537,6 +536,7 @@ test("終了 asks the browser to close the page and changes nothing else", async
 });
 
 const kFocusOrange = "rgb(255, 102, 0)";
+const kFocusOrangeRgb = 0xFF6600;
 
 async function focusRing(page, selector) {
   return page.evaluate((selector) => {
@@ -592,14 +592,15 @@ for (const {name, selected, keys} of kKeySessions) {
       const {chordPA, radiusHandle: handle} = desktop.items;
       const place = selected === "P" ? {x: chordPA.x1, y: chordPA.y1}
         : {x: handle.left + handle.width / 2, y: handle.top + handle.height / 2};
-      const ring = await page.evaluate(() => {
-        const circle = document.getElementById("selectionRing");
-        return {x: Number(circle.getAttribute("cx")), y: Number(circle.getAttribute("cy")),
-          shown: getComputedStyle(circle).display !== "none", colour: getComputedStyle(circle).stroke};
-      });
-      assert.ok(ring.shown && ring.colour === kFocusOrange, JSON.stringify(ring));
-      assert.ok(Math.abs(ring.x - place.x) < 1e-3 && Math.abs(ring.y - place.y) < 1e-3,
-        `ring at ${ring.x}, ${ring.y}, not ${place.x}, ${place.y}`);
+      const ring = await page.evaluate(() => window.drawnItems.selectionRing);
+      assert.ok(ring && Math.abs(ring.x - place.x) < 1e-3 && Math.abs(ring.y - place.y) < 1e-3,
+        `ring ${JSON.stringify(ring)}, not at ${place.x}, ${place.y}`);
+      // The ring shows in the focus orange on its circle.
+      const rgb = await surfaceScreenshot(page);
+      const orange = Array.from({length: 16}, (_, k) => 2 * Math.PI * k / 16).filter((angle) =>
+        showsNear(rgb, [Math.round(ring.x + ring.r * Math.cos(angle)), Math.round(ring.y + ring.r * Math.sin(angle))],
+          kFocusOrangeRgb)).length;
+      assert.ok(orange >= 12, `${orange} of 16 places on the ring orange`);
     });
   });
 }
@@ -766,32 +767,3 @@ for (const {name, fragment} of kBrokenAddresses) {
     }
   });
 }
-
-// The share of the sheet's width that the printed window takes.
-async function printedShare(page, format) {
-  const pdf = await page.pdf({format, landscape: true});
-  assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page\b/g).length, 1, `${format} pages`);
-  const file = join(scratch, "sheet.pdf");
-  writeFileSync(file, pdf);
-  execFileSync("pdftoppm", ["-r", "48", "-png", "-singlefile", file, join(scratch, "sheet")]);
-  const png = readFileSync(join(scratch, "sheet.png"));
-  const width = png.readUInt32BE(16);
-  const pixels = await imageBytes(page, png);
-  let left = width;
-  let right = 0;
-  for (let i = 0; i < pixels.length; i += 4) {
-    if (pixels[i] === 255 && pixels[i + 1] === 255 && pixels[i + 2] === 255) continue;
-    left = Math.min(left, (i / 4) % width);
-    right = Math.max(right, (i / 4) % width);
-  }
-  return (right + 1 - left) / width;
-}
-
-test("on paper the window fills the same share of an A4 and of a Letter sheet", async () => {
-  await withPage({}, async (page) => {
-    await page.emulateMedia({media: "print"});
-    const a4 = await printedShare(page, "A4");
-    const letter = await printedShare(page, "Letter");
-    assert.ok(a4 > 0.9 && letter > 0.9 && Math.abs(a4 - letter) < 0.01, `A4 ${a4}, Letter ${letter}`);
-  });
-});
