@@ -12,7 +12,7 @@ import {join} from "node:path";
 import {pathToFileURL} from "node:url";
 import {after, before, test} from "node:test";
 
-import {kWindowSize, launchChromium, openPage} from "./browser.mjs";
+import {kWindowSize, launchChromium, newWindow, openPage} from "./browser.mjs";
 import {serveSite} from "./site_server.mjs";
 
 const kWidth = 874;
@@ -578,6 +578,8 @@ const kKeySessions = [
     keys: ["p", ...Array(10).fill("ArrowRight"), "Shift+ArrowRight"]},
   {name: "A clockwise across 0° and the radius in", selected: "handle",
     keys: ["a", ...Array(23).fill("Shift+ArrowDown"), "r", "Shift+ArrowLeft", "ArrowDown"]},
+  // A letter that selects nothing leaves A selected, as on the desktop.
+  {name: "A, then x, then a step", selected: "A", keys: ["a", "x", "Shift+ArrowRight"]},
 ];
 
 for (const {name, selected, keys} of kKeySessions) {
@@ -590,8 +592,9 @@ for (const {name, selected, keys} of kKeySessions) {
       await playSession(page, session);
       await assertSameAsDesktop(page, desktop);
       const {chordPA, radiusHandle: handle} = desktop.items;
-      const place = selected === "P" ? {x: chordPA.x1, y: chordPA.y1}
-        : {x: handle.left + handle.width / 2, y: handle.top + handle.height / 2};
+      const {radiusOA} = desktop.items;
+      const place = {P: {x: chordPA.x1, y: chordPA.y1}, A: {x: radiusOA.x2, y: radiusOA.y2},
+        handle: {x: handle.left + handle.width / 2, y: handle.top + handle.height / 2}}[selected];
       const ring = await page.evaluate(() => window.drawnItems.selectionRing);
       assert.ok(ring && Math.abs(ring.x - place.x) < 1e-3 && Math.abs(ring.y - place.y) < 1e-3,
         `ring ${JSON.stringify(ring)}, not at ${place.x}, ${place.y}`);
@@ -745,6 +748,24 @@ test("the address carries the figure, which opens as it was in a new page; 初�
 });
 
 const kStartupLink = "P=110&A=220&B=320&turnsA=0&turnsB=0&radius=250&inscribed=0&central=0&arcBand=0&grid=0&auxiliary=0";
+
+// A hand-edited -0 opens the angle 0: the same figure as P=0, and no -0
+// in what a screen reader hears.
+test("an address with P=-0 opens P at 0°, said without a sign", async () => {
+  const opened = async (angle) => {
+    const {context, page} = await openPage(browser, `${server.origin}/#${kStartupLink.replace("P=110", `P=${angle}`)}`);
+    try {
+      return await page.evaluate(() => ({items: window.shownItems,
+        description: document.getElementById("figureDescription").textContent,
+        noteHidden: document.getElementById("linkNote").hidden}));
+    } finally {
+      await context.close();
+    }
+  };
+  const [minusZero, zero] = [await opened("-0"), await opened("0")];
+  assert.deepEqual(minusZero, zero);
+  assert.ok(zero.noteHidden && zero.description.startsWith("点P 0°"), zero.description);
+});
 // Each fragment made once the start-up desktop figure, with its radius limits, is at hand.
 const kBrokenAddresses = [
   {name: "cut off", fragment: () => kStartupLink.slice(0, 40)},
@@ -767,3 +788,160 @@ for (const {name, fragment} of kBrokenAddresses) {
     }
   });
 }
+
+// Phones and tablets as Chromium's mobile emulation holds them: the page's
+// layout keeps the device's width and the whole window shows at the largest
+// scale that fits what the browser shows, upright, sideways and after a turn.
+const kDevices = [
+  {name: "a phone", width: 390, height: 844, deviceScaleFactor: 3},
+  {name: "a tablet", width: 768, height: 1024, deviceScaleFactor: 2},
+];
+
+// Where the window lies on the screen, and what stands out of the layout.
+async function windowOnScreen(page) {
+  return page.evaluate(() => {
+    const frame = document.getElementById("clientArea").getBoundingClientRect();
+    return {left: frame.left, top: frame.top, right: frame.right, bottom: frame.bottom,
+      layoutWidth: innerWidth, scrollWidth: document.documentElement.scrollWidth,
+      shown: {width: visualViewport.width, height: visualViewport.height}, zoom: visualViewport.scale};
+  });
+}
+
+// The largest scale at which the window fits a screen of device pixels at
+// `ratio` a page pixel: beyond the window's own size, whole device pixels a
+// window pixel, so that the raster's pixels stay even blocks.
+function largestScale({width, height}, ratio) {
+  const scale = Math.min(width / kWindowSize.width, height / kWindowSize.height);
+  return scale < 1 ? scale : Math.floor(scale * ratio) / ratio;
+}
+
+function assertWholeWindowFits(shown, {width, height}, ratio, held) {
+  assert.equal(shown.zoom, 1, held);
+  assert.deepEqual({layout: shown.layoutWidth, scroll: shown.scrollWidth}, {layout: width, scroll: width},
+    `${held}: the layout is as wide as the screen`);
+  assert.ok(shown.left >= 0 && shown.top >= 0 && shown.right <= width + 0.5 && shown.bottom <= height + 0.5,
+    `${held}: the window at ${JSON.stringify(shown)}`);
+  const largest = largestScale({width, height}, ratio);
+  assert.ok(Math.abs((shown.right - shown.left) - kWindowSize.width * largest) < 1,
+    `${held}: ${shown.right - shown.left} pixels wide, not ${kWindowSize.width * largest}`);
+}
+
+// A touch at a place on the page, from press to release.
+async function touchDrag(cdp, ...places) {
+  const types = places.map((_, i) => (i === 0 ? "touchStart" : "touchMove"));
+  for (const [i, {x, y}] of places.entries()) {
+    await cdp.send("Input.dispatchTouchEvent", {type: types[i], touchPoints: [{x, y}]});
+  }
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+}
+
+// The centre of an element, and a surface place, where the screen shows them.
+async function onScreen(page, id, surface = null) {
+  return page.evaluate(([id, surface]) => {
+    const box = document.getElementById(id).getBoundingClientRect();
+    if (!surface) return {x: box.left + box.width / 2, y: box.top + box.height / 2};
+    const canvas = document.getElementById("raster");
+    return {x: box.left + surface.x * box.width / canvas.width, y: box.top + surface.y * box.height / canvas.height};
+  }, [id, surface]);
+}
+
+for (const {name, width, height, deviceScaleFactor} of kDevices) {
+  test(`on ${name}, upright, sideways and after a turn, the whole window shows and P and 終了 take a touch`,
+    async () => {
+      const upright = {width, height};
+      const sideways = {width: height, height: width};
+      await withPage({viewport: upright, deviceScaleFactor, isMobile: true, hasTouch: true}, async (page, context) => {
+        await recordPrintAndClose(page);
+        const cdp = await context.newCDPSession(page);
+        for (const [held, screen] of [["upright", upright], ["turned sideways", sideways], ["turned back", upright]]) {
+          await page.setViewportSize(screen);
+          // The browser reports the turn in a task of its own.
+          const fits = kWindowSize.width * largestScale(screen, deviceScaleFactor);
+          await page.waitForFunction((fits) => Math.abs(document.getElementById("clientArea")
+            .getBoundingClientRect().width - fits) < 1, fits, {timeout: 2000}).catch(() => {});
+          assertWholeWindowFits(await windowOnScreen(page), screen, deviceScaleFactor, held);
+          // P follows a finger along the circle.
+          const {chordPA} = await page.evaluate(() => window.shownItems);
+          const to = onCircle(150);
+          await touchDrag(cdp, await onScreen(page, "raster", {x: chordPA.x1, y: chordPA.y1}),
+            await onScreen(page, "raster", onCircle(130)), await onScreen(page, "raster", to));
+          const moved = await page.evaluate(() => window.shownItems.chordPA);
+          assert.ok(Math.hypot(moved.x1 - to.x, moved.y1 - to.y) < 3, `${held}: P at ${moved.x1}, ${moved.y1}`);
+          await playSession(page, click("resetButton"));
+        }
+        await touchDrag(cdp, await onScreen(page, "quitButton"));
+        assert.equal(await page.evaluate(() => window.closeCalls), 1, "終了 took the touch");
+      });
+    });
+}
+
+// A drag changes pixels only: the browser lays nothing out and works out no
+// style again while P moves (Chromium's own counts, through CDP).
+test("a mouse drag of P causes no style or layout work", async () => {
+  await withPage({}, async (page, context) => {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Performance.enable");
+    const counts = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics
+      .filter(({name}) => ["LayoutCount", "RecalcStyleCount"].includes(name)).map(({name, value}) => [name, value]));
+    const origin = await surfaceOrigin(page);
+    const at = ({x, y}) => [origin.x + x, origin.y + y];
+    await page.mouse.move(...at({x: startup.items.chordPA.x1, y: startup.items.chordPA.y1}));
+    await page.mouse.down();
+    await page.mouse.move(...at(onCircle(112)));
+    await page.evaluate(() => new Promise(requestAnimationFrame));
+    const before = await counts();
+    for (let angle = 114; angle <= 170; angle += 2) {
+      await page.mouse.move(...at(onCircle(angle)));
+      await page.evaluate(() => new Promise(requestAnimationFrame));
+    }
+    const during = await counts();
+    await page.mouse.up();
+    assert.deepEqual(during, before);
+    assert.ok(Math.abs(await page.evaluate(() => window.shownItems.chordPA.x1) - onCircle(170).x) < 2, "P followed");
+  });
+});
+
+// The prompt's report of a close comes in a task of its own: an OK on an
+// empty name with the print button pressed again before that task must not
+// answer the new prompt.
+test("a name confirmed right after an OK on an empty name prints", async () => {
+  await withPage({}, async (page) => {
+    await recordPrintAndClose(page);
+    await page.click("#printButton");
+    await page.evaluate(() => {
+      document.querySelector('#namePrompt button[value="ok"]').click();
+      document.getElementById("printButton").click();
+    });
+    assert.ok(await page.evaluate(() => document.getElementById("namePrompt").open), "a new prompt");
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+    await page.fill("#namePromptText", "山田");
+    await page.click('#namePrompt button:text-is("OK")');
+    await page.waitForFunction(() => window.printed.length > 0, null, {timeout: 5000});
+    assert.deepEqual(await page.evaluate(() => window.printed.map(({name}) => name)), [desktopFigure([
+      {kind: "print", name: "山田"}]).name]);
+  });
+});
+
+// The letters' face on a slow network: the page says it is ready only once
+// it shows the figure whole, its letters in their face.
+test("a page that is ready shows the letters in their face, however slowly the font comes", async () => {
+  const {context, page} = await newWindow(browser);
+  try {
+    await page.route("**/fonts/panel-mincho.woff", async (route) => {
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      await route.continue();
+    });
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("body[data-ready=true]");
+    assert.ok(await page.evaluate(() => document.fonts.check('bold 29px "Panel Mincho"', "ＰＡＢ")));
+    const rgb = await surfaceScreenshot(page);
+    const {letterP} = startup.items;
+    let dark = 0;
+    for (let y = letterP.top; y < letterP.top + 29; ++y) {
+      for (let x = letterP.left; x < letterP.left + 25; ++x) dark += rgb(x, y) === kBlack ? 1 : 0;
+    }
+    assert.ok(dark > 20, `${dark} dark pixels of P`);
+  } finally {
+    await context.close();
+  }
+});

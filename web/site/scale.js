@@ -1,9 +1,9 @@
 "use strict";
 // Scales the 1014 x 700 frame as a whole to fit what the browser shows of
 // the page: a laptop's window, a phone or a tablet held either way. When it
-// grows, it grows by whole device pixels per window pixel, so every raster
-// pixel stays a square block of the same size; when it must shrink, it
-// shrinks to fit. On paper it takes the largest scale, in steps of 1 %, at
+// grows beyond its own size, it grows by whole device pixels per window
+// pixel, so every raster pixel stays a square block of the same size; when
+// it must shrink, it shrinks to fit. On paper it takes the largest scale, in steps of 1 %, at
 // which it fits the sheet's printable area, so that it fills the same share
 // of an A4 sheet as of a Letter one.
 // The frame's size is the lesson's, which the build writes into the page.
@@ -31,7 +31,8 @@ function fitWindowToBrowser() {
   const ratio = window.devicePixelRatio || 1;
   const {width, height} = shownArea();
   let scale = Math.min(width / kWindowWidth, height / kWindowHeight);
-  if (scale * ratio >= 1) scale = Math.floor(scale * ratio) / ratio;
+  // Smaller than its own size it takes the whole room, as on a phone.
+  if (scale >= 1) scale = Math.floor(scale * ratio) / ratio;
   const left = Math.max(0, Math.floor((width - kWindowWidth * scale) / 2));
   const top = Math.max(0, Math.floor((height - kWindowHeight * scale) / 2));
   kFrame.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
