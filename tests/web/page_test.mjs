@@ -1,23 +1,20 @@
 // The web page against the desktop window, in the machine's own Chromium:
 // the same raster byte for byte, the same panel and overlay items, after
 // start-up, after drags of P by mouse and by touch and after lessons with the
-// panel's tools; the print flow up to the browser's print; offline use; no
-// request to another origin.
+// panel's tools; phones and tablets; the print flow up to the browser's
+// print; offline use; no request to another origin.
 //   SITE_DIR=build-web/site DESKTOP_FIGURE_DUMP=.../desktop_figure_dump node --test page_test.mjs
 import assert from "node:assert/strict";
-import {execFileSync} from "node:child_process";
-import {mkdtempSync, readFileSync, rmSync} from "node:fs";
-import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {pathToFileURL} from "node:url";
 import {after, before, test} from "node:test";
 
 import {kWindowSize, launchChromium, newWindow, openPage} from "./browser.mjs";
+import {
+  click, desktopFigure, drag, dragAlongCircle, dragOfP, firstDifference, kHeight, kWidth, onCircle, press, sameFieldsAs,
+} from "./desktop_session.mjs";
 import {serveSite} from "./site_server.mjs";
 
-const kWidth = 874;
-const kHeight = 626;
-const scratch = mkdtempSync(join(tmpdir(), "page-test-"));
 let browser;
 let server;
 // The desktop window as it starts, which several tests compare with and
@@ -32,32 +29,7 @@ before(async () => {
 after(async () => {
   await browser.close();
   await server.close();
-  rmSync(scratch, {recursive: true, force: true});
 });
-
-// A key as the page's keyboard presses it ("p", "Shift+ArrowRight") and as Qt
-// writes it ("P", "Shift+Right").
-function qtKeys(keys) {
-  return keys.split("+").map((key) => key.length === 1 ? key.toUpperCase() : key.replace(/^Arrow/, "")).join("+");
-}
-
-// A session's steps as the desktop's dump takes them.
-function dumpArguments({kind, x, y, control, name, keys}) {
-  if (kind === "click") return [kind, control];
-  if (kind === "key") return [kind, qtKeys(keys)];
-  if (kind === "print") return [kind, name];
-  return [kind, String(x), String(y)];
-}
-
-// The desktop window after the same session: its raster and its JSON.
-function desktopFigure(events = []) {
-  const rasterFile = join(scratch, "raster.rgba");
-  const args = [rasterFile, ...events.flatMap(dumpArguments)];
-  const json = execFileSync(process.env.DESKTOP_FIGURE_DUMP, args, {
-    encoding: "utf8", env: {...process.env, QT_QPA_PLATFORM: "offscreen"},
-  });
-  return {raster: readFileSync(rasterFile), ...JSON.parse(json)};
-}
 
 // RGBA bytes of the page's raster canvas, or of a PNG decoded in the page.
 async function imageBytes(page, png = null) {
@@ -102,23 +74,6 @@ async function pageFigure(page, controls) {
   }, controls);
 }
 
-// The page's items, with only the fields the desktop's dump lists.
-function sameFieldsAs(expected, actual) {
-  if (Array.isArray(expected)) return expected.map((item, i) => sameFieldsAs(item, actual?.[i]));
-  if (expected === null || typeof expected !== "object") return actual;
-  return Object.fromEntries(Object.keys(expected).map((key) => [key, sameFieldsAs(expected[key], actual?.[key])]));
-}
-
-function firstDifference(actual, expected) {
-  for (let i = 0; i < Math.min(actual.length, expected.length); ++i) {
-    if (actual[i] !== expected[i]) {
-      const pixel = i >> 2;
-      return `first at x ${pixel % kWidth}, y ${Math.floor(pixel / kWidth)}`;
-    }
-  }
-  return `lengths ${actual.length} and ${expected.length}`;
-}
-
 // The page shows the desktop's raster, panel and items, but for the items
 // named in `except`.
 async function assertSameAsDesktop(page, desktop, except = []) {
@@ -138,34 +93,6 @@ async function surfaceOrigin(page) {
     const box = document.getElementById("raster").getBoundingClientRect();
     return {x: box.left, y: box.top};
   });
-}
-
-// A place on a circle about the start-up centre, in whole surface pixels.
-function onCircle(angle, radius = 250) {
-  return {
-    x: Math.round(425 + radius * Math.cos(angle * Math.PI / 180)),
-    y: Math.round(325 - radius * Math.sin(angle * Math.PI / 180)),
-  };
-}
-
-// A drag from a point to places along the circle, in whole surface pixels,
-// ending where the last move went.
-function dragAlongCircle(start, angles, radius = 250) {
-  return drag({x: Math.round(start.x), y: Math.round(start.y)},
-    ...angles.map((angle) => onCircle(angle, radius)));
-}
-
-// A press at the first point, moves to the others, the release at the last.
-function drag(from, ...moves) {
-  return [{kind: "down", ...from}, ...moves.map((at) => ({kind: "move", ...at})),
-    {kind: "up", ...moves.at(-1)}];
-}
-
-const click = (...controls) => controls.map((control) => ({kind: "click", control}));
-const press = (...keys) => keys.map((keys) => ({kind: "key", keys}));
-
-function dragOfP(startup, angles) {
-  return dragAlongCircle({x: startup.items.chordPA.x1, y: startup.items.chordPA.y1}, angles);
 }
 
 // The screenshot of the drawing surface as 0xRRGGBB values at surface pixels.
