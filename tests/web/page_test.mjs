@@ -758,6 +758,8 @@ async function touchDrag(cdp, ...places) {
   const types = places.map((_, i) => (i === 0 ? "touchStart" : "touchMove"));
   for (const [i, {x, y}] of places.entries()) {
     await cdp.send("Input.dispatchTouchEvent", {type: types[i], touchPoints: [{x, y}]});
+    // A finger rests a moment on what it touches.
+    await new Promise((resolve) => setTimeout(resolve, 20));
   }
   await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
 }
@@ -794,9 +796,11 @@ for (const {name, width, height, deviceScaleFactor} of kDevices) {
             await onScreen(page, "raster", onCircle(130)), await onScreen(page, "raster", to));
           const moved = await page.evaluate(() => window.shownItems.chordPA);
           assert.ok(Math.hypot(moved.x1 - to.x, moved.y1 - to.y) < 3, `${held}: P at ${moved.x1}, ${moved.y1}`);
-          await playSession(page, click("resetButton"));
+          await touchDrag(cdp, await onScreen(page, "resetButton"));
         }
         await touchDrag(cdp, await onScreen(page, "quitButton"));
+        // A tap's click follows the touch in a task of its own.
+        await page.waitForFunction(() => window.closeCalls > 0, null, {timeout: 2000}).catch(() => {});
         assert.equal(await page.evaluate(() => window.closeCalls), 1, "終了 took the touch");
       });
     });
