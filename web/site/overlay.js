@@ -122,16 +122,11 @@ function itemKind(item) {
   return "shape" in item ? "shape" : "label";
 }
 
-// A canvas that a drag changes at every step is drawn straight where the
-// screen takes it from: Chromium then copies none of its pixels for each
-// frame, which would cost a drag more than drawing them.
-const kDrawnAtOnce = {desynchronized: true};
-
 // One canvas over the drawing surface, its pixels the screen's own at the
 // frame's scale, drawn in surface pixels. Each drawing first clears what the
 // one before it drew, and only that.
 function itemLayer(canvas) {
-  const context = canvas.getContext("2d", kDrawnAtOnce);
+  const context = canvas.getContext("2d");
   let drawnBox = null;
   return {
     context,

@@ -153,7 +153,7 @@ async function startPage() {
   const lesson = new module.Lesson();
   const canvas = document.getElementById("raster");
   const area = document.getElementById("drawingArea");
-  const context = canvas.getContext("2d", kDrawnAtOnce);
+  const context = canvas.getContext("2d");
   // The image is the figure's pixels themselves, in the module's memory.
   const pixels = lesson.pixels();
   const image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length),
