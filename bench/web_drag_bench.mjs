@@ -180,7 +180,7 @@ async function slowFrames(origin, browser, {touch}) {
     await page.waitForSelector("body[data-ready=true]");
     const figure = await pageFigure(page);
     const scale = await page.evaluate(() => document.getElementById("raster").getBoundingClientRect().width /
-      window.shownRaster.width);
+      document.getElementById("raster").width);
     const cdp = await context.newCDPSession(page);
     await cdp.send("Emulation.setCPUThrottlingRate", {rate: kSlowdown});
     const screen = ({x, y}) => ({x: figure.origin.x + x * scale, y: figure.origin.y + y * scale});

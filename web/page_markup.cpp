@@ -283,7 +283,7 @@ std::string WindowStyle(const lesson::Panel& panel) {
           << ";width:" << Px(area.width) << "}\n"
           << "#drawingArea{height:" << Px(area.height)
           << ";border-width:" << Px(lesson::kDrawingAreaFrame) << "}\n"
-          << "#raster{width:" << Px(canvas::kRasterWidth)
+          << "#raster,#stillItems,#movingItems{width:" << Px(canvas::kRasterWidth)
           << ";height:" << Px(canvas::kRasterHeight) << "}\n"
           << "#keyHelpButton{left:" << Px(title.left) << ";top:" << Px(title.top)
           << ";width:" << Px(title.width) << ";height:" << Px(title.height) << ";"
@@ -309,6 +309,8 @@ std::map<std::string, std::string> Replacements() {
             {"WINDOW_STYLE", WindowStyle(panel)},
             {"PANEL", markup.text()},
             {"SHORTCUT_ROWS", ShortcutRows(panel)},
+            {"RASTER_WIDTH", std::to_string(canvas::kRasterWidth)},
+            {"RASTER_HEIGHT", std::to_string(canvas::kRasterHeight)},
             {"PANEL_COLOUR", Css(lesson::kPanelColour)},
             {"TITLE_BACKGROUND", TitleBackground(panel)}};
 }

@@ -465,7 +465,5 @@ EMSCRIPTEN_BINDINGS(figure) {
     emscripten::constant("gothicFace", std::string(canvas::kGothicFace));
     emscripten::constant("selectionRingRadius", lesson::kSelectionRingRadius);
     emscripten::constant("paperInk", lesson::kPaperInk);
-    emscripten::constant("rasterWidth", canvas::kRasterWidth);
-    emscripten::constant("rasterHeight", canvas::kRasterHeight);
     emscripten::function("fontPixelSize", &canvas::PixelSize);
 }

@@ -36,7 +36,7 @@ after(async () => {
 // In the page: the raster canvas's RGBA bytes as base64, and what the page
 // shows of the figure.
 function pageRaster() {
-  const canvas = window.shownRaster;
+  const canvas = document.getElementById("raster");
   const bytes = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
   let text = "";
   for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));

@@ -31,11 +31,10 @@ after(async () => {
   await server.close();
 });
 
-// RGBA bytes of the raster the page shows under its items, or of a PNG
-// decoded in the page.
+// RGBA bytes of the page's raster canvas, or of a PNG decoded in the page.
 async function imageBytes(page, png = null) {
   const base64 = await page.evaluate(async (pngBase64) => {
-    let canvas = window.shownRaster;
+    let canvas = document.getElementById("raster");
     if (pngBase64) {
       const image = new Image();
       image.src = `data:image/png;base64,${pngBase64}`;
@@ -274,50 +273,25 @@ for (const {name, session} of kLessons) {
   });
 }
 
-// Whether a surface place lies where a drawn item may have painted: on a
-// line's or the circle's stroke, in a shape's or a label's box, with a pixel
-// to spare for smoothing.
-function underItem(drawn, x, y) {
-  const near = (distance, width) => distance <= width / 2 + 1.5;
-  return Object.values(drawn).some((record) => {
-    if (!record) return false;
-    const {box} = record;
-    const inBox = x >= box.left - 1 && x <= box.right + 1 && y >= box.top - 1 && y <= box.bottom + 1;
-    if (!inBox) return false;
-    if (record.kind === "line" && !record.filled) {
-      const [dx, dy] = [record.x2 - record.x1, record.y2 - record.y1];
-      const t = Math.max(0, Math.min(1, ((x - record.x1) * dx + (y - record.y1) * dy) / (dx * dx + dy * dy || 1)));
-      return near(Math.hypot(x - record.x1 - t * dx, y - record.y1 - t * dy), record.width);
-    }
-    if (record.kind === "circle") return near(Math.abs(Math.hypot(x - record.x, y - record.y) - record.r), record.width);
-    if (record.kind === "ring") return near(Math.abs(Math.hypot(x - record.x, y - record.y) - record.r), 2);
-    return true;
-  });
-}
-
 test("scaled up, every raster pixel is a solid square block of its colour", async () => {
   const scale = 2;
   const viewport = {width: kWindowSize.width * scale + 50, height: kWindowSize.height * scale + 30};
   await withPage({viewport}, async (page) => {
-    // The arc band and memo ink on the raster.
-    await playSession(page, [...click("arcBandBox", "memoButton"), ...drag({x: 100, y: 60}, {x: 300, y: 90})], scale);
     const raster = await imageBytes(page);
-    const drawn = await page.evaluate(() => window.drawnItems);
+    await page.evaluate(() => {
+      for (const id of ["stillItems", "movingItems"]) document.getElementById(id).style.display = "none";
+    });
     const origin = await surfaceOrigin(page);
     const shot = await page.screenshot({clip: {...origin, width: kWidth * scale, height: kHeight * scale}});
     const shown = await imageBytes(page, shot);
     let wrong = 0;
-    let seen = 0;
     for (let y = 0; y < kHeight * scale; ++y) {
       for (let x = 0; x < kWidth * scale; ++x) {
-        if (underItem(drawn, (x + 0.5) / scale, (y + 0.5) / scale)) continue;
-        ++seen;
         const from = ((y >> 1) * kWidth + (x >> 1)) * 4;
         const at = (y * kWidth * scale + x) * 4;
         for (let c = 0; c < 3; ++c) wrong += shown[at + c] === raster[from + c] ? 0 : 1;
       }
     }
-    assert.ok(seen > kWidth * kHeight * scale * scale / 2, `${seen} screen pixels clear of the items`);
     assert.equal(wrong, 0, "screen bytes that differ from their raster pixel");
   });
 });
@@ -795,8 +769,8 @@ async function onScreen(page, id, surface = null) {
   return page.evaluate(([id, surface]) => {
     const box = document.getElementById(id).getBoundingClientRect();
     if (!surface) return {x: box.left + box.width / 2, y: box.top + box.height / 2};
-    const raster = window.shownRaster;
-    return {x: box.left + surface.x * box.width / raster.width, y: box.top + surface.y * box.height / raster.height};
+    const canvas = document.getElementById("raster");
+    return {x: box.left + surface.x * box.width / canvas.width, y: box.top + surface.y * box.height / canvas.height};
   }, [id, surface]);
 }
 

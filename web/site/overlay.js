@@ -1,15 +1,12 @@
 "use strict";
-// Draws the drawing area: the raster, and above it the retained items in the
-// desktop's paint order, which the lesson's module gives with the items:
-// grid, traces, circle, figure lines, straight lines, handle, letters, eraser
-// cursor, and above them the ring of the keyboard's selection. The page's own
-// code draws it all on one canvas at the screen's resolution, each raster
-// pixel a solid block. The items below the lowest one that changes wait
-// drawn on a canvas of their own that the page does not show, which a drag
-// leaves alone; each change puts back, in the part of the surface it
-// touched, the raster and those items, and draws the items above them
-// again. A pointer move then changes the pixels of one canvas only, and the
-// browser owes no style or layout for it.
+// Draws the drawing area's retained items above the raster, in the desktop's
+// paint order, which the lesson's module gives with the items: grid, traces,
+// circle, figure lines, straight lines, handle, letters, eraser cursor, and
+// above them the ring of the keyboard's selection. The page's own code draws
+// them on two canvases, at the screen's resolution: the items below the
+// lowest one that changes on one, which a drag leaves alone, and that item
+// and all above it on the other, drawn again at each change. A pointer move
+// then changes pixels only, and the browser owes no style or layout for it.
 
 function cssColour(rgb) {
   return "#" + (rgb & 0xFFFFFF).toString(16).padStart(6, "0");
@@ -32,102 +29,89 @@ function fontFamilies(module) {
   };
 }
 
-// Each kind of item as the desktop paints it: `place` says where an item
-// goes and which box of surface pixels it may paint in, `draw` paints it
-// there.
-function itemPainters(module, measuring) {
+// Each kind of item as the desktop paints it, and the box it may paint in,
+// in surface pixels. Each returns what it drew, which the page keeps.
+function itemPainters(module) {
   const families = fontFamilies(module);
   const measures = new Map();
   // A label's text box: as wide as its text, as high as its font's line.
-  const measure = (font, caption) => {
+  const measure = (context, font, caption) => {
     const key = `${font}\n${caption}`;
     if (!measures.has(key)) {
       if (measures.size > 64) measures.clear();
-      measuring.font = font;
-      const metrics = measuring.measureText(caption);
+      context.font = font;
+      const metrics = context.measureText(caption);
       measures.set(key, {width: metrics.width, ascent: metrics.fontBoundingBoxAscent,
         height: metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent});
     }
     return measures.get(key);
   };
-  const line = {
-    place({x1, y1, x2, y2, borderWidth: width}) {
-      // A 1-pixel line along a row or a column fills its pixels, as the
-      // desktop's unsmoothed pen does: the grid stays on whole pixels.
-      const filled = width === 1 && (x1 === x2 || y1 === y2);
-      const reach = filled ? 0 : width / 2 + 1;
-      const box = {left: Math.min(x1, x2) - reach, top: Math.min(y1, y2) - reach,
-        right: Math.max(x1, x2) + reach, bottom: Math.max(y1, y2) + reach};
-      if (filled) Object.assign(box, {left: Math.floor(box.left), top: Math.floor(box.top),
-        right: Math.floor(box.right) + 1, bottom: Math.floor(box.bottom) + 1});
-      return {kind: "line", x1, y1, x2, y2, width, filled, box};
-    },
-    draw(context, {x1, y1, x2, y2, width, filled, box}, item) {
-      context.fillStyle = context.strokeStyle = cssColour(item.borderColour);
-      if (filled) {
-        context.fillRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
-        return;
-      }
-      context.lineWidth = width;
-      context.lineCap = "round";
-      context.beginPath();
-      context.moveTo(x1, y1);
-      context.lineTo(x2, y2);
-      context.stroke();
-    },
+  const line = (context, item) => {
+    const {x1, y1, x2, y2, borderWidth: width} = item;
+    context.fillStyle = context.strokeStyle = cssColour(item.borderColour);
+    // A 1-pixel line along a row or a column fills its pixels, as the
+    // desktop's unsmoothed pen does: the grid stays on whole pixels.
+    if (width === 1 && (x1 === x2 || y1 === y2)) {
+      const left = Math.floor(Math.min(x1, x2));
+      const top = Math.floor(Math.min(y1, y2));
+      const box = {left, top, right: Math.floor(Math.max(x1, x2)) + 1, bottom: Math.floor(Math.max(y1, y2)) + 1};
+      context.fillRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+      return {kind: "line", x1, y1, x2, y2, width, box};
+    }
+    context.lineWidth = width;
+    context.lineCap = "round";
+    context.beginPath();
+    context.moveTo(x1, y1);
+    context.lineTo(x2, y2);
+    context.stroke();
+    const reach = width / 2 + 1;
+    return {kind: "line", x1, y1, x2, y2, width, box: {left: Math.min(x1, x2) - reach,
+      top: Math.min(y1, y2) - reach, right: Math.max(x1, x2) + reach, bottom: Math.max(y1, y2) + reach}};
   };
   // A circle is the largest circle that fits its box, centred in it; a
   // rectangle covers exactly its box, its outline inside it.
-  const shape = {
-    place({shape: kind, left, top, width, height, borderWidth: w}) {
-      const box = {left: left - w, top: top - w, right: left + width + w, bottom: top + height + w};
-      if (kind !== module.circleShape) return {kind: "rectangle", left, top, width, height, box};
-      return {kind: "circle", x: left + width / 2, y: top + height / 2, r: Math.min(width, height) / 2, width: w, box};
-    },
-    draw(context, record, item) {
-      const solid = item.fillStyle === module.solidFill;
-      context.fillStyle = cssColour(item.fillColour);
-      context.strokeStyle = cssColour(item.borderColour);
-      if (record.kind === "circle") {
-        context.lineWidth = record.width;
-        context.beginPath();
-        context.arc(record.x, record.y, record.r, 0, 2 * Math.PI);
-        if (solid) context.fill();
-        context.stroke();
-        return;
-      }
-      const {left, top, width, height} = record;
-      const w = item.borderWidth;
-      if (solid) context.fillRect(left, top, width, height);
-      context.fillStyle = context.strokeStyle;
-      context.fillRect(left, top, width, w);
-      context.fillRect(left, top + height - w, width, w);
-      context.fillRect(left, top, w, height);
-      context.fillRect(left + width - w, top, w, height);
-    },
+  const shape = (context, item) => {
+    const {left, top, width, height, borderWidth: w} = item;
+    const box = {left: left - w, top: top - w, right: left + width + w, bottom: top + height + w};
+    const solid = item.fillStyle === module.solidFill;
+    context.fillStyle = cssColour(item.fillColour);
+    context.strokeStyle = cssColour(item.borderColour);
+    if (item.shape === module.circleShape) {
+      const at = {x: left + width / 2, y: top + height / 2, r: Math.min(width, height) / 2};
+      context.lineWidth = w;
+      context.beginPath();
+      context.arc(at.x, at.y, at.r, 0, 2 * Math.PI);
+      if (solid) context.fill();
+      context.stroke();
+      return {kind: "circle", ...at, width: w, box};
+    }
+    if (solid) context.fillRect(left, top, width, height);
+    context.fillStyle = context.strokeStyle;
+    context.fillRect(left, top, width, w);
+    context.fillRect(left, top + height - w, width, w);
+    context.fillRect(left, top, w, height);
+    context.fillRect(left + width - w, top, w, height);
+    return {kind: "rectangle", left, top, width, height, box};
   };
-  const label = {
-    place(item) {
-      if (item.caption === "") return null;
-      const font = `${item.font.bold ? "bold " : ""}${module.fontPixelSize(item.font.points)}px ` +
-        (families[item.font.face] || families[module.gothicFace]);
-      const {width, ascent, height} = measure(font, item.caption);
-      const {left, top} = item;
-      return {kind: "label", caption: item.caption, font, left, top, width, height, ascent,
-        box: {left: left - 1, top: top - 1, right: left + width + 1, bottom: top + height + 1}};
-    },
-    draw(context, {font, left, top, width, height, ascent}, item, ink) {
-      // The background covers whole pixels, as the desktop's unsmoothed fill
-      // does: a box with soft edges shows them as a frame on paper.
-      if (item.backOpaque) {
-        context.fillStyle = cssColour(item.backColour);
-        const [x, y] = [Math.round(left), Math.round(top)];
-        context.fillRect(x, y, Math.round(left + width) - x, Math.round(top + height) - y);
-      }
-      context.font = font;
-      context.fillStyle = cssColour(ink ?? item.foreColour);
-      context.fillText(item.caption, left, top + ascent);
-    },
+  const label = (context, item, ink) => {
+    if (item.caption === "") return null;
+    const font = `${item.font.bold ? "bold " : ""}${module.fontPixelSize(item.font.points)}px ` +
+      (families[item.font.face] || families[module.gothicFace]);
+    const {width, ascent, height} = measure(context, font, item.caption);
+    const {left, top} = item;
+    // The background covers whole pixels, as the desktop's unsmoothed fill
+    // does: a box with soft edges shows them as a frame on paper.
+    const back = {left: Math.round(left), top: Math.round(top), right: Math.round(left + width),
+      bottom: Math.round(top + height)};
+    if (item.backOpaque) {
+      context.fillStyle = cssColour(item.backColour);
+      context.fillRect(back.left, back.top, back.right - back.left, back.bottom - back.top);
+    }
+    context.font = font;
+    context.fillStyle = cssColour(ink ?? item.foreColour);
+    context.fillText(item.caption, left, top + ascent);
+    return {kind: "label", caption: item.caption, font, left, top, width, height,
+      box: {left: left - 1, top: top - 1, right: left + width + 1, bottom: top + height + 1}};
   };
   return {line, shape, label};
 }
@@ -138,151 +122,124 @@ function itemKind(item) {
   return "shape" in item ? "shape" : "label";
 }
 
-// The smallest box of whole surface pixels that holds the boxes, within the
-// surface.
-function unionBox(boxes, width, height) {
-  const union = {left: width, top: height, right: 0, bottom: 0};
-  for (const box of boxes) {
-    union.left = Math.min(union.left, Math.floor(box.left));
-    union.top = Math.min(union.top, Math.floor(box.top));
-    union.right = Math.max(union.right, Math.ceil(box.right));
-    union.bottom = Math.max(union.bottom, Math.ceil(box.bottom));
-  }
-  return {left: Math.max(0, union.left), top: Math.max(0, union.top),
-    right: Math.min(width, union.right), bottom: Math.min(height, union.bottom)};
+// One canvas over the drawing surface, its pixels the screen's own at the
+// frame's scale, drawn in surface pixels. Each drawing first clears what the
+// one before it drew, and only that.
+function itemLayer(canvas) {
+  const context = canvas.getContext("2d");
+  let drawnBox = null;
+  return {
+    context,
+    resize(devicePixels) {
+      canvas.width = Math.round(canvas.clientWidth * devicePixels);
+      canvas.height = Math.round(canvas.clientHeight * devicePixels);
+      context.setTransform(devicePixels, 0, 0, devicePixels, 0, 0);
+      drawnBox = null;
+    },
+    // A canvas just sized is blank already.
+    clear() {
+      if (drawnBox !== null && drawnBox.right > drawnBox.left) {
+        context.clearRect(drawnBox.left, drawnBox.top, drawnBox.right - drawnBox.left,
+          drawnBox.bottom - drawnBox.top);
+      }
+    },
+    // The boxes that the drawing since the last clear painted in.
+    drew(boxes) {
+      drawnBox = {left: 0, top: 0, right: 0, bottom: 0};
+      if (boxes.length === 0) return;
+      drawnBox.left = Math.floor(Math.min(...boxes.map((box) => box.left)));
+      drawnBox.top = Math.floor(Math.min(...boxes.map((box) => box.top)));
+      drawnBox.right = Math.ceil(Math.max(...boxes.map((box) => box.right)));
+      drawnBox.bottom = Math.ceil(Math.max(...boxes.map((box) => box.bottom)));
+    },
+  };
 }
 
-// The drawing area on `screen`, from the first changes, which hold every item
-// in paint order and whose count never changes, and the raster `image` (the
-// module's pixels, which `show` puts up where they changed). What each item
-// was drawn as is kept by name (`drawn`), and the raster as the page shows
-// it (`raster`), where a test or a console can read them.
-function surfaceView(screen, image, items, module) {
-  const {width, height} = image;
-  const raster = Object.assign(document.createElement("canvas"), {width, height});
-  const rasterContext = raster.getContext("2d");
-  const still = document.createElement("canvas");
-  const stillContext = still.getContext("2d");
-  const context = screen.getContext("2d", {alpha: false});
-  const paint = itemPainters(module, rasterContext);
+// The drawing area's items on the two canvases, from the first changes,
+// which hold every item in paint order and whose count never changes. What
+// each item was drawn as is kept by name (`drawn`), where a test or a
+// console can read where the page put it.
+function overlayView(items, {still, moving}, module) {
+  const paint = itemPainters(module);
   const names = items.map(({name}) => name);
   const kinds = items.map(({item}) => itemKind(item));
   const shown = items.map(({item}) => item);
   const indexOf = new Map(names.map((name, i) => [name, i]));
   const drawn = {};
+  const layers = {still: itemLayer(still), moving: itemLayer(moving)};
   const root = getComputedStyle(document.documentElement);
   const ring = {colour: root.getPropertyValue("--focus-colour").trim(),
     width: parseFloat(root.getPropertyValue("--focus-width"))};
-  // The still canvas holds the items below this one.
+  // The still layer holds the items below this one.
   let firstMoving = 0;
-  let movingBoxes = [];
   let selection = null;
   let onPaper = false;
-  let devicePixels = 1;
 
-  const inkOf = (i) => (onPaper && names[i] === "nameLabel" ? module.paperInk : null);
-  const placeItem = (i) => {
-    drawn[names[i]] = shown[i].visible ? paint[kinds[i]].place(shown[i]) : null;
-    return drawn[names[i]];
+  const drawItem = (context, i) => {
+    const item = shown[i];
+    let record = null;
+    if (item.visible) {
+      const ink = onPaper && names[i] === "nameLabel" ? module.paperInk : null;
+      record = paint[kinds[i]](context, item, ink);
+    }
+    drawn[names[i]] = record;
+    return record;
   };
-  const placeRing = () => {
-    if (!selection || onPaper) return null;
+  const drawRing = (context) => {
     const {x, y} = selection;
     const r = module.selectionRingRadius;
+    context.strokeStyle = ring.colour;
+    context.lineWidth = ring.width;
+    context.beginPath();
+    context.arc(x, y, r, 0, 2 * Math.PI);
+    context.stroke();
     const reach = r + ring.width;
     return {kind: "ring", x, y, r, box: {left: x - reach, top: y - reach, right: x + reach, bottom: y + reach}};
   };
-  const drawItems = (target, from, to) => {
+  // The items from `from` up to `to` on the layer, and on the moving one the
+  // ring above them all.
+  const redraw = (layer, from, to) => {
+    layer.clear();
+    const records = [];
     for (let i = from; i < to; ++i) {
-      if (drawn[names[i]]) paint[kinds[i]].draw(target, drawn[names[i]], shown[i], inkOf(i));
+      const record = drawItem(layer.context, i);
+      if (record) records.push(record);
     }
-  };
-  const drawStill = () => {
-    stillContext.setTransform(1, 0, 0, 1, 0, 0);
-    stillContext.clearRect(0, 0, still.width, still.height);
-    stillContext.setTransform(devicePixels, 0, 0, devicePixels, 0, 0);
-    for (let i = 0; i < firstMoving; ++i) placeItem(i);
-    drawItems(stillContext, 0, firstMoving);
-  };
-  // The moving items' places, and the boxes they may paint in.
-  const placeMoving = () => {
-    const boxes = [];
-    for (let i = firstMoving; i < names.length; ++i) {
-      const record = placeItem(i);
-      if (record) boxes.push(record.box);
+    if (layer === layers.moving) {
+      drawn.selectionRing = selection && !onPaper ? drawRing(layer.context) : null;
+      if (drawn.selectionRing) records.push(drawn.selectionRing);
     }
-    drawn.selectionRing = placeRing();
-    if (drawn.selectionRing) boxes.push(drawn.selectionRing.box);
-    return boxes;
-  };
-  // The part of the surface in the box, drawn again: the raster's blocks,
-  // the still items and the moving ones.
-  const compose = (box) => {
-    if (box.right <= box.left || box.bottom <= box.top) return;
-    const device = (value) => Math.round(value * devicePixels);
-    const [x, y] = [device(box.left), device(box.top)];
-    const [w, h] = [device(box.right) - x, device(box.bottom) - y];
-    context.save();
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.beginPath();
-    context.rect(x, y, w, h);
-    context.clip();
-    context.imageSmoothingEnabled = false;
-    context.drawImage(raster, box.left, box.top, box.right - box.left, box.bottom - box.top, x, y, w, h);
-    context.drawImage(still, x, y, w, h, x, y, w, h);
-    context.setTransform(devicePixels, 0, 0, devicePixels, 0, 0);
-    drawItems(context, firstMoving, names.length);
-    const around = drawn.selectionRing;
-    if (around) {
-      context.strokeStyle = ring.colour;
-      context.lineWidth = ring.width;
-      context.beginPath();
-      context.arc(around.x, around.y, around.r, 0, 2 * Math.PI);
-      context.stroke();
-    }
-    context.restore();
-  };
-  const whole = {left: 0, top: 0, right: width, bottom: height};
-  const redrawAll = () => {
-    drawStill();
-    movingBoxes = placeMoving();
-    compose(whole);
+    layer.drew(records.map((record) => record.box));
   };
 
+  const redrawAll = () => {
+    redraw(layers.still, 0, firstMoving);
+    redraw(layers.moving, firstMoving, names.length);
+  };
+  // The canvases follow the frame's scale and the screen's pixels.
+  const resize = (devicePixels) => {
+    layers.still.resize(devicePixels);
+    layers.moving.resize(devicePixels);
+    redrawAll();
+  };
   return {
     drawn,
-    raster,
-    // The canvases follow the frame's scale and the screen's pixels.
-    resize(scale) {
-      devicePixels = scale;
-      for (const canvas of [screen, still]) {
-        canvas.width = Math.round(width * devicePixels);
-        canvas.height = Math.round(height * devicePixels);
-      }
-      redrawAll();
-    },
-    // The raster's boxes that changed, and the items that did.
-    show(boxes, changes, newSelection) {
-      for (const box of boxes) {
-        rasterContext.putImageData(image, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
-      }
+    resize,
+    show(changes, newSelection) {
       let lowest = names.length;
       for (const {name, item} of changes) {
         const i = indexOf.get(name);
         shown[i] = item;
         lowest = Math.min(lowest, i);
       }
-      const ringMoved = selection?.x !== newSelection?.x || selection?.y !== newSelection?.y;
+      const ringMoved = (selection?.x !== newSelection?.x) || (selection?.y !== newSelection?.y);
       selection = newSelection;
+      if (lowest === names.length && !ringMoved) return;
       if (lowest !== names.length && lowest !== firstMoving) {
         firstMoving = lowest;
-        redrawAll();
-        return;
+        redraw(layers.still, 0, firstMoving);
       }
-      if (boxes.length === 0 && lowest === names.length && !ringMoved) return;
-      const before = movingBoxes;
-      movingBoxes = placeMoving();
-      compose(unionBox([...boxes, ...before, ...movingBoxes], width, height));
+      redraw(layers.moving, firstMoving, names.length);
     },
     // On paper the name takes the paper's ink and the ring does not show.
     paper(printing) {

@@ -19,10 +19,10 @@ function modifierCode(module, event) {
     (event.altKey ? module.altKey : 0);
 }
 
-// Surface pixels of a pointer event. The canvas's place on the page changes
+// Canvas pixels of a pointer event. The canvas's place on the page changes
 // only when the browser's window does, and measuring it would lay out the
 // page at every move, so it is measured once after each change.
-function surfacePositions(canvas, surface) {
+function surfacePositions(canvas) {
   let box = null;
   window.addEventListener("resize", () => {
     box = null;
@@ -30,15 +30,15 @@ function surfacePositions(canvas, surface) {
   return (event) => {
     box = box || canvas.getBoundingClientRect();
     return {
-      x: (event.clientX - box.left) * surface.width / box.width,
-      y: (event.clientY - box.top) * surface.height / box.height,
+      x: (event.clientX - box.left) * canvas.width / box.width,
+      y: (event.clientY - box.top) * canvas.height / box.height,
     };
   };
 }
 
 // The window's press, move and release handlers, as the desktop runs them.
-function connectSurface(canvas, surface, module, lesson, show) {
-  const surfacePosition = surfacePositions(canvas, surface);
+function connectSurface(canvas, module, lesson, show) {
+  const surfacePosition = surfacePositions(canvas);
   canvas.addEventListener("pointerdown", (event) => {
     if (!event.isPrimary) return;
     // Moves outside the surface still reach it until the release, as a
@@ -153,10 +153,11 @@ async function startPage() {
   const lesson = new module.Lesson();
   const canvas = document.getElementById("raster");
   const area = document.getElementById("drawingArea");
+  const context = canvas.getContext("2d");
   // The image is the figure's pixels themselves, in the module's memory.
   const pixels = lesson.pixels();
   const image = new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length),
-    module.rasterWidth, module.rasterHeight);
+    canvas.width, canvas.height);
   area.setAttribute("aria-label", module.Lesson.figureName());
   const startupLink = lesson.figureLink();
   const settled = whenSettled(() => {
@@ -164,20 +165,22 @@ async function startPage() {
     describeFigure(lesson);
   });
   // Kept by name where a test or a console can read what the page shows:
-  // the items as the lesson gives them and as the page drew them, and the
-  // raster under them.
+  // the items as the lesson gives them, and as the page drew them.
   const items = lesson.takeChangedItems();
   window.shownItems = Object.fromEntries(items.map(({name, item}) => [name, item]));
-  const surface = surfaceView(canvas, image, items, module);
-  window.drawnItems = surface.drawn;
-  window.shownRaster = surface.raster;
+  const overlay = overlayView(items, {
+    still: document.getElementById("stillItems"), moving: document.getElementById("movingItems"),
+  }, module);
+  window.drawnItems = overlay.drawn;
   // Shows what the last call changed; after a click, the whole panel, as the
   // browser has already changed the clicked box or option on its own.
   const show = ({wholePanel = false} = {}) => {
+    for (const box of listOf(lesson.takeChangedBoxes())) {
+      context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    }
     const changes = lesson.takeChangedItems();
     for (const {name, item} of changes) window.shownItems[name] = item;
-    surface.show(listOf(lesson.takeChangedBoxes()), changes,
-      document.activeElement === area ? lesson.keySelectionPlace() : null);
+    overlay.show(changes, document.activeElement === area ? lesson.keySelectionPlace() : null);
     const panel = lesson.takeChangedPanel();
     if (panel || wholePanel) showPanel(panel || lesson.panel());
     settled();
@@ -188,7 +191,7 @@ async function startPage() {
     show({wholePanel: true});
     serveRequests(lesson, run);
   };
-  connectSurface(canvas, image, module, lesson, show);
+  connectSurface(canvas, module, lesson, show);
   connectFigureKeys(area, lesson, show);
   connectPanel(lesson, run);
   connectKeyHelp();
@@ -199,21 +202,20 @@ async function startPage() {
   // face that does not load is the font's failure (load-failure.js).
   await Promise.all(Object.values(fontFamilies(module)).map((family) =>
     document.fonts.load(`16px ${family}`).catch(() => [])));
-  showOnScreen(surface);
+  showOnScreen(overlay);
   show();
   document.getElementById("figureDescription").textContent = lesson.description();
   document.body.dataset.ready = "true";
 }
 
-// The drawing area at the screen's resolution for the frame's scale, on
-// paper as on the screen, as the desktop prints the window's image.
-// (Chromium prints a canvas sized anew for the sheet's finer pixels as a
-// white box.)
-function showOnScreen(surface) {
-  surface.resize(frameDevicePixels());
-  window.addEventListener("framescaled", () => surface.resize(frameDevicePixels()));
-  window.addEventListener("beforeprint", () => surface.paper(true));
-  window.addEventListener("afterprint", () => surface.paper(false));
+// The items at the screen's resolution for the frame's scale, on paper as
+// on the screen, as the desktop prints the window's image. (Chromium prints
+// a canvas sized anew for the sheet's finer pixels as an opaque white box.)
+function showOnScreen(overlay) {
+  overlay.resize(frameDevicePixels());
+  window.addEventListener("framescaled", () => overlay.resize(frameDevicePixels()));
+  window.addEventListener("beforeprint", () => overlay.paper(true));
+  window.addEventListener("afterprint", () => overlay.paper(false));
 }
 
 // A start that fails says why in the drawing area (load-failure.js, which
