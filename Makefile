@@ -83,7 +83,7 @@ bench: build
 	@$(BUILD_DIR)/bench/inscribed_angle_bench
 	@$(BUILD_DIR)/bench/inscribed_angle_drag_bench
 	@bench/on_x_server.sh $(BUILD_DIR)
-	@node bench/web_drag_bench.mjs $(WEB_SITE) $(BUILD_DIR)/bench/inscribed_angle_drag_bench
+	@node bench/web_drag_bench.mjs $(WEB_SITE) $(BUILD_DIR)/inscribed-angle
 
 screenshot: build
 	@tools/screenshot $(BUILD_DIR)/inscribed-angle docs/startup.png

@@ -170,8 +170,10 @@ function overlayView(items, {still, moving}, module) {
   const root = getComputedStyle(document.documentElement);
   const ring = {colour: root.getPropertyValue("--focus-colour").trim(),
     width: parseFloat(root.getPropertyValue("--focus-width"))};
-  // The still layer holds the items below this one.
+  // The still layer holds the items below this one; the lowest item that
+  // changed since the figure last settled.
   let firstMoving = 0;
+  let lowestChanged = names.length;
   let selection = null;
   let onPaper = false;
 
@@ -235,11 +237,24 @@ function overlayView(items, {still, moving}, module) {
       const ringMoved = (selection?.x !== newSelection?.x) || (selection?.y !== newSelection?.y);
       selection = newSelection;
       if (lowest === names.length && !ringMoved) return;
-      if (lowest !== names.length && lowest !== firstMoving) {
+      lowestChanged = Math.min(lowestChanged, lowest);
+      // An item of the still layer that changes joins the moving one at once;
+      // items leave it only once the figure has settled (`settle`), so that a
+      // drag never waits for the still layer to be drawn again.
+      if (lowest < firstMoving) {
         firstMoving = lowest;
         redraw(layers.still, 0, firstMoving);
       }
       redraw(layers.moving, firstMoving, names.length);
+    },
+    // The still layer takes the items that the last changes left alone: the
+    // next drag of the same kind moves only the items above them.
+    settle() {
+      const lowest = lowestChanged;
+      lowestChanged = names.length;
+      if (lowest === names.length || lowest <= firstMoving) return;
+      firstMoving = lowest;
+      redrawAll();
     },
     // On paper the name takes the paper's ink and the ring does not show.
     paper(printing) {

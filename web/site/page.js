@@ -163,6 +163,7 @@ async function startPage() {
   const settled = whenSettled(() => {
     keepAddress(lesson, startupLink);
     describeFigure(lesson);
+    overlay.settle();
   });
   // Kept by name where a test or a console can read what the page shows:
   // the items as the lesson gives them, and as the page drew them.
