@@ -64,7 +64,9 @@ function itemPainters(module) {
     context.moveTo(x1, y1);
     context.lineTo(x2, y2);
     context.stroke();
-    const reach = width / 2 + 1;
+    // The smoothing's pixel beyond the stroke, and one more for a scale at
+    // which a surface pixel is less than a device pixel.
+    const reach = width / 2 + 2;
     return {kind: "line", x1, y1, x2, y2, width, box: {left: Math.min(x1, x2) - reach,
       top: Math.min(y1, y2) - reach, right: Math.max(x1, x2) + reach, bottom: Math.max(y1, y2) + reach}};
   };
@@ -72,7 +74,7 @@ function itemPainters(module) {
   // rectangle covers exactly its box, its outline inside it.
   const shape = (context, item) => {
     const {left, top, width, height, borderWidth: w} = item;
-    const box = {left: left - w, top: top - w, right: left + width + w, bottom: top + height + w};
+    const box = {left: left - w - 1, top: top - w - 1, right: left + width + w + 1, bottom: top + height + w + 1};
     const solid = item.fillStyle === module.solidFill;
     context.fillStyle = cssColour(item.fillColour);
     context.strokeStyle = cssColour(item.borderColour);
