@@ -55,14 +55,20 @@ Fitted Fit(const Panel& panel, const ControlEntry& entry, const std::string& cap
     const CaptionExtent room = CaptionRoom(panel, entry, button);
     const bool bold = entry.font.bold || button;
     const int size = canvas::PixelSize(entry.font.points);
+    // Two lines only where the control holds them at its font's size, so
+    // that every front end, whose lines are of slightly different heights,
+    // breaks the same captions.
+    const std::vector<std::string> breaks = TwoLineBreaks(caption);
+    const bool twoLines =
+        !breaks.empty() && measure(entry, breaks.front(), size, bold).height <= room.height;
     for (int pixels = size; pixels >= kSmallestCaptionPixels; --pixels) {
         const std::optional<int> shrunk = pixels == size ? std::nullopt : std::optional(pixels);
         if (Fits(measure(entry, caption, pixels, bold), room, caption)) return {caption, shrunk};
-        // Of the breaks into two lines that fit, the one with the narrower
-        // lines.
+        if (!twoLines) continue;
+        // Of the breaks that fit, the one with the narrower lines.
         std::optional<std::string> best;
         int bestWidth = room.width + 1;
-        for (const std::string& broken : TwoLineBreaks(caption)) {
+        for (const std::string& broken : breaks) {
             const CaptionExtent extent = measure(entry, broken, pixels, bold);
             if (Fits(extent, room, broken) && extent.width < bestWidth) {
                 bestWidth = extent.width;

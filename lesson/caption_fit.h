@@ -34,7 +34,7 @@ inline constexpr int kSmallestCaptionPixels = 7;
 // into its room, by one rule on every front end: a caption that fits at its
 // font's size stays as it is; else, from that size down a pixel at a time,
 // the first size at which it fits on one line, or on two broken at a space
-// where the control has the height for them. A button is measured bold, as
+// where the control has the height for two lines at its font's size. A button is measured bold, as
 // a tool's shows while its tool is on, so that its caption fits either way.
 // A caption that fits at no size is set at the smallest.
 void FitCaptions(Panel& panel, const MeasureCaption& measure);

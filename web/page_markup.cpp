@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "canvas/overloaded.h"
+#include "lesson/caption_fit.h"
 #include "lesson/front_end.h"
 #include "lesson/lesson.h"
 #include "lesson/panel_controls.h"
@@ -72,7 +73,7 @@ std::string ColourStyle(const lesson::ControlEntry& entry) {
 
 // A label grows with its caption from the edge it is aligned to, or from its
 // centre, as the desktop's auto-sized labels do.
-std::string LabelStyle(const lesson::ControlEntry& entry) {
+std::string LabelStyle(const lesson::Panel& panel, const lesson::ControlEntry& entry) {
     const lesson::Box& box = entry.box;
     std::string style = "top:" + Px(box.top) + ";min-height:" + Px(box.height) + ";";
     switch (entry.alignment) {
@@ -83,10 +84,14 @@ std::string LabelStyle(const lesson::ControlEntry& entry) {
             style += "right:" + Px(lesson::kClientWidth - box.right()) +
                      ";min-width:" + Px(box.width) + ";justify-content:flex-end;";
             break;
-        case lesson::Alignment::kCentre:
-            style +=
-                "left:" + Px(box.left) + ";width:" + Px(box.width) + ";justify-content:center;";
+        case lesson::Alignment::kCentre: {
+            // As wide as its caption's room, about the same middle, so that a
+            // caption fitted into it lies inside it.
+            const int room = lesson::CaptionRoom(panel, entry, false).width;
+            const int left = box.left + (box.width - room) / 2;
+            style += "left:" + Px(left) + ";width:" + Px(room) + ";justify-content:center;";
             break;
+        }
     }
     return style + FontStyle(entry.font) + ColourStyle(entry);
 }
@@ -185,7 +190,7 @@ class PanelMarkup {
     void AddLabel(const lesson::ControlEntry& entry, const lesson::Control& label,
                   std::string_view spoken) {
         markup_ << "  <div class=\"label\"" << Attribute("id", entry.id)
-                << Attribute("style", LabelStyle(entry)) << " role=\"note\""
+                << Attribute("style", LabelStyle(panel_, entry)) << " role=\"note\""
                 << Attribute("aria-label", spoken) << Flag("hidden", !label.visible) << ">"
                 << CaptionMarkup(label.caption) << "</div>\n";
     }

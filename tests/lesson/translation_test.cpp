@@ -154,7 +154,7 @@ TEST(EnglishLesson, ShowsAndSaysEveryTextInEnglish) {
     const ShownLanguage english("en");
     LessonSession session;
     const lesson::Panel& panel = session.lesson.panel();
-    EXPECT_EQ(panel.windowTitle, "The Inscribed Angle Theorem   by r.Tammis");
+    EXPECT_EQ(panel.windowTitle, "The Inscribed Angle Theorem\u2003\u2003by r.Tammis");
     EXPECT_EQ(panel.printButton.caption, "Print");
     EXPECT_EQ(panel.thickPenOptions[3].caption, "Eraser");
     lesson::ForEachControl(panel, [](const lesson::ControlEntry& entry, auto&&...) {
