@@ -14,7 +14,7 @@ function fileOfStack(error) {
 }
 
 function damagedFile(file) {
-  return file ? `${file} が壊れているか、途中で切れています。` : "ページのファイルが壊れているか、途中で切れています。";
+  return file ? tr("%1 が壊れているか、途中で切れています。", file) : tr("ページのファイルが壊れているか、途中で切れています。");
 }
 
 // A script that did not run. A page opened from its folder hears only
@@ -40,8 +40,8 @@ function showStartFailure(error) {
 
 // The letters' face loads only once the page has started and shows them.
 document.fonts.addEventListener("loadingerror", (event) => {
-  const families = event.fontfaces.map((face) => face.family.replace(/"/g, "")).join("、");
-  showLoadFailure({what: `fonts フォルダーのフォント ${families} を読み込めませんでした。`, reason: ""});
+  const families = event.fontfaces.map((face) => face.family.replace(/"/g, "")).join(tr("、"));
+  showLoadFailure({what: tr("fonts フォルダーのフォント %1 を読み込めませんでした。", families), reason: ""});
 });
 
 ranToItsEnd();

@@ -150,6 +150,7 @@ function describeFigure(lesson) {
 
 async function startPage() {
   const module = await loadLesson();
+  module.setLanguage(pageLanguage);
   const lesson = new module.Lesson();
   const canvas = document.getElementById("raster");
   const area = document.getElementById("drawingArea");
@@ -204,6 +205,10 @@ async function startPage() {
   await Promise.all(Object.values(fontFamilies(module)).map((family) =>
     document.fonts.load(`16px ${family}`).catch(() => [])));
   showOnScreen(overlay);
+  show();
+  // The captions in the page's language, laid out in the page's fonts, fitted
+  // into their rooms as the desktop fits its own.
+  lesson.fitCaptions(measureCaption);
   show();
   document.getElementById("figureDescription").textContent = lesson.description();
   document.body.dataset.ready = "true";
