@@ -24,13 +24,15 @@ function dumpArguments({kind, x, y, control, name, keys}) {
   return [kind, String(x), String(y)];
 }
 
-// The desktop window after the same session: its raster and its JSON.
-export function desktopFigure(events = []) {
+// The desktop window after the same session: its raster and its JSON; under
+// the locale LANG, where given.
+export function desktopFigure(events = [], lang = null) {
   const scratch = mkdtempSync(join(tmpdir(), "desktop-figure-"));
   const rasterFile = join(scratch, "raster.rgba");
   const args = [rasterFile, ...events.flatMap(dumpArguments)];
+  const locale = lang ? {LANGUAGE: "", LC_ALL: "", LC_MESSAGES: "", LANG: lang} : {};
   const json = execFileSync(process.env.DESKTOP_FIGURE_DUMP, args, {
-    encoding: "utf8", env: {...process.env, QT_QPA_PLATFORM: "offscreen"},
+    encoding: "utf8", env: {...process.env, QT_QPA_PLATFORM: "offscreen", ...locale},
   });
   const raster = readFileSync(rasterFile);
   rmSync(scratch, {recursive: true, force: true});

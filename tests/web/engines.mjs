@@ -63,11 +63,13 @@ export async function startPrivateDisplay(screen = "1920x1200x24") {
   };
 }
 
-// Firefox ESR, headless, with its own print settings added.
+// Firefox ESR, headless, asking pages for Japanese as a Japanese class's
+// browser does, with settings of the test's own added.
 export function launchFirefox(prefs = {}) {
   return puppeteer.launch({
     browser: "firefox", executablePath: programPath("FIREFOX", ["firefox-esr", "firefox"]), headless: true,
-    extraPrefsFirefox: {"browser.startup.page": 0, "network.captive-portal-service.enabled": false, ...prefs},
+    extraPrefsFirefox: {"browser.startup.page": 0, "network.captive-portal-service.enabled": false,
+      "intl.accept_languages": "ja", ...prefs},
   });
 }
 
@@ -122,8 +124,10 @@ async function freePort() {
 export async function startWebKit(display) {
   const port = await freePort();
   const driverPath = programPath("WEBKIT_WEBDRIVER", ["WebKitWebDriver"]);
+  // Its pages' languages are the environment's; Japanese, as a Japanese
+  // class's browser.
   const driver = spawn(driverPath, [`--port=${port}`], {stdio: ["ignore", "ignore", "pipe"],
-    env: {...process.env, DISPLAY: display}});
+    env: {...process.env, DISPLAY: display, LANGUAGE: "ja"}});
   let log = "";
   driver.stderr.on("data", (data) => {
     log += data;

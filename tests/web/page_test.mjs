@@ -874,6 +874,8 @@ test("a page that is ready shows the letters in their face, however slowly the f
     assert.ok(dark > 20, `${dark} dark pixels of P`);
   } finally {
     await context.close();
+  }
+});
 
 // The page in an English browser is the desktop under an English locale: the
 // same raster, the same captions as each front end fitted them, the same
