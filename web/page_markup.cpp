@@ -129,20 +129,38 @@ std::string Flag(std::string_view name, bool set) {
     return set ? " " + std::string(name) : "";
 }
 
-// The page's keys for a button's shortcut, as assistive technology names
-// them.
-std::string KeyShortcutsAttribute(std::string_view control) {
+// The page's keys for the shortcuts that `takes` picks, as assistive
+// technology names them: "Alt+P Control+P".
+template <class Takes>
+std::string PageKeysText(Takes takes) {
+    std::string keys;
     for (const lesson::Shortcut& shortcut : lesson::kShortcuts) {
-        if (shortcut.control != control) continue;
-        std::string keys;
+        if (!takes(shortcut)) continue;
         for (const lesson::KeyCombination& combination : lesson::PageKeys(shortcut)) {
             std::string text = lesson::KeysText(combination);
             if (text.starts_with("Ctrl")) text.replace(0, 4, "Control");
             keys += (keys.empty() ? "" : " ") + text;
         }
-        return Attribute("aria-keyshortcuts", keys);
     }
-    return {};
+    return keys;
+}
+
+std::string KeyShortcutsAttribute(std::string_view control) {
+    const std::string keys = PageKeysText([control](const lesson::Shortcut& shortcut) {
+        return shortcut.action == lesson::ShortcutAction::kClick && shortcut.control == control;
+    });
+    return keys.empty() ? "" : Attribute("aria-keyshortcuts", keys);
+}
+
+// The keys that undo and redo anywhere on the page, which no button shows,
+// in the words of aria-keyshortcuts.
+std::string HistoryKeysAttributes() {
+    const auto keysOf = [](lesson::ShortcutAction action) {
+        return PageKeysText(
+            [action](const lesson::Shortcut& shortcut) { return shortcut.action == action; });
+    };
+    return Attribute("data-undo-keys", keysOf(lesson::ShortcutAction::kUndo)) +
+           Attribute("data-redo-keys", keysOf(lesson::ShortcutAction::kRedo));
 }
 
 // The option buttons and boxes are drawn at the desktop's size, 13 pixels;
@@ -240,15 +258,6 @@ std::vector<InputPlace> InputPlaces(const lesson::Panel& panel) {
     return inputs;
 }
 
-std::string CaptionOf(const lesson::Panel& panel, std::string_view id) {
-    std::string caption;
-    lesson::ForEachControl(
-        panel, [&](const lesson::ControlEntry& entry, const lesson::Control& control, auto&&...) {
-            if (entry.id == id) caption = control.caption;
-        });
-    return caption;
-}
-
 // The list of keys's rows for the shortcuts, in the keys' own words.
 std::string ShortcutRows(const lesson::Panel& panel) {
     std::string rows;
@@ -259,7 +268,7 @@ std::string ShortcutRows(const lesson::Panel& panel) {
             keys += lesson::KeysText(combination, " + ");
         }
         rows += "      <tr><th>" + Escaped(keys) + "</th><td>" +
-                Escaped(CaptionOf(panel, shortcut.control)) + "</td></tr>\n";
+                Escaped(lesson::ShortcutCaption(shortcut, panel)) + "</td></tr>\n";
     }
     return rows;
 }
@@ -311,6 +320,7 @@ std::map<std::string, std::string> Replacements() {
             {"WINDOW_STYLE", WindowStyle(panel)},
             {"PANEL", markup.text()},
             {"SHORTCUT_ROWS", ShortcutRows(panel)},
+            {"HISTORY_KEYS", HistoryKeysAttributes()},
             {"RASTER_WIDTH", std::to_string(canvas::kRasterWidth)},
             {"RASTER_HEIGHT", std::to_string(canvas::kRasterHeight)},
             {"PANEL_COLOUR", Css(lesson::kPanelColour)},

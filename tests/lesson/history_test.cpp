@@ -174,11 +174,12 @@ const StepRow kStepRows[] = {
      [](LessonSession& s) {
          FiveLines(s);
          FiveTraces(s);
-         Ink(s);
          s.lesson.panel().gridButton.Click();
          s.lesson.panel().inscribedBox.Click();
          s.DragRadius(200);
          DragAlong(s, model::DragTarget::kA, {200, 150});
+         // Last, as a drag of the figure wipes it.
+         Ink(s);
      },
      [](LessonSession& s) { s.lesson.panel().resetButton.Click(); }},
     {"right_button_wiping_the_ink", Ink,
