@@ -414,6 +414,19 @@ TEST(History, APageSentToPrintIsWhereTheHistoryBegins) {
     EXPECT_FALSE(session.lesson.Undo());
 }
 
+// The step after an undo finds what the undo left: ink over the place of
+// the ink taken back, taken back itself, leaves nothing of either.
+TEST(History, AStepAfterAnUndoFindsWhatTheUndoLeft) {
+    LessonSession session;
+    session.lesson.panel().memoButton.Click();
+    const ShownLesson start = Shown(session.lesson);
+    Stroke(session, 100, 300, 700, 300);
+    ASSERT_TRUE(session.lesson.Undo());
+    Stroke(session, 100, 300, 700, 310);
+    ASSERT_TRUE(session.lesson.Undo());
+    EXPECT_EQ(Apart(Shown(session.lesson), start), "");
+}
+
 // A step taken back paints over the raster's own record of its painting:
 // the redraws after it must still paint what painting every step paints.
 TEST(History, RedrawsAfterAStepTakenBackPaintAsEver) {
