@@ -33,9 +33,9 @@ inline constexpr canvas::Rgb kPaperInk = 0xFF000000;
 // the tools, the raster, the overlay items and the panel data for its whole
 // life; its handlers, grouped by the file that holds them, do all the work.
 // It starts as the window does, once, when it is made. A front end reaches
-// it only as the user does: clicks through the panel data, the pointer on
-// the drawing area and the keyboard's figure steps; it shows the panel, the
-// raster and the items after each call.
+// it only as the user does: clicks through the panel data, the pointer and
+// the fingers on the drawing area, the keyboard's figure steps, undo and
+// redo; it shows the panel, the raster and the items after each call.
 class Lesson {
   public:
     explicit Lesson(FrontEnd& frontEnd);
