@@ -23,6 +23,7 @@ class ShrunkWindowTest : public QObject {
   private slots:
     void everyDevicePixelShowsTheMeanUnderIt_data();
     void everyDevicePixelShowsTheMeanUnderIt();
+    void partialRepaintsLeaveTheFullPicture_data();
     void partialRepaintsLeaveTheFullPicture();
     void pointerLandsUnderTheDevicePixelCentre_data();
     void pointerLandsUnderTheDevicePixelCentre();
@@ -167,22 +168,48 @@ void ShrunkWindowTest::everyDevicePixelShowsTheMeanUnderIt() {
     QVERIFY(mixed > 100);
 }
 
+void ShrunkWindowTest::partialRepaintsLeaveTheFullPicture_data() {
+    QTest::addColumn<bool>("gridAfterTheMemo");
+    QTest::newRow("drags of P and of the memo pen") << false;
+    QTest::newRow("the grid after a memo stroke") << true;
+}
+
+// The picture that the steps of a lesson leave, each repainting only what
+// it changed, is exactly the picture painted whole.
 void ShrunkWindowTest::partialRepaintsLeaveTheFullPicture() {
+    QFETCH(bool, gridAfterTheMemo);
     ShrunkSession session;
-    SetTicked(Box(session.window, "auxiliaryLineBox"), true);
-    session.dragP({100, 85, 64, 40, 200, 250});
+    if (!gridAfterTheMemo) {
+        SetTicked(Box(session.window, "auxiliaryLineBox"), true);
+        session.dragP({100, 85, 64, 40, 200, 250});
+    }
     session.click(Button(session.window, "memoButton"));
     session.drag({QPointF(100, 100), QPointF(140, 120), QPointF(300, 400), QPointF(310, 80)});
+    if (gridAfterTheMemo) {
+        session.click(Button(session.window, "memoButton"));
+        session.click(Button(session.window, "gridButton"));
+    }
     const QImage afterSteps = session.screen();
     session.view.viewport()->repaint();
     const QImage fullRepaint = session.screen();
     QCOMPARE(afterSteps.size(), fullRepaint.size());
+    int differing = 0;
+    QString first;
     for (int y = 0; y < afterSteps.height(); ++y) {
         for (int x = 0; x < afterSteps.width(); ++x) {
-            if (afterSteps.pixel(x, y) != fullRepaint.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2) differs").arg(x).arg(y)));
+            if (afterSteps.pixel(x, y) == fullRepaint.pixel(x, y)) continue;
+            if (differing++ == 0) {
+                first = QStringLiteral("(%1, %2): %3 after the steps, %4 painted whole")
+                            .arg(x)
+                            .arg(y)
+                            .arg(afterSteps.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                            .arg(fullRepaint.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+            }
         }
     }
+    QVERIFY2(
+        differing == 0,
+        qPrintable(QStringLiteral("%1 device pixels differ, first %2").arg(differing).arg(first)));
 }
 
 void ShrunkWindowTest::pointerLandsUnderTheDevicePixelCentre_data() {

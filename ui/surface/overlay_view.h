@@ -34,7 +34,7 @@ class OverlayPainter {
                    const canvas::LabelItem& label);
     template <class Item>
     void PaintKept(QPainter& painter, const DeviceImage& device, std::size_t slot, const Item& item,
-                   canvas::Rgb colour, const QRectF& bounds);
+                   const QRectF& bounds);
 
     // What was painted at each place of the paint order, and its pixels
     // once taken.
