@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tests/support/startup_figure.h"
+#include "tests/ui/inside_one_colour.h"
 #include "tests/ui/main_window_access.h"
 #include "tests/ui/panel_widgets.h"
 #include "ui/app/main_window.h"
@@ -23,6 +24,8 @@ class ShrunkWindowTest : public QObject {
   private slots:
     void everyDevicePixelShowsTheMeanUnderIt_data();
     void everyDevicePixelShowsTheMeanUnderIt();
+    void insideOneColourShowsThatColour_data();
+    void insideOneColourShowsThatColour();
     void partialRepaintsLeaveTheFullPicture_data();
     void partialRepaintsLeaveTheFullPicture();
     void pointerLandsUnderTheDevicePixelCentre_data();
@@ -166,6 +169,40 @@ void ShrunkWindowTest::everyDevicePixelShowsTheMeanUnderIt() {
     }
     // The marks' edges were there to be mixed at all.
     QVERIFY(mixed > 100);
+}
+
+void ShrunkWindowTest::insideOneColourShowsThatColour_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("dragged");
+    // An 800 x 600 and a 640 x 480 projector's scales under a title bar.
+    for (const double scale : {kProjectorScale, 0.629}) {
+        QTest::addRow("%.4g, start-up", scale) << scale << false;
+        QTest::addRow("%.4g, after drags of P, A and B, band on", scale) << scale << true;
+    }
+}
+
+// The picture at scale 1, lines and letters included, holds in the shrunk
+// window wherever it is of one colour: the mean under a device pixel there
+// is that colour, and no white of the raster under a line shows through the
+// same line drawn at the screen's resolution.
+void ShrunkWindowTest::insideOneColourShowsThatColour() {
+    QFETCH(double, scale);
+    QFETCH(bool, dragged);
+    ShrunkSession session(scale);
+    if (dragged) {
+        SetTicked(Box(session.window, "arcBandBox"), true);
+        session.dragP({105, 95, 80, 62, 47, 33});
+        session.drag({session.onCircle(220), session.onCircle(200), session.onCircle(187)});
+        session.drag({session.onCircle(320), session.onCircle(300), session.onCircle(291)});
+    }
+    const QImage screen = session.screen();
+    QImage scaleOne(session.window.size(), QImage::Format_RGB32);
+    session.window.render(&scaleOne);
+    const QRect surface(session.surface()->mapTo(&session.window, QPoint(0, 0)),
+                        session.surface()->size());
+    const QString off =
+        FirstPixelOffItsColour(screen, scaleOne, session.onView(QPointF(0, 0)), scale, surface);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 void ShrunkWindowTest::partialRepaintsLeaveTheFullPicture_data() {

@@ -250,6 +250,10 @@ QRect DeviceBounds(const QTransform& toDevice, const QRectF& bounds) {
 
 }  // namespace
 
+void PaintLine(QPainter& painter, const canvas::LineItem& line) {
+    Paint(painter, line);
+}
+
 QRectF LabelBox(const canvas::LabelItem& label) {
     return QRectF(QPointF(label.left, label.top), Layout(label).size);
 }

@@ -47,6 +47,9 @@ class OverlayPainter {
     std::vector<Kept> kept_;
 };
 
+// Strokes a line as the drawing area does, aliased, in surface pixels.
+void PaintLine(QPainter& painter, const canvas::LineItem& line);
+
 // The box an auto-sized label takes for its caption.
 QRectF LabelBox(const canvas::LabelItem& label);
 
