@@ -11,25 +11,29 @@ namespace ui {
 namespace {
 
 // The lesson's faces are proportional Japanese faces; the IPA P faces are
-// their closest installed match.
-QString FindFamily(const QString& preferred) {
-    if (QFontDatabase::families().contains(preferred)) return preferred;
+// their closest installed match, else the first Japanese face. The font asks
+// for the face by its name, which Qt matches whatever the desktop's
+// language; the list of installed families names them in that language (IPA
+// P明朝 for IPAPMincho under Japanese), so the name is not looked for there.
+QStringList Families(const QString& preferred) {
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    return japanese.isEmpty() ? preferred : japanese.front();
+    if (japanese.isEmpty()) return {preferred};
+    return {preferred, japanese.front()};
 }
 
 // Looked up once per face: the drawing area asks for its letters' fonts at
 // every repaint.
-QString InstalledFamily(const std::string& face) {
-    static const QString mincho = FindFamily(QStringLiteral("IPAPMincho"));
-    static const QString gothic = FindFamily(QStringLiteral("IPAPGothic"));
+const QStringList& InstalledFamilies(const std::string& face) {
+    static const QStringList mincho = Families(QStringLiteral("IPAPMincho"));
+    static const QStringList gothic = Families(QStringLiteral("IPAPGothic"));
     return face == canvas::kMinchoFace ? mincho : gothic;
 }
 
 }  // namespace
 
 QFont LessonFont(const std::string& face, double points, bool bold) {
-    QFont font(InstalledFamily(face));
+    QFont font;
+    font.setFamilies(InstalledFamilies(face));
     font.setPixelSize(canvas::PixelSize(points));
     font.setBold(bold);
     return font;
