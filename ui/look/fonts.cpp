@@ -12,30 +12,29 @@ namespace ui {
 namespace {
 
 // The lesson's faces are proportional Japanese faces; the IPA P faces are
-// their closest installed match. A font asked for by a family's name
-// resolves to that family where it is installed, under the name it has in
-// the locale's language ("IPA P明朝" in a Japanese locale, which the database
-// then lists instead of "IPAPMincho"); elsewhere to some other face, and the
-// first Japanese one takes its place.
-QString FindFamily(const QString& preferred) {
-    const QString resolved = QFontInfo(QFont(preferred)).family();
+// their closest installed match, else the first Japanese face. The font asks
+// for the face by its name, which Qt matches whatever the desktop's
+// language; the list of installed families names them in that language (IPA
+// P明朝 for IPAPMincho under Japanese), so the name is not looked for there.
+QStringList Families(const QString& preferred) {
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    if (japanese.contains(resolved)) return resolved;
-    return japanese.isEmpty() ? preferred : japanese.front();
+    if (japanese.isEmpty()) return {preferred};
+    return {preferred, japanese.front()};
 }
 
 // Looked up once per face: the drawing area asks for its letters' fonts at
 // every repaint.
-QString InstalledFamily(const std::string& face) {
-    static const QString mincho = FindFamily(QStringLiteral("IPAPMincho"));
-    static const QString gothic = FindFamily(QStringLiteral("IPAPGothic"));
+const QStringList& InstalledFamilies(const std::string& face) {
+    static const QStringList mincho = Families(QStringLiteral("IPAPMincho"));
+    static const QStringList gothic = Families(QStringLiteral("IPAPGothic"));
     return face == canvas::kMinchoFace ? mincho : gothic;
 }
 
 }  // namespace
 
 QFont LessonFont(const std::string& face, double points, bool bold) {
-    QFont font(InstalledFamily(face));
+    QFont font;
+    font.setFamilies(InstalledFamilies(face));
     font.setPixelSize(canvas::PixelSize(points));
     font.setBold(bold);
     return font;
