@@ -25,12 +25,15 @@ function dumpArguments({kind, x, y, control, name, keys}) {
 }
 
 // The desktop window after the same session: its raster and its JSON; under
-// the locale LANG, where given.
-export function desktopFigure(events = [], lang = null) {
+// the locale LANG, a Japanese classroom's unless the test asks for another,
+// as the browsers the tests start ask pages for Japanese, whatever the
+// language of the machine that runs them. (The window's language follows
+// the name alone; the locale need not be installed.)
+export function desktopFigure(events = [], lang = "ja_JP.UTF-8") {
   const scratch = mkdtempSync(join(tmpdir(), "desktop-figure-"));
   const rasterFile = join(scratch, "raster.rgba");
   const args = [rasterFile, ...events.flatMap(dumpArguments)];
-  const locale = lang ? {LANGUAGE: "", LC_ALL: "", LC_MESSAGES: "", LANG: lang} : {};
+  const locale = {LANGUAGE: "", LC_ALL: "", LC_MESSAGES: "", LANG: lang};
   const json = execFileSync(process.env.DESKTOP_FIGURE_DUMP, args, {
     encoding: "utf8", env: {...process.env, QT_QPA_PLATFORM: "offscreen", ...locale},
   });

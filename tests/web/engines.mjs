@@ -125,9 +125,12 @@ export async function startWebKit(display) {
   const port = await freePort();
   const driverPath = programPath("WEBKIT_WEBDRIVER", ["WebKitWebDriver"]);
   // Its pages' languages are the environment's; Japanese, as a Japanese
-  // class's browser.
+  // class's browser, whatever the machine that runs the tests speaks. It
+  // heeds LANGUAGE only under a locale the machine has that is not plain C,
+  // and every glibc has C.UTF-8.
+  const japanese = {LANGUAGE: "ja", LC_ALL: "", LC_MESSAGES: "", LANG: "C.UTF-8"};
   const driver = spawn(driverPath, [`--port=${port}`], {stdio: ["ignore", "ignore", "pipe"],
-    env: {...process.env, DISPLAY: display, LANGUAGE: "ja"}});
+    env: {...process.env, DISPLAY: display, ...japanese}});
   let log = "";
   driver.stderr.on("data", (data) => {
     log += data;
