@@ -87,8 +87,10 @@ export function firefoxPrintPrefs(sheet, file) {
 
 // Chromium with a window on `display`, printing at once to Save as PDF
 // (its print dialog's choice where a machine has no printer) into `folder`,
-// as a page's print in kiosk mode does.
-export async function launchPrintingChromium(display, folder) {
+// as a page's print in kiosk mode does, on the paper of the locale
+// `paperLocale`, as its print dialog offers it first; `localePath` holds
+// the locales the machine may not have.
+export async function launchPrintingChromium(display, folder, {paperLocale, localePath}) {
   const profile = mkdtempSync(join(tmpdir(), "printing-chromium-"));
   mkdirSync(join(profile, "Default"));
   const appState = {version: 2, recentDestinations: [{id: "Save as PDF", origin: "local", account: ""}],
@@ -99,7 +101,7 @@ export async function launchPrintingChromium(display, folder) {
   }));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), headless: false, args: [...kQuietFlags, "--kiosk-printing"],
-    env: {...process.env, DISPLAY: display}, viewport: {width: 1014, height: 700},
+    env: {...paperEnvironment(paperLocale, localePath), DISPLAY: display}, viewport: {width: 1014, height: 700},
   });
   return {
     page: context.pages()[0] ?? await context.newPage(),
@@ -108,6 +110,13 @@ export async function launchPrintingChromium(display, folder) {
       rmSync(profile, {recursive: true, force: true});
     },
   };
+}
+
+// The environment with no locale but C.UTF-8, which every glibc has, and
+// the paper's: a locale the folder lacks would leave all of them C.
+function paperEnvironment(paperLocale, localePath) {
+  const others = Object.entries(process.env).filter(([name]) => !name.startsWith("LC_") && name !== "LANG");
+  return {...Object.fromEntries(others), LANG: "C.UTF-8", LC_PAPER: paperLocale, LOCPATH: localePath};
 }
 
 async function freePort() {

@@ -1,13 +1,13 @@
 // The page printed as a user prints it: 印刷, a name, OK, and the browser's
 // own print with the page's own @page rules, to the browser's PDF printer:
-// Chromium's Save as PDF (kiosk printing, in a window on a private Xvfb; it
-// prints on A4 here) and Firefox's Save to PDF, on A4 and on Letter. Each
-// gives one landscape sheet with the whole window at the share the README
-// states, and the name in the paper's ink.
+// Chromium's Save as PDF (kiosk printing, in a window on a private Xvfb, on
+// the paper of its locale) and Firefox's Save to PDF, each on A4 and on
+// Letter. Each gives one landscape sheet with the whole window at the share
+// the README states, and the name in the paper's ink.
 //   SITE_DIR=build-web/site node --test print_test.mjs
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
-import {existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync} from "node:fs";
+import {existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {after, before, test} from "node:test";
@@ -19,17 +19,28 @@ import {serveSite} from "./site_server.mjs";
 const scratch = mkdtempSync(join(tmpdir(), "print-test-"));
 let server;
 
+// The locales of the sheets that glibc does not build in, made for the
+// test from the locales package's sources; the machine's own stay as they are.
+const locales = join(scratch, "locales");
+
 before(async () => {
   server = await serveSite(process.env.SITE_DIR);
+  mkdirSync(locales);
+  for (const {locale} of Object.values(kSheets).filter(({locale}) => !locale.startsWith("C."))) {
+    const [source, charset] = locale.split(".");
+    execFileSync("localedef", ["-i", source, "-f", charset, join(locales, locale)]);
+  }
 });
 after(async () => {
   await server.close();
   rmSync(scratch, {recursive: true, force: true});
 });
 
+// The sheets, by the name Firefox's settings give each and by a locale
+// whose paper it is, which Chromium takes.
 const kSheets = {
-  A4: {id: "iso_a4", width: 210, height: 297},
-  Letter: {id: "na_letter", width: 215.9, height: 279.4},
+  A4: {id: "iso_a4", width: 210, height: 297, locale: "C.UTF-8"},
+  Letter: {id: "na_letter", width: 215.9, height: 279.4, locale: "en_US.UTF-8"},
 };
 const kPanelColour = [0xC0, 0xFF, 0xC0];
 const kName = "山田";
@@ -130,23 +141,28 @@ function assertPrinted(file, name, sheetName, share) {
   return shown;
 }
 
-test("Chromium's own print puts the window on one landscape A4 sheet at 91 % of its width, the name in black",
+test("Chromium's own print puts the window on one landscape A4 or Letter sheet at 91 % of its width alike, the name in black",
   async () => {
     const display = await startPrivateDisplay();
-    const folder = mkdtempSync(join(scratch, "chromium-"));
+    const shares = {};
     try {
-      const chromium = await launchPrintingChromium(display.display, folder);
-      try {
-        await chromium.page.goto(`${server.origin}/`);
-        const {file, name} = await printWithName(chromium.page,
-          () => readdirSync(folder).filter((entry) => entry.endsWith(".pdf")).map((entry) => join(folder, entry))[0]);
-        assertPrinted(file, name, "A4", 0.91);
-      } finally {
-        await chromium.close();
+      for (const sheet of ["A4", "Letter"]) {
+        const folder = mkdtempSync(join(scratch, "chromium-"));
+        const chromium = await launchPrintingChromium(display.display, folder,
+          {paperLocale: kSheets[sheet].locale, localePath: locales});
+        try {
+          await chromium.page.goto(`${server.origin}/`);
+          const {file, name} = await printWithName(chromium.page,
+            () => readdirSync(folder).filter((entry) => entry.endsWith(".pdf")).map((entry) => join(folder, entry))[0]);
+          shares[sheet] = assertPrinted(file, name, sheet, 0.91);
+        } finally {
+          await chromium.close();
+        }
       }
     } finally {
       await display.close();
     }
+    assert.ok(Math.abs(shares.A4 - shares.Letter) < 0.02, JSON.stringify(shares));
   });
 
 test("Firefox's own print puts the window on one landscape A4 or Letter sheet at 88 % of its width alike, the name in black",
