@@ -102,6 +102,7 @@ export async function launchPrintingChromium(display, folder, {paperLocale, loca
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), headless: false, args: [...kQuietFlags, "--kiosk-printing"],
     env: {...paperEnvironment(paperLocale, localePath), DISPLAY: display}, viewport: {width: 1014, height: 700},
+    locale: "ja-JP",
   });
   return {
     page: context.pages()[0] ?? await context.newPage(),

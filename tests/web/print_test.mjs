@@ -85,6 +85,26 @@ function inkUnderName(sheet, box, name) {
   return dark;
 }
 
+// The pixels that are not the paper's white along the edges of a letter's
+// white background, above and below its glyph, in a finer picture of the
+// sheet: where the white of the raster meets the white of the letter's
+// background, nothing may show.
+function frameAroundLetter(file, box, back) {
+  const sheet = sheetPixels(file, 150);
+  const scale = (box.right - box.left) / kWindowSize.width * 150 / 48;
+  const [left, right] = [Math.round(back.left * scale) + 2, Math.round(back.right * scale) - 2];
+  const [top, bottom] = [Math.round(back.top * scale), Math.round(back.bottom * scale)];
+  const origin = {x: Math.round(box.left * 150 / 48), y: Math.round(box.top * 150 / 48)};
+  let shown = 0;
+  for (const y of [top - 1, top, top + 1, bottom - 2, bottom - 1, bottom]) {
+    for (let x = left; x < right; ++x) {
+      const i = 3 * ((origin.y + y) * sheet.width + origin.x + x);
+      shown += Math.min(sheet.rgb[i], sheet.rgb[i + 1], sheet.rgb[i + 2]) < 200 ? 1 : 0;
+    }
+  }
+  return shown;
+}
+
 // Prints with a name as the user does, once the page has started, and
 // waits for the browser's file.
 async function printWithName(page, done) {
@@ -93,17 +113,20 @@ async function printWithName(page, done) {
   await page.type("#namePromptText", kName);
   await page.click('#namePrompt button[value="ok"]');
   const file = await waitForFile(done);
-  // The name's box in window pixels, as the page drew it.
-  const name = await page.evaluate(() => {
+  // The name's box and the letter P's background in window pixels, as the
+  // page drew them.
+  const boxes = await page.evaluate(() => {
     const raster = document.getElementById("raster").getBoundingClientRect();
     const frame = document.getElementById("clientArea").getBoundingClientRect();
     const scale = frame.width / document.getElementById("clientArea").offsetWidth;
-    const {box} = window.drawnItems.nameLabel;
     const at = (x, y) => ({x: (raster.left - frame.left) / scale + x, y: (raster.top - frame.top) / scale + y});
-    const [from, to] = [at(box.left, box.top), at(box.right, box.bottom)];
-    return {left: from.x, top: from.y, right: to.x, bottom: to.y};
+    const inWindow = (box) => {
+      const [from, to] = [at(box.left, box.top), at(box.right, box.bottom)];
+      return {left: from.x, top: from.y, right: to.x, bottom: to.y};
+    };
+    return {name: inWindow(window.drawnItems.nameLabel.box), letterP: inWindow(window.drawnItems.letterP.back)};
   });
-  return {file, name};
+  return {file, ...boxes};
 }
 
 async function waitForFile(done) {
@@ -121,7 +144,7 @@ async function waitForFile(done) {
 
 // One landscape sheet of the size, the window whole on it at `share` of its
 // width or more, and the name in black.
-function assertPrinted(file, name, sheetName, share) {
+function assertPrinted({file, name, letterP}, sheetName, share) {
   const pages = execFileSync("pdfinfo", [file], {encoding: "utf8"}).match(/^Pages:\s+(\d+)/m)[1];
   assert.equal(pages, "1", "pages");
   const sheet = sheetPixels(file);
@@ -138,6 +161,8 @@ function assertPrinted(file, name, sheetName, share) {
   assert.ok(Math.abs(aspect - kWindowSize.width / kWindowSize.height) < 0.03, `the window whole: ${aspect}`);
   assert.ok(box.left > 0 && box.top > 0 && box.right < sheet.width && box.bottom < sheet.height, "inside the margins");
   assert.ok(inkUnderName(sheet, box, name) > 10, "the name in the paper's ink");
+  const frame = frameAroundLetter(file, box, letterP);
+  assert.equal(frame, 0, `${frame} pixels of a frame around P`);
   return shown;
 }
 
@@ -152,9 +177,9 @@ test("Chromium's own print puts the window on one landscape A4 or Letter sheet a
           {paperLocale: kSheets[sheet].locale, localePath: locales});
         try {
           await chromium.page.goto(`${server.origin}/`);
-          const {file, name} = await printWithName(chromium.page,
+          const printed = await printWithName(chromium.page,
             () => readdirSync(folder).filter((entry) => entry.endsWith(".pdf")).map((entry) => join(folder, entry))[0]);
-          shares[sheet] = assertPrinted(file, name, sheet, 0.91);
+          shares[sheet] = assertPrinted(printed, sheet, 0.91);
         } finally {
           await chromium.close();
         }
@@ -176,7 +201,7 @@ test("Firefox's own print puts the window on one landscape A4 or Letter sheet at
         await page.setViewport(kWindowSize);
         await page.goto(`${server.origin}/`);
         const printed = await printWithName(page, () => file);
-        shares[sheet] = assertPrinted(printed.file, printed.name, sheet, 0.88);
+        shares[sheet] = assertPrinted(printed, sheet, 0.88);
       } finally {
         await firefox.close();
       }

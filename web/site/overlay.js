@@ -112,7 +112,7 @@ function itemPainters(module) {
     context.font = font;
     context.fillStyle = cssColour(ink ?? item.foreColour);
     context.fillText(item.caption, left, top + ascent);
-    return {kind: "label", caption: item.caption, font, left, top, width, height,
+    return {kind: "label", caption: item.caption, font, left, top, width, height, back: item.backOpaque ? back : null,
       box: {left: left - 1, top: top - 1, right: left + width + 1, bottom: top + height + 1}};
   };
   return {line, shape, label};
@@ -161,7 +161,7 @@ function itemLayer(canvas) {
 // which hold every item in paint order and whose count never changes. What
 // each item was drawn as is kept by name (`drawn`), where a test or a
 // console can read where the page put it.
-function overlayView(items, {still, moving}, module) {
+function overlayView(items, {raster, still, moving}, module) {
   const paint = itemPainters(module);
   const names = items.map(({name}) => name);
   const kinds = items.map(({item}) => itemKind(item));
@@ -200,11 +200,20 @@ function overlayView(items, {still, moving}, module) {
     const reach = r + ring.width;
     return {kind: "ring", x, y, r, box: {left: x - reach, top: y - reach, right: x + reach, bottom: y + reach}};
   };
+  // On paper the still layer holds the raster under all the items, one
+  // opaque picture: Firefox prints a canvas's colours and its transparency
+  // apart, and where an item's white meets the transparent pixels, which are
+  // black, a grey frame shows round it.
+  const drawRaster = (context) => {
+    context.imageSmoothingEnabled = false;
+    context.drawImage(raster, 0, 0);
+    return {kind: "raster", box: {left: 0, top: 0, right: raster.width, bottom: raster.height}};
+  };
   // The items from `from` up to `to` on the layer, and on the moving one the
   // ring above them all.
   const redraw = (layer, from, to) => {
     layer.clear();
-    const records = [];
+    const records = onPaper && layer === layers.still ? [drawRaster(layer.context)] : [];
     for (let i = from; i < to; ++i) {
       const record = drawItem(layer.context, i);
       if (record) records.push(record);
@@ -258,9 +267,11 @@ function overlayView(items, {still, moving}, module) {
       firstMoving = lowest;
       redrawAll();
     },
-    // On paper the name takes the paper's ink and the ring does not show.
+    // On paper the name takes the paper's ink, the ring does not show, and
+    // the still layer takes every item.
     paper(printing) {
       onPaper = printing;
+      if (printing) firstMoving = names.length;
       redrawAll();
     },
   };

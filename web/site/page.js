@@ -180,7 +180,7 @@ async function startPage() {
   const items = lesson.takeChangedItems();
   window.shownItems = Object.fromEntries(items.map(({name, item}) => [name, item]));
   const overlay = overlayView(items, {
-    still: document.getElementById("stillItems"), moving: document.getElementById("movingItems"),
+    raster: canvas, still: document.getElementById("stillItems"), moving: document.getElementById("movingItems"),
   }, module);
   window.drawnItems = overlay.drawn;
   // Shows what the last call changed; after a click, the whole panel, as the
