@@ -145,6 +145,14 @@ export async function startWebKit(display) {
   driver.stderr.on("data", (data) => {
     log += data;
   });
+  // A driver that cannot start or ends says why, in place of a wait for it.
+  let failed = null;
+  driver.on("error", (error) => {
+    failed = `WebKitWebDriver did not start: ${error.message}`;
+  });
+  driver.on("exit", (code) => {
+    failed ??= `WebKitWebDriver ended with ${code}`;
+  });
   const base = `http://127.0.0.1:${port}`;
   const call = async (method, path, body) => {
     const response = await fetch(base + path, {method, headers: {"Content-Type": "application/json"},
@@ -154,10 +162,11 @@ export async function startWebKit(display) {
     return value;
   };
   try {
-    await until(10, "WebKitWebDriver answered", async () => (await call("GET", "/status")).ready);
+    await until(10, "WebKitWebDriver answered", async () => failed !== null || (await call("GET", "/status")).ready);
+    if (failed) throw new Error(failed);
   } catch (error) {
     driver.kill();
-    throw new Error(`${error.message}: ${log}`);
+    throw new Error(`${failed ?? error.message}: ${log}`);
   }
   const browserPath = programPath("WEBKIT_BROWSER", ["MiniBrowser",
     "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser", "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser"]);
