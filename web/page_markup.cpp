@@ -293,26 +293,25 @@ std::map<std::string, std::string> Replacements(const InlineScripts& scripts) {
     const lesson::Panel& panel = lesson.panel();
     PanelMarkup markup(panel, InputPlaces(panel));
     lesson::ForEachControl(panel, markup);
-    return {
-        {"WINDOW_TITLE", Escaped(panel.windowTitle)},
-        {"WINDOW_STYLE", WindowStyle(panel)},
-        {"PANEL", markup.text()},
-        {"KEY_ROWS", web::KeyRows([&panel](const lesson::Shortcut& shortcut) {
-             return lesson::ShortcutCaption(shortcut, panel);
-         })},
-        {"HISTORY_KEYS", HistoryKeysAttributes()},
-        {"KEY_LIST", Escaped(lesson::Tr("キー操作"))},
-        {"LINK_NOTE",
-         Escaped(lesson::Tr("このアドレスの図は開けませんでした。初期画面を表示しています。"))},
-        {"CANCEL", Escaped(lesson::Tr("キャンセル"))},
-        {"CLOSE", Escaped(lesson::Tr("閉じる"))},
-        {"PAGE_TEXTS", web::PageTextsJson()},
-        {"FAILURE_SCRIPT", scripts.failure},
-        {"LANGUAGE_SCRIPT", scripts.language},
-        {"RASTER_WIDTH", std::to_string(canvas::kRasterWidth)},
-        {"RASTER_HEIGHT", std::to_string(canvas::kRasterHeight)},
-        {"PANEL_COLOUR", Css(lesson::kPanelColour)},
-        {"TITLE_BACKGROUND", TitleBackground(panel)}};
+    return {{"WINDOW_TITLE", Escaped(panel.windowTitle)},
+            {"WINDOW_STYLE", WindowStyle(panel)},
+            {"PANEL", markup.text()},
+            {"KEY_ROWS", web::KeyRows([&panel](const lesson::Shortcut& shortcut) {
+                 return lesson::ShortcutCaption(shortcut, panel);
+             })},
+            {"HISTORY_KEYS", HistoryKeysAttributes()},
+            {"KEY_LIST", Escaped(lesson::Tr("キー操作"))},
+            {"LINK_NOTE",
+             Escaped(lesson::Tr("このアドレスの図は開けませんでした。初期画面を表示しています。"))},
+            {"CANCEL", Escaped(lesson::Tr("キャンセル"))},
+            {"CLOSE", Escaped(lesson::Tr("閉じる"))},
+            {"PAGE_TEXTS", web::PageTextsJson()},
+            {"FAILURE_SCRIPT", scripts.failure},
+            {"LANGUAGE_SCRIPT", scripts.language},
+            {"RASTER_WIDTH", std::to_string(canvas::kRasterWidth)},
+            {"RASTER_HEIGHT", std::to_string(canvas::kRasterHeight)},
+            {"PANEL_COLOUR", Css(lesson::kPanelColour)},
+            {"TITLE_BACKGROUND", TitleBackground(panel)}};
 }
 
 // The template with each @NAME@ replaced; a name it does not know stops the
