@@ -86,7 +86,7 @@ bench: build
 	@$(BUILD_DIR)/bench/inscribed_angle_drag_bench
 	@$(BUILD_DIR)/bench/inscribed_angle_history_bench
 	@bench/on_x_server.sh $(BUILD_DIR)
-	@node bench/web_drag_bench.mjs $(WEB_SITE) $(BUILD_DIR)/bench/inscribed_angle_drag_bench
+	@node bench/web_drag_bench.mjs $(WEB_SITE) $(BUILD_DIR)/inscribed-angle
 
 # Each picture in its language, whatever the machine's.
 IN_LOCALE = env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$(1)

@@ -12,7 +12,8 @@ namespace lesson {
 inline constexpr std::string_view kFigureName = SourceText("円周角の図");
 
 // What the arrow keys move after the letter key with this code, P, A, B or
-// R (the radius handle), in either case; kNone for any other key.
+// R (the radius handle), in either case; kNone for any other key, which
+// Lesson::SelectForKeys takes as no selection at all.
 model::DragTarget KeySelectionFor(int key);
 
 // The drawing area in words, in the language shown, for assistive technology: the angles of P, A

@@ -76,7 +76,9 @@ template <auto member>
 bool ReadAngle(std::string_view text, FigureLink& link) {
     const std::optional<double> angle = ReadNumber<double>(text);
     if (!angle || !IsAngle(*angle)) return false;
-    link.*member = *angle;
+    // "-0" is the angle 0, which the figure and its description then show
+    // without a sign.
+    link.*member = *angle == 0 ? 0.0 : *angle;
     return true;
 }
 

@@ -61,6 +61,8 @@ void FigureTool::Release(const PointerEvent&) {
 }
 
 bool FigureTool::SelectForKeys(model::DragTarget target) {
+    // A key that names nothing leaves the selection to move on as it was.
+    if (target == model::DragTarget::kNone) return false;
     keySelection_ = target;
     return true;
 }

@@ -4,9 +4,9 @@
 // shortcuts in the list of keys; the window's size and colours; the page's
 // own texts, in the source language, with every catalogue for the page's
 // scripts to show them in another.
-//   page-markup TEMPLATE OUTPUT LANGUAGE_SCRIPT
-// copies the template with each @NAME@ replaced, @LANGUAGE_SCRIPT@ by the
-// script's text. It runs under Node.js.
+//   page-markup TEMPLATE OUTPUT FAILURE_SCRIPT LANGUAGE_SCRIPT
+// copies the template with each @NAME@ replaced, @FAILURE_SCRIPT@ and
+// @LANGUAGE_SCRIPT@ by those scripts' texts. It runs under Node.js.
 
 #include <cmath>
 #include <cstdio>
@@ -248,7 +248,7 @@ std::vector<InputPlace> InputPlaces(const lesson::Panel& panel) {
 
 // The window's size, its colours and the places that lie outside the panel's
 // controls: the drawing area, the note over it and the first Tab stop, which
-// covers the title; and the name in the paper's ink on the printed page.
+// covers the title.
 std::string WindowStyle(const lesson::Panel& panel) {
     lesson::Box title{};
     lesson::ForEachControl(panel, [&](const lesson::ControlEntry& entry, auto&&...) {
@@ -265,13 +265,11 @@ std::string WindowStyle(const lesson::Panel& panel) {
           << ";width:" << Px(area.width) << "}\n"
           << "#drawingArea{height:" << Px(area.height)
           << ";border-width:" << Px(lesson::kDrawingAreaFrame) << "}\n"
-          << "#raster,#overlay,#labels{width:" << Px(canvas::kRasterWidth)
+          << "#raster,#stillItems,#movingItems{width:" << Px(canvas::kRasterWidth)
           << ";height:" << Px(canvas::kRasterHeight) << "}\n"
           << "#keyHelpButton{left:" << Px(title.left) << ";top:" << Px(title.top)
           << ";width:" << Px(title.width) << ";height:" << Px(title.height) << ";"
-          << FontStyle(lesson::kButtonFont) << "}\n"
-          << "@media print{#labels>span[data-item=\"nameLabel\"]{color:" << Css(lesson::kPaperInk)
-          << " !important}}";
+          << FontStyle(lesson::kButtonFont) << "}";
     return style.str();
 }
 
@@ -283,37 +281,43 @@ std::string TitleBackground(const lesson::Panel& panel) {
     return colour;
 }
 
-std::map<std::string, std::string> Replacements(const std::string& languageScript) {
+// The scripts that the page holds in itself rather than loads.
+struct InlineScripts {
+    std::string failure;
+    std::string language;
+};
+
+std::map<std::string, std::string> Replacements(const InlineScripts& scripts) {
     static NoFrontEnd frontEnd;
     static const lesson::Lesson lesson(frontEnd);
     const lesson::Panel& panel = lesson.panel();
     PanelMarkup markup(panel, InputPlaces(panel));
     lesson::ForEachControl(panel, markup);
-    return {
-        {"WINDOW_TITLE", Escaped(panel.windowTitle)},
-        {"WINDOW_STYLE", WindowStyle(panel)},
-        {"PANEL", markup.text()},
-        {"KEY_ROWS", web::KeyRows([&panel](const lesson::Shortcut& shortcut) {
-             return lesson::ShortcutCaption(shortcut, panel);
-         })},
-        {"HISTORY_KEYS", HistoryKeysAttributes()},
-        {"KEY_LIST", Escaped(lesson::Tr("キー操作"))},
-        {"LINK_NOTE",
-         Escaped(lesson::Tr("このアドレスの図は開けませんでした。初期画面を表示しています。"))},
-        {"CANCEL", Escaped(lesson::Tr("キャンセル"))},
-        {"CLOSE", Escaped(lesson::Tr("閉じる"))},
-        {"PAGE_TEXTS", web::PageTextsJson()},
-        {"LANGUAGE_SCRIPT", languageScript},
-        {"RASTER_WIDTH", std::to_string(canvas::kRasterWidth)},
-        {"RASTER_HEIGHT", std::to_string(canvas::kRasterHeight)},
-        {"PANEL_COLOUR", Css(lesson::kPanelColour)},
-        {"TITLE_BACKGROUND", TitleBackground(panel)}};
+    return {{"WINDOW_TITLE", Escaped(panel.windowTitle)},
+            {"WINDOW_STYLE", WindowStyle(panel)},
+            {"PANEL", markup.text()},
+            {"KEY_ROWS", web::KeyRows([&panel](const lesson::Shortcut& shortcut) {
+                 return lesson::ShortcutCaption(shortcut, panel);
+             })},
+            {"HISTORY_KEYS", HistoryKeysAttributes()},
+            {"KEY_LIST", Escaped(lesson::Tr("キー操作"))},
+            {"LINK_NOTE",
+             Escaped(lesson::Tr("このアドレスの図は開けませんでした。初期画面を表示しています。"))},
+            {"CANCEL", Escaped(lesson::Tr("キャンセル"))},
+            {"CLOSE", Escaped(lesson::Tr("閉じる"))},
+            {"PAGE_TEXTS", web::PageTextsJson()},
+            {"FAILURE_SCRIPT", scripts.failure},
+            {"LANGUAGE_SCRIPT", scripts.language},
+            {"RASTER_WIDTH", std::to_string(canvas::kRasterWidth)},
+            {"RASTER_HEIGHT", std::to_string(canvas::kRasterHeight)},
+            {"PANEL_COLOUR", Css(lesson::kPanelColour)},
+            {"TITLE_BACKGROUND", TitleBackground(panel)}};
 }
 
 // The template with each @NAME@ replaced; a name it does not know stops the
 // build, as it would leave the page broken.
-bool Fill(const std::string& text, const std::string& languageScript, std::string& filled) {
-    const std::map<std::string, std::string> replacements = Replacements(languageScript);
+bool Fill(const std::string& text, const InlineScripts& scripts, std::string& filled) {
+    const std::map<std::string, std::string> replacements = Replacements(scripts);
     std::size_t start = 0;
     for (std::size_t at; (at = text.find('@', start)) != std::string::npos;) {
         const std::size_t end = text.find('@', at + 1);
@@ -340,15 +344,15 @@ bool Read(const char* path, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: page-markup TEMPLATE OUTPUT LANGUAGE_SCRIPT\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: page-markup TEMPLATE OUTPUT FAILURE_SCRIPT LANGUAGE_SCRIPT\n");
         return 2;
     }
     std::string text;
-    std::string languageScript;
+    InlineScripts scripts;
     std::string filled;
-    if (!Read(argv[1], text) || !Read(argv[3], languageScript) ||
-        !Fill(text, languageScript, filled)) {
+    if (!Read(argv[1], text) || !Read(argv[3], scripts.failure) ||
+        !Read(argv[4], scripts.language) || !Fill(text, scripts, filled)) {
         return 1;
     }
     std::ofstream out(argv[2], std::ios::binary);

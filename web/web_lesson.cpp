@@ -507,6 +507,7 @@ EMSCRIPTEN_BINDINGS(figure) {
     emscripten::constant("minchoFace", std::string(canvas::kMinchoFace));
     emscripten::constant("gothicFace", std::string(canvas::kGothicFace));
     emscripten::constant("selectionRingRadius", lesson::kSelectionRingRadius);
+    emscripten::constant("paperInk", lesson::kPaperInk);
     emscripten::function("fontPixelSize", &canvas::PixelSize);
     emscripten::function("setLanguage", &SetLanguage);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <iomanip>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "canvas/overlay_items.h"
+#include "lesson/figure_description.h"
 #include "lesson/figure_link.h"
 #include "model/figure_state.h"
 #include "model/pointer_drag.h"
@@ -217,6 +219,27 @@ std::string WithField(const std::string& key, const std::string& value) {
     const std::size_t end = text.find('&', at);
     return text.replace(at, end == std::string::npos ? std::string::npos : end - at,
                         key + "=" + value);
+}
+
+// A zero with a minus sign, as a hand-edited address may hold it, is the
+// angle 0: opened, the figure and its description show no sign.
+TEST(FigureLinks, MinusZeroReadsAsZero) {
+    for (const std::string key : {"P", "A", "B"}) {
+        for (const std::string zero : {"-0", "-0.0", "-0e5"}) {
+            SCOPED_TRACE(key + "=" + zero);
+            const std::optional<lesson::FigureLink> link =
+                lesson::ParseFigureLink(WithField(key, zero));
+            ASSERT_TRUE(link);
+            for (const double angle : {link->angleP, link->angleA, link->angleB})
+                EXPECT_FALSE(std::signbit(angle)) << angle;
+            LessonSession session;
+            session.lesson.OpenFigure(*link);
+            const std::string description =
+                lesson::DescribeFigure(session.lesson.figure(), model::DragTarget::kNone);
+            EXPECT_EQ(description.find("-0"), std::string::npos) << description;
+            EXPECT_NE(description.find("点" + key + " 0°"), std::string::npos) << description;
+        }
+    }
 }
 
 // The start-up link with another radius, written as a link writes it.

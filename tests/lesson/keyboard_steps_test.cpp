@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas/raster_layer.h"
+#include "lesson/figure_description.h"
 #include "tests/canvas/raster_inspection.h"
 #include "tests/support/figure_points.h"
 #include "tests/support/radius_limits.h"
@@ -242,6 +243,20 @@ TEST(KeyboardSteps, WaitForASelectionAndForAPointerDragToEnd) {
     session.Release(to.x, to.y);
     EXPECT_TRUE(lesson.StepKeySelection(+1, false));
     EXPECT_TRUE(221 <= figure.angleA && figure.angleA < 221 + 1e-5);
+}
+
+// Any other key leaves the selection as it was, on the page as on the
+// desktop: after A, then x, Space or a digit, the arrows still move A.
+TEST(KeyboardSteps, OtherKeysKeepTheSelection) {
+    LessonSession session;
+    lesson::Lesson& lesson = session.lesson;
+    ASSERT_TRUE(lesson.SelectForKeys(lesson::KeySelectionFor('a')));
+    for (const int key : {int{'x'}, int{'X'}, int{' '}, int{'1'}, int{'q'}, 0x3042}) {
+        EXPECT_FALSE(lesson.SelectForKeys(lesson::KeySelectionFor(key))) << key;
+        EXPECT_EQ(lesson.keySelection(), kA) << key;
+    }
+    ASSERT_TRUE(lesson.StepKeySelection(+1, false));
+    EXPECT_TRUE(221 <= lesson.figure().angleA && lesson.figure().angleA < 221 + 1e-5);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ import {join, relative} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 import {after, before, test} from "node:test";
 
-import {launchChromium, newWindow} from "./browser.mjs";
+import {kWindowSize, launchChromium, newWindow} from "./browser.mjs";
 import {serveSite} from "./site_server.mjs";
 
 const scratch = mkdtempSync(join(tmpdir(), "loading-test-"));
@@ -34,6 +34,12 @@ function siteCopy(name, change) {
   cpSync(process.env.SITE_DIR, dir, {recursive: true});
   change(dir);
   return dir;
+}
+
+function removeFiles(...names) {
+  return (dir) => {
+    for (const name of names) rmSync(join(dir, name));
+  };
 }
 
 function cutInHalf(file) {
@@ -61,6 +67,10 @@ const kBrokenSites = [
     change: (dir) => cutInHalf(join(dir, "panel.js"))},
   {name: "the letters' font cut in half", says: "Panel Mincho",
     change: (dir) => cutInHalf(join(dir, "fonts", "panel-mincho.woff"))},
+  // The file that tells of failures gone too: index.html's first script does.
+  {name: "load-failure.js and page.js missing", says: "load-failure.js", change: removeFiles("load-failure.js", "page.js")},
+  {name: "load-failure.js and page.js missing, opened from its folder", says: "load-failure.js", fromFolder: true,
+    change: removeFiles("load-failure.js", "page.js")},
 ];
 
 for (const [index, {name, says, fromFolder, change}] of kBrokenSites.entries()) {
@@ -91,6 +101,56 @@ for (const [index, {name, says, fromFolder, change}] of kBrokenSites.entries()) 
     }
   });
 }
+
+// A page cut short: whatever of it arrived says so, over the window or,
+// where the drawing area arrived placed, over it.
+for (const share of [0.25, 0.5, 0.9]) {
+  for (const fromFolder of [false, true]) {
+    test(`index.html cut at ${share * 100} %${fromFolder ? ", opened from its folder" : ""}: the page says so`, async () => {
+      const dir = siteCopy(`cut-${share}-${fromFolder}`, (dir) => {
+        const index = join(dir, "index.html");
+        truncateSync(index, Math.floor(readFileSync(index).length * share));
+      });
+      const server = fromFolder ? null : await serveSite(dir);
+      const {context, page} = await newWindow(browser);
+      try {
+        await page.goto(server ? `${server.origin}/` : pathToFileURL(join(dir, "index.html")).href);
+        const message = page.locator("#loadFailure");
+        await message.waitFor({state: "visible", timeout: 10000});
+        const text = await message.innerText();
+        assert.match(text, /ページを開けませんでした/);
+        assert.ok(text.includes("index.html"), text);
+        const [box, area] = await page.evaluate(() => ["loadFailure", "drawingArea"]
+          .map((id) => document.getElementById(id)?.getBoundingClientRect().toJSON()));
+        const covers = area ?? {width: kWindowSize.width, height: kWindowSize.height};
+        assert.ok(box.width >= covers.width - 4 && box.height >= covers.height - 4,
+          `the message covers ${box.width} x ${box.height} of ${covers.width} x ${covers.height}`);
+      } finally {
+        await context.close();
+        await server?.close();
+      }
+    });
+  }
+}
+
+// Without load-failure.js the page runs, and says that its folder is not
+// whole; no script stops on what that file held.
+test("load-failure.js missing alone: the page starts, names the file and throws nothing", async () => {
+  const dir = siteCopy("no-load-failure", removeFiles("load-failure.js"));
+  const server = await serveSite(dir);
+  const {context, page} = await newWindow(browser);
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  try {
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("body[data-ready=true]");
+    assert.match(await page.locator("#drawingArea #loadFailure").innerText(), /load-failure\.js/);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    await server.close();
+  }
+});
 
 // The scripts of the page, in the order its index.html loads them.
 const kScripts = [...readFileSync(join(process.env.SITE_DIR, "index.html"), "utf8")
@@ -185,6 +245,83 @@ test("a new build on a caching server: the page runs one version at a time and e
     await context.setOffline(true);
     await page.reload();
     await assertRuns(page, "v2", "the new version offline");
+  } finally {
+    await context.close();
+    await server.close();
+  }
+});
+
+// The cache of this version, by its name's prefix, and how many files it
+// holds.
+async function keptFiles(page) {
+  return page.evaluate(async () => {
+    const names = (await caches.keys()).filter((name) => name.startsWith("inscribed-angle "));
+    return names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0;
+  });
+}
+
+// The version before versioned caches kept one cache for the page under
+// this name.
+test("the first versions' single cache goes once this version takes over", async () => {
+  const dir = siteCopy("first-cache", (dir) => writeFileSync(join(dir, "blank.html"), "<!DOCTYPE html>"));
+  const server = await serveSite(dir);
+  const {context, page} = await newWindow(browser);
+  try {
+    await page.goto(`${server.origin}/blank.html`);
+    await page.evaluate(async () => (await caches.open("inscribed-angle")).put("index.html", new Response("old")));
+    await page.goto(`${server.origin}/`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(async () => !(await caches.keys()).includes("inscribed-angle"), null, {timeout: 5000})
+      .catch(() => {});
+    assert.deepEqual((await page.evaluate(() => caches.keys())).filter((name) => !name.startsWith("inscribed-angle ")), []);
+  } finally {
+    await context.close();
+    await server.close();
+  }
+});
+
+// A browser that clears the site's data wipes the caches and may keep the
+// worker: one visit online fills the cache again, for the next offline.
+test("with its cache wiped under a running worker, one visit online keeps the page for offline use again", async () => {
+  const dir = siteCopy("wiped", () => {});
+  const server = await serveSite(dir);
+  const {context, page} = await newWindow(browser);
+  try {
+    await page.goto(`${server.origin}/`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), "a worker serves the page");
+    await page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    const files = siteFiles(dir).length;
+    for (let tries = 0; tries < 50 && await keptFiles(page) < files; ++tries) await page.waitForTimeout(100);
+    assert.equal(await keptFiles(page), files, "the files kept again");
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]", {timeout: 10000});
+  } finally {
+    await context.close();
+    await server.close();
+  }
+});
+
+// A browser that blocks the site's data throws at the first look at its
+// workers. The page works, only not offline, and says nothing of it.
+test("a browser that refuses the page its workers: the page works and says nothing", async () => {
+  const server = await serveSite(process.env.SITE_DIR);
+  const {context, page} = await newWindow(browser);
+  try {
+    await page.addInitScript(() => Object.defineProperty(Navigator.prototype, "serviceWorker", {
+      get() {
+        throw new DOMException("The user denied permission to use Service Worker.", "SecurityError");
+      },
+    }));
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("body[data-ready=true]");
+    await page.waitForTimeout(300);
+    assert.equal(await page.locator("#loadFailure").count(), 0);
   } finally {
     await context.close();
     await server.close();

@@ -1,23 +1,20 @@
 // The web page against the desktop window, in the machine's own Chromium:
 // the same raster byte for byte, the same panel and overlay items, after
 // start-up, after drags of P by mouse and by touch and after lessons with the
-// panel's tools; the print flow up to the browser's print; offline use; no
-// request to another origin.
+// panel's tools; phones and tablets; the print flow up to the browser's
+// print; offline use; no request to another origin.
 //   SITE_DIR=build-web/site DESKTOP_FIGURE_DUMP=.../desktop_figure_dump node --test page_test.mjs
 import assert from "node:assert/strict";
-import {execFileSync} from "node:child_process";
-import {mkdtempSync, readFileSync, rmSync, writeFileSync} from "node:fs";
-import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {pathToFileURL} from "node:url";
 import {after, before, test} from "node:test";
 
-import {kWindowSize, launchChromium, openPage} from "./browser.mjs";
+import {kWindowSize, launchChromium, newWindow, openPage} from "./browser.mjs";
+import {
+  click, desktopFigure, drag, dragAlongCircle, dragOfP, firstDifference, kHeight, kWidth, onCircle, press, sameFieldsAs,
+} from "./desktop_session.mjs";
 import {serveSite} from "./site_server.mjs";
 
-const kWidth = 874;
-const kHeight = 626;
-const scratch = mkdtempSync(join(tmpdir(), "page-test-"));
 let browser;
 let server;
 // The desktop window as it starts, which several tests compare with and
@@ -32,34 +29,7 @@ before(async () => {
 after(async () => {
   await browser.close();
   await server.close();
-  rmSync(scratch, {recursive: true, force: true});
 });
-
-// A key as the page's keyboard presses it ("p", "Shift+ArrowRight") and as Qt
-// writes it ("P", "Shift+Right").
-function qtKeys(keys) {
-  return keys.split("+").map((key) => key.length === 1 ? key.toUpperCase() : key.replace(/^Arrow/, "")).join("+");
-}
-
-// A session's steps as the desktop's dump takes them.
-function dumpArguments({kind, x, y, control, name, keys}) {
-  if (kind === "click") return [kind, control];
-  if (kind === "key") return [kind, qtKeys(keys)];
-  if (kind === "print") return [kind, name];
-  return [kind, String(x), String(y)];
-}
-
-// The desktop window after the same session: its raster and its JSON; under
-// the locale LANG, where given.
-function desktopFigure(events = [], lang = null) {
-  const rasterFile = join(scratch, "raster.rgba");
-  const args = [rasterFile, ...events.flatMap(dumpArguments)];
-  const locale = lang ? {LANGUAGE: "", LC_ALL: "", LC_MESSAGES: "", LANG: lang} : {};
-  const json = execFileSync(process.env.DESKTOP_FIGURE_DUMP, args, {
-    encoding: "utf8", env: {...process.env, QT_QPA_PLATFORM: "offscreen", ...locale},
-  });
-  return {raster: readFileSync(rasterFile), ...JSON.parse(json)};
-}
 
 // RGBA bytes of the page's raster canvas, or of a PNG decoded in the page.
 async function imageBytes(page, png = null) {
@@ -100,26 +70,8 @@ async function pageFigure(page, controls) {
         panel[id].bold = Number(getComputedStyle(element).fontWeight) >= 700;
       }
     }
-    const name = document.querySelector('#labels > [data-item="nameLabel"]');
-    return {title: document.title, name: name ? name.textContent : "", panel, items: window.shownItems};
+    return {title: document.title, name: window.drawnItems.nameLabel?.caption ?? "", panel, items: window.shownItems};
   }, controls);
-}
-
-// The page's items, with only the fields the desktop's dump lists.
-function sameFieldsAs(expected, actual) {
-  if (Array.isArray(expected)) return expected.map((item, i) => sameFieldsAs(item, actual?.[i]));
-  if (expected === null || typeof expected !== "object") return actual;
-  return Object.fromEntries(Object.keys(expected).map((key) => [key, sameFieldsAs(expected[key], actual?.[key])]));
-}
-
-function firstDifference(actual, expected) {
-  for (let i = 0; i < Math.min(actual.length, expected.length); ++i) {
-    if (actual[i] !== expected[i]) {
-      const pixel = i >> 2;
-      return `first at x ${pixel % kWidth}, y ${Math.floor(pixel / kWidth)}`;
-    }
-  }
-  return `lengths ${actual.length} and ${expected.length}`;
 }
 
 // The page shows the desktop's raster, panel and items, but for the items
@@ -141,34 +93,6 @@ async function surfaceOrigin(page) {
     const box = document.getElementById("raster").getBoundingClientRect();
     return {x: box.left, y: box.top};
   });
-}
-
-// A place on a circle about the start-up centre, in whole surface pixels.
-function onCircle(angle, radius = 250) {
-  return {
-    x: Math.round(425 + radius * Math.cos(angle * Math.PI / 180)),
-    y: Math.round(325 - radius * Math.sin(angle * Math.PI / 180)),
-  };
-}
-
-// A drag from a point to places along the circle, in whole surface pixels,
-// ending where the last move went.
-function dragAlongCircle(start, angles, radius = 250) {
-  return drag({x: Math.round(start.x), y: Math.round(start.y)},
-    ...angles.map((angle) => onCircle(angle, radius)));
-}
-
-// A press at the first point, moves to the others, the release at the last.
-function drag(from, ...moves) {
-  return [{kind: "down", ...from}, ...moves.map((at) => ({kind: "move", ...at})),
-    {kind: "up", ...moves.at(-1)}];
-}
-
-const click = (...controls) => controls.map((control) => ({kind: "click", control}));
-const press = (...keys) => keys.map((keys) => ({kind: "key", keys}));
-
-function dragOfP(startup, angles) {
-  return dragAlongCircle({x: startup.items.chordPA.x1, y: startup.items.chordPA.y1}, angles);
 }
 
 // The screenshot of the drawing surface as 0xRRGGBB values at surface pixels.
@@ -210,6 +134,15 @@ test("start-up shows the desktop's raster, panel and overlay items", async () =>
   await withPage({}, (page) => assertSameAsDesktop(page, startup));
 });
 
+// Whether a pure colour shows within a pixel of a place: the page smooths
+// the edges of the lines it draws, the desktop does not.
+function showsNear(rgb, [x, y], colour) {
+  for (let dy = -1; dy <= 1; ++dy) {
+    for (let dx = -1; dx <= 1; ++dx) if (rgb(x + dx, y + dy) === colour) return true;
+  }
+  return false;
+}
+
 test("overlay items lie over the raster at the desktop's places", async () => {
   await withPage({}, async (page) => {
     const rgb = await surfaceScreenshot(page);
@@ -225,7 +158,7 @@ test("overlay items lie over the raster at the desktop's places", async () => {
       {name: "circle's lowest point", colour: kBlack,
         at: [circle.left + circle.width / 2, circle.top + circle.height - 1]},
     ];
-    for (const {name, at, colour} of places) assert.equal(rgb(...at), colour, name);
+    for (const {name, at, colour} of places) assert.ok(showsNear(rgb, at, colour), name);
     // Each shown letter darkens the box that starts at its place; the hidden C does not.
     const darkPixels = (label) => {
       let dark = 0;
@@ -241,24 +174,28 @@ test("overlay items lie over the raster at the desktop's places", async () => {
       assert.ok(label.visible ? dark > 20 : dark === 0, `letter ${label.caption}: ${dark} dark pixels`);
     }
     assert.equal(rgb(startup.items.letterC.left + 10, startup.items.letterC.top + 15), kWhite);
-    // Each shown letter's box starts at its place, to the layout's 1/64 pixel;
-    // parked letters are shown too, beyond the surface's edge.
-    const boxes = await page.evaluate(() => Object.fromEntries(
-      [...document.querySelectorAll("#labels > span:not([hidden])")].map((span) => {
-        const box = span.getBoundingClientRect();
-        return [span.dataset.item, [box.left, box.top]];
-      })));
-    const origin = await surfaceOrigin(page);
+    // The page drew each shown letter, and only those, at its place in the
+    // desktop's face and size; parked letters too, beyond the surface's edge.
+    const {drawn, shown} = await page.evaluate(() => ({drawn: window.drawnItems, shown: window.shownItems}));
     const traceLabels = Object.entries(startup.items).filter(([name]) => /^traces\[\d+\]\.(letter|digit)$/.test(name));
     const expected = [...letters.map((name) => [name, startup.items[name]]), ...traceLabels]
       .filter(([, label]) => label.visible);
-    assert.deepEqual(Object.keys(boxes).sort(), expected.map(([name]) => name).sort());
+    const drawnLabels = Object.keys(drawn).filter((name) => drawn[name]?.kind === "label" && name !== "nameLabel");
+    assert.deepEqual(drawnLabels.sort(), expected.map(([name]) => name).sort());
     for (const [name, label] of expected) {
-      const [left, top] = boxes[name];
-      assert.ok(Math.abs(left - origin.x - label.left) <= 1 / 64 &&
-        Math.abs(top - origin.y - label.top) <= 1 / 64,
-        `${name} at ${left - origin.x}, ${top - origin.y}, not ${label.left}, ${label.top}`);
+      assert.deepEqual(
+        {left: drawn[name].left, top: drawn[name].top, caption: drawn[name].caption, font: drawn[name].font},
+        {left: label.left, top: label.top, caption: label.caption,
+          font: `bold ${Math.round(shown[name].font.points * 96 / 72)}px "Panel Mincho", serif`}, name);
     }
+    // The lines and shapes, drawn where the desktop strokes them.
+    for (const name of ["radiusOA", "radiusOB", "chordPA", "chordPB"]) {
+      const {x1, y1, x2, y2} = startup.items[name];
+      const width = shown[name].borderWidth;
+      assert.deepEqual(sameFieldsAs({x1, y1, x2, y2, width}, drawn[name]), {x1, y1, x2, y2, width}, name);
+    }
+    assert.deepEqual(sameFieldsAs({x: 0, y: 0, r: 0}, drawn.circle),
+      {x: circle.left + circle.width / 2, y: circle.top + circle.height / 2, r: circle.width / 2});
   });
 });
 
@@ -342,7 +279,7 @@ test("scaled up, every raster pixel is a solid square block of its colour", asyn
   await withPage({viewport}, async (page) => {
     const raster = await imageBytes(page);
     await page.evaluate(() => {
-      for (const id of ["overlay", "labels"]) document.getElementById(id).style.display = "none";
+      for (const id of ["stillItems", "movingItems"]) document.getElementById(id).style.display = "none";
     });
     const origin = await surfaceOrigin(page);
     const shot = await page.screenshot({clip: {...origin, width: kWidth * scale, height: kHeight * scale}});
@@ -419,7 +356,7 @@ async function recordPrintAndClose(page) {
     window.printed = [];
     window.closeCalls = 0;
     window.print = () => window.printed.push({
-      name: document.querySelector('#labels > [data-item="nameLabel"]')?.textContent ?? "",
+      name: window.drawnItems.nameLabel?.caption ?? "",
       promptOpen: document.getElementById("namePrompt").open,
     });
     window.close = () => ++window.closeCalls;
@@ -454,15 +391,7 @@ test("print asks for the name as the desktop does, then prints the page with it"
     // The dialog reports its answer in a task of its own.
     await page.waitForFunction(() => window.printed.length > 0, null, {timeout: 5000});
     assert.deepEqual(await page.evaluate(() => window.printed), [{name: desktop.name, promptOpen: false}]);
-    // On paper the name is black, the page one landscape sheet.
-    await page.emulateMedia({media: "print"});
-    assert.equal(await page.evaluate(() => getComputedStyle(
-      document.querySelector('#labels > [data-item="nameLabel"]')).color), "rgb(0, 0, 0)");
-    const pdf = (await page.pdf({preferCSSPageSize: true})).toString("latin1");
-    assert.equal(pdf.match(/\/Type\s*\/Page\b/g).length, 1, "pages");
-    const [, width, height] = pdf.match(/\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)/).map(Number);
-    assert.ok(width > height, `a ${width} x ${height} page`);
-    await page.emulateMedia({media: "screen"});
+    // What goes on paper, as the browser prints it, print_test.mjs checks.
     await playSession(page, after);
     await assertSameAsDesktop(page, desktop);
   });
@@ -477,12 +406,7 @@ test("the printed name leaves the memo ink around its letters visible", async ()
     await playSession(page, inkUnderName);
     await answerPrompt(page, "山田 花子", "OK");
     await page.waitForFunction(() => window.printed.length > 0, null, {timeout: 5000});
-    const box = await page.evaluate(() => {
-      const name = document.querySelector('#labels > [data-item="nameLabel"]').getBoundingClientRect();
-      const surface = document.getElementById("raster").getBoundingClientRect();
-      return {left: name.left - surface.left, top: name.top - surface.top,
-        right: name.right - surface.left, bottom: name.bottom - surface.top};
-    });
+    const {box} = await page.evaluate(() => window.drawnItems.nameLabel);
     const raster = await imageBytes(page);
     const rgb = await surfaceScreenshot(page);
     let ink = 0;
@@ -539,6 +463,7 @@ test("終了 asks the browser to close the page and changes nothing else", async
 });
 
 const kFocusOrange = "rgb(255, 102, 0)";
+const kFocusOrangeRgb = 0xFF6600;
 
 async function focusRing(page, selector) {
   return page.evaluate((selector) => {
@@ -580,6 +505,8 @@ const kKeySessions = [
     keys: ["p", ...Array(10).fill("ArrowRight"), "Shift+ArrowRight"]},
   {name: "A clockwise across 0° and the radius in", selected: "handle",
     keys: ["a", ...Array(23).fill("Shift+ArrowDown"), "r", "Shift+ArrowLeft", "ArrowDown"]},
+  // A letter that selects nothing leaves A selected, as on the desktop.
+  {name: "A, then x, then a step", selected: "A", keys: ["a", "x", "Shift+ArrowRight"]},
 ];
 
 for (const {name, selected, keys} of kKeySessions) {
@@ -592,16 +519,18 @@ for (const {name, selected, keys} of kKeySessions) {
       await playSession(page, session);
       await assertSameAsDesktop(page, desktop);
       const {chordPA, radiusHandle: handle} = desktop.items;
-      const place = selected === "P" ? {x: chordPA.x1, y: chordPA.y1}
-        : {x: handle.left + handle.width / 2, y: handle.top + handle.height / 2};
-      const ring = await page.evaluate(() => {
-        const circle = document.getElementById("selectionRing");
-        return {x: Number(circle.getAttribute("cx")), y: Number(circle.getAttribute("cy")),
-          shown: getComputedStyle(circle).display !== "none", colour: getComputedStyle(circle).stroke};
-      });
-      assert.ok(ring.shown && ring.colour === kFocusOrange, JSON.stringify(ring));
-      assert.ok(Math.abs(ring.x - place.x) < 1e-3 && Math.abs(ring.y - place.y) < 1e-3,
-        `ring at ${ring.x}, ${ring.y}, not ${place.x}, ${place.y}`);
+      const {radiusOA} = desktop.items;
+      const place = {P: {x: chordPA.x1, y: chordPA.y1}, A: {x: radiusOA.x2, y: radiusOA.y2},
+        handle: {x: handle.left + handle.width / 2, y: handle.top + handle.height / 2}}[selected];
+      const ring = await page.evaluate(() => window.drawnItems.selectionRing);
+      assert.ok(ring && Math.abs(ring.x - place.x) < 1e-3 && Math.abs(ring.y - place.y) < 1e-3,
+        `ring ${JSON.stringify(ring)}, not at ${place.x}, ${place.y}`);
+      // The ring shows in the focus orange on its circle.
+      const rgb = await surfaceScreenshot(page);
+      const orange = Array.from({length: 16}, (_, k) => 2 * Math.PI * k / 16).filter((angle) =>
+        showsNear(rgb, [Math.round(ring.x + ring.r * Math.cos(angle)), Math.round(ring.y + ring.r * Math.sin(angle))],
+          kFocusOrangeRgb)).length;
+      assert.ok(orange >= 12, `${orange} of 16 places on the ring orange`);
     });
   });
 }
@@ -652,24 +581,25 @@ const kTaughtLesson = [
   ...click("memoButton"),
 ];
 
-// The drawing area's pixels on the screen, raster and overlay, inside its
-// frame, which the keyboard's focus ring may take. Chromium's repaint of the
-// part of the overlay that changed can set a few pixels of the lines and the
-// circle, drawn without smoothing, other than a paint of all of it does
-// (after any change, a drag as well), so the shot is of the overlay painted
-// whole.
-async function drawingAreaShot(page) {
-  await page.evaluate(() => new Promise((painted) => {
-    const layers = [document.getElementById("overlay"), document.getElementById("labels")];
-    const afterTwoFrames = (then) => requestAnimationFrame(() => requestAnimationFrame(then));
-    for (const layer of layers) layer.style.visibility = "hidden";
-    afterTwoFrames(() => {
-      for (const layer of layers) layer.style.visibility = "";
-      afterTwoFrames(painted);
-    });
-  }));
+// The drawing area as the screen shows it, raster and items, inside its
+// frame, which the keyboard's focus ring may take, once the browser has
+// shown the page's last drawing; with the page's record of what it drew.
+async function drawingAreaShown(page) {
+  await page.evaluate(() => new Promise((shown) => requestAnimationFrame(() => requestAnimationFrame(shown))));
   const origin = await surfaceOrigin(page);
-  return page.screenshot({clip: {...origin, width: kWidth, height: kHeight}});
+  const shot = await page.screenshot({clip: {...origin, width: kWidth, height: kHeight}});
+  return {drawn: await page.evaluate(() => window.drawnItems), pixels: await imageBytes(page, shot)};
+}
+
+// The same items drawn over the same raster. Which of the two canvases an
+// item lies on follows what changed before it, and the screen's blend of
+// two canvases can set a smoothed pixel a unit or two of a channel away
+// from the blend of one.
+function assertShownAsBefore(shown, before) {
+  assert.deepEqual(shown.drawn, before.drawn, "the items are not drawn as they were");
+  assert.equal(shown.pixels.length, before.pixels.length);
+  const apart = shown.pixels.findIndex((value, i) => Math.abs(value - before.pixels[i]) > 2) >> 2;
+  assert.ok(apart < 0, `the drawing area is not as it was shown at x ${apart % kWidth}, y ${Math.floor(apart / kWidth)}`);
 }
 
 // 初期画面 pressed at the end of the lesson, without moving the focus; `undo`
@@ -687,14 +617,14 @@ async function assertResetTakenBackAndBroughtAgain(page, undo, redo) {
     (text) => document.getElementById("figureNews").textContent === text, desktop.accessible.figureDescription);
   await playSession(page, kTaughtLesson);
   await heard(lesson);
-  const shown = await drawingAreaShot(page);
+  const shown = await drawingAreaShown(page);
   await page.evaluate(() => document.getElementById("resetButton").click());
   await assertSameAsDesktop(page, reset);
   await heard(reset);
   await undo();
   await assertSameAsDesktop(page, lesson);
-  assert.ok((await drawingAreaShot(page)).equals(shown), "the drawing area is not as it was shown");
   await heard(lesson);
+  assertShownAsBefore(await drawingAreaShown(page), shown);
   await redo();
   await assertSameAsDesktop(page, reset);
   await heard(reset);
@@ -845,6 +775,24 @@ test("the address carries the figure, which opens as it was in a new page; 初�
 });
 
 const kStartupLink = "P=110&A=220&B=320&turnsA=0&turnsB=0&radius=250&inscribed=0&central=0&arcBand=0&grid=0&auxiliary=0";
+
+// A hand-edited -0 opens the angle 0: the same figure as P=0, and no -0
+// in what a screen reader hears.
+test("an address with P=-0 opens P at 0°, said without a sign", async () => {
+  const opened = async (angle) => {
+    const {context, page} = await openPage(browser, `${server.origin}/#${kStartupLink.replace("P=110", `P=${angle}`)}`);
+    try {
+      return await page.evaluate(() => ({items: window.shownItems,
+        description: document.getElementById("figureDescription").textContent,
+        noteHidden: document.getElementById("linkNote").hidden}));
+    } finally {
+      await context.close();
+    }
+  };
+  const [minusZero, zero] = [await opened("-0"), await opened("0")];
+  assert.deepEqual(minusZero, zero);
+  assert.ok(zero.noteHidden && zero.description.startsWith("点P 0°"), zero.description);
+});
 // Each fragment made once the start-up desktop figure, with its radius limits, is at hand.
 const kBrokenAddresses = [
   {name: "cut off", fragment: () => kStartupLink.slice(0, 40)},
@@ -868,33 +816,165 @@ for (const {name, fragment} of kBrokenAddresses) {
   });
 }
 
-// The share of the sheet's width that the printed window takes.
-async function printedShare(page, format) {
-  const pdf = await page.pdf({format, landscape: true});
-  assert.equal(pdf.toString("latin1").match(/\/Type\s*\/Page\b/g).length, 1, `${format} pages`);
-  const file = join(scratch, "sheet.pdf");
-  writeFileSync(file, pdf);
-  execFileSync("pdftoppm", ["-r", "48", "-png", "-singlefile", file, join(scratch, "sheet")]);
-  const png = readFileSync(join(scratch, "sheet.png"));
-  const width = png.readUInt32BE(16);
-  const pixels = await imageBytes(page, png);
-  let left = width;
-  let right = 0;
-  for (let i = 0; i < pixels.length; i += 4) {
-    if (pixels[i] === 255 && pixels[i + 1] === 255 && pixels[i + 2] === 255) continue;
-    left = Math.min(left, (i / 4) % width);
-    right = Math.max(right, (i / 4) % width);
-  }
-  return (right + 1 - left) / width;
+// Phones and tablets as Chromium's mobile emulation holds them: the page's
+// layout keeps the device's width and the whole window shows at the largest
+// scale that fits what the browser shows, upright, sideways and after a turn.
+const kDevices = [
+  {name: "a phone", width: 390, height: 844, deviceScaleFactor: 3},
+  {name: "a tablet", width: 768, height: 1024, deviceScaleFactor: 2},
+];
+
+// Where the window lies on the screen, and what stands out of the layout.
+async function windowOnScreen(page) {
+  return page.evaluate(() => {
+    const frame = document.getElementById("clientArea").getBoundingClientRect();
+    return {left: frame.left, top: frame.top, right: frame.right, bottom: frame.bottom,
+      layoutWidth: innerWidth, scrollWidth: document.documentElement.scrollWidth,
+      shown: {width: visualViewport.width, height: visualViewport.height}, zoom: visualViewport.scale};
+  });
 }
 
-test("on paper the window fills the same share of an A4 and of a Letter sheet", async () => {
-  await withPage({}, async (page) => {
-    await page.emulateMedia({media: "print"});
-    const a4 = await printedShare(page, "A4");
-    const letter = await printedShare(page, "Letter");
-    assert.ok(a4 > 0.9 && letter > 0.9 && Math.abs(a4 - letter) < 0.01, `A4 ${a4}, Letter ${letter}`);
+// The largest scale at which the window fits a screen of device pixels at
+// `ratio` a page pixel: beyond the window's own size, whole device pixels a
+// window pixel, so that the raster's pixels stay even blocks.
+function largestScale({width, height}, ratio) {
+  const scale = Math.min(width / kWindowSize.width, height / kWindowSize.height);
+  return scale < 1 ? scale : Math.floor(scale * ratio) / ratio;
+}
+
+function assertWholeWindowFits(shown, {width, height}, ratio, held) {
+  assert.equal(shown.zoom, 1, held);
+  assert.deepEqual({layout: shown.layoutWidth, scroll: shown.scrollWidth}, {layout: width, scroll: width},
+    `${held}: the layout is as wide as the screen`);
+  assert.ok(shown.left >= 0 && shown.top >= 0 && shown.right <= width + 0.5 && shown.bottom <= height + 0.5,
+    `${held}: the window at ${JSON.stringify(shown)}`);
+  const largest = largestScale({width, height}, ratio);
+  assert.ok(Math.abs((shown.right - shown.left) - kWindowSize.width * largest) < 1,
+    `${held}: ${shown.right - shown.left} pixels wide, not ${kWindowSize.width * largest}`);
+}
+
+// A touch at a place on the page, from press to release.
+async function touchDrag(cdp, ...places) {
+  const types = places.map((_, i) => (i === 0 ? "touchStart" : "touchMove"));
+  for (const [i, {x, y}] of places.entries()) {
+    await cdp.send("Input.dispatchTouchEvent", {type: types[i], touchPoints: [{x, y}]});
+    // A finger rests a moment on what it touches.
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+}
+
+// The centre of an element, and a surface place, where the screen shows them.
+async function onScreen(page, id, surface = null) {
+  return page.evaluate(([id, surface]) => {
+    const box = document.getElementById(id).getBoundingClientRect();
+    if (!surface) return {x: box.left + box.width / 2, y: box.top + box.height / 2};
+    const canvas = document.getElementById("raster");
+    return {x: box.left + surface.x * box.width / canvas.width, y: box.top + surface.y * box.height / canvas.height};
+  }, [id, surface]);
+}
+
+for (const {name, width, height, deviceScaleFactor} of kDevices) {
+  test(`on ${name}, upright, sideways and after a turn, the whole window shows and P and 終了 take a touch`,
+    async () => {
+      const upright = {width, height};
+      const sideways = {width: height, height: width};
+      await withPage({viewport: upright, deviceScaleFactor, isMobile: true, hasTouch: true}, async (page, context) => {
+        await recordPrintAndClose(page);
+        const cdp = await context.newCDPSession(page);
+        for (const [held, screen] of [["upright", upright], ["turned sideways", sideways], ["turned back", upright]]) {
+          await page.setViewportSize(screen);
+          // The browser reports the turn in a task of its own.
+          const fits = kWindowSize.width * largestScale(screen, deviceScaleFactor);
+          await page.waitForFunction((fits) => Math.abs(document.getElementById("clientArea")
+            .getBoundingClientRect().width - fits) < 1, fits, {timeout: 2000}).catch(() => {});
+          assertWholeWindowFits(await windowOnScreen(page), screen, deviceScaleFactor, held);
+          // P follows a finger along the circle.
+          const {chordPA} = await page.evaluate(() => window.shownItems);
+          const to = onCircle(150);
+          await touchDrag(cdp, await onScreen(page, "raster", {x: chordPA.x1, y: chordPA.y1}),
+            await onScreen(page, "raster", onCircle(130)), await onScreen(page, "raster", to));
+          const moved = await page.evaluate(() => window.shownItems.chordPA);
+          assert.ok(Math.hypot(moved.x1 - to.x, moved.y1 - to.y) < 3, `${held}: P at ${moved.x1}, ${moved.y1}`);
+          await touchDrag(cdp, await onScreen(page, "resetButton"));
+        }
+        await touchDrag(cdp, await onScreen(page, "quitButton"));
+        // A tap's click follows the touch in a task of its own.
+        await page.waitForFunction(() => window.closeCalls > 0, null, {timeout: 2000}).catch(() => {});
+        assert.equal(await page.evaluate(() => window.closeCalls), 1, "終了 took the touch");
+      });
+    });
+}
+
+// A drag changes pixels only: the browser lays nothing out and works out no
+// style again while P moves (Chromium's own counts, through CDP).
+test("a mouse drag of P causes no style or layout work", async () => {
+  await withPage({}, async (page, context) => {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Performance.enable");
+    const counts = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics
+      .filter(({name}) => ["LayoutCount", "RecalcStyleCount"].includes(name)).map(({name, value}) => [name, value]));
+    const origin = await surfaceOrigin(page);
+    const at = ({x, y}) => [origin.x + x, origin.y + y];
+    await page.mouse.move(...at({x: startup.items.chordPA.x1, y: startup.items.chordPA.y1}));
+    await page.mouse.down();
+    await page.mouse.move(...at(onCircle(112)));
+    await page.evaluate(() => new Promise(requestAnimationFrame));
+    const before = await counts();
+    for (let angle = 114; angle <= 170; angle += 2) {
+      await page.mouse.move(...at(onCircle(angle)));
+      await page.evaluate(() => new Promise(requestAnimationFrame));
+    }
+    const during = await counts();
+    await page.mouse.up();
+    assert.deepEqual(during, before);
+    assert.ok(Math.abs(await page.evaluate(() => window.shownItems.chordPA.x1) - onCircle(170).x) < 2, "P followed");
   });
+});
+
+// The prompt's report of a close comes in a task of its own: an OK on an
+// empty name with the print button pressed again before that task must not
+// answer the new prompt.
+test("a name confirmed right after an OK on an empty name prints", async () => {
+  await withPage({}, async (page) => {
+    await recordPrintAndClose(page);
+    await page.click("#printButton");
+    await page.evaluate(() => {
+      document.querySelector('#namePrompt button[value="ok"]').click();
+      document.getElementById("printButton").click();
+    });
+    assert.ok(await page.evaluate(() => document.getElementById("namePrompt").open), "a new prompt");
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+    await page.fill("#namePromptText", "山田");
+    await page.click('#namePrompt button:text-is("OK")');
+    await page.waitForFunction(() => window.printed.length > 0, null, {timeout: 5000});
+    assert.deepEqual(await page.evaluate(() => window.printed.map(({name}) => name)), [desktopFigure([
+      {kind: "print", name: "山田"}]).name]);
+  });
+});
+
+// The letters' face on a slow network: the page says it is ready only once
+// it shows the figure whole, its letters in their face.
+test("a page that is ready shows the letters in their face, however slowly the font comes", async () => {
+  const {context, page} = await newWindow(browser);
+  try {
+    await page.route("**/fonts/panel-mincho.woff", async (route) => {
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      await route.continue();
+    });
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("body[data-ready=true]");
+    assert.ok(await page.evaluate(() => document.fonts.check('bold 29px "Panel Mincho"', "ＰＡＢ")));
+    const rgb = await surfaceScreenshot(page);
+    const {letterP} = startup.items;
+    let dark = 0;
+    for (let y = letterP.top; y < letterP.top + 29; ++y) {
+      for (let x = letterP.left; x < letterP.left + 25; ++x) dark += rgb(x, y) === kBlack ? 1 : 0;
+    }
+    assert.ok(dark > 20, `${dark} dark pixels of P`);
+  } finally {
+    await context.close();
+  }
 });
 
 // The page in an English browser is the desktop under an English locale: the

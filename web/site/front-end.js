@@ -25,16 +25,18 @@ function askName(prompt, given, cancelled) {
       cancelled();
     }
   };
-  dialog.addEventListener("close", () => pendingNameAnswer?.(), {once: true});
   dialog.showModal();
 }
 
 // The browser reports a dialog's close in a task of its own, which the next
 // key or click may overtake: an action that comes after the prompt closed
-// hands the lesson the prompt's answer first.
+// hands the lesson the prompt's answer first. The report of an earlier
+// close may then come while the next prompt is open, and is not its answer.
 function answerClosedPrompt() {
   if (pendingNameAnswer && !document.getElementById("namePrompt").open) pendingNameAnswer();
 }
+
+document.getElementById("namePrompt").addEventListener("close", answerClosedPrompt);
 
 // What the last call asked of the page besides showing the window: the name
 // prompt, the print of the page as it now shows, or the end of the program.

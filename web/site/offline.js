@@ -53,10 +53,18 @@ function watchForNewVersions(registration) {
   navigator.serviceWorker.addEventListener("controllerchange", () => showUpdateNote(registration));
 }
 
-if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  // Without a worker (a private window may refuse one) the page works as
-  // well; it only is not kept for offline use.
-  navigator.serviceWorker.register("service-worker.js").then(watchForNewVersions, () => {});
+// The browser's workers, where it gives the page any. A browser that blocks
+// the site's data throws at the mere look (a SecurityError), and a private
+// window may refuse to register one: the page then works as well, only it
+// is not kept for offline use.
+function serviceWorkers() {
+  try {
+    return location.protocol === "file:" ? null : navigator.serviceWorker ?? null;
+  } catch {
+    return null;
+  }
 }
+
+serviceWorkers()?.register("service-worker.js").then(watchForNewVersions, () => {});
 
 ranToItsEnd();

@@ -173,8 +173,16 @@ async function startPage() {
   const settled = whenSettled(() => {
     keepAddress(lesson, startupLink);
     describeFigure(lesson);
+    overlay.settle();
   });
-  let overlay = null;
+  // Kept by name where a test or a console can read what the page shows:
+  // the items as the lesson gives them, and as the page drew them.
+  const items = lesson.takeChangedItems();
+  window.shownItems = Object.fromEntries(items.map(({name, item}) => [name, item]));
+  const overlay = overlayView(items, {
+    raster: canvas, still: document.getElementById("stillItems"), moving: document.getElementById("movingItems"),
+  }, module);
+  window.drawnItems = overlay.drawn;
   // Shows what the last call changed; after a click, the whole panel, as the
   // browser has already changed the clicked box or option on its own.
   const show = ({wholePanel = false} = {}) => {
@@ -182,11 +190,7 @@ async function startPage() {
       context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
     }
     const changes = lesson.takeChangedItems();
-    // Kept by name where a test or a console can read what the page shows.
-    window.shownItems = window.shownItems || {};
     for (const {name, item} of changes) window.shownItems[name] = item;
-    overlay = overlay || overlayView(changes, document.getElementById("overlay"),
-      document.getElementById("labels"), module);
     overlay.show(changes, document.activeElement === area ? lesson.keySelectionPlace() : null);
     const panel = lesson.takeChangedPanel();
     if (panel || wholePanel) showPanel(panel || lesson.panel());
@@ -204,7 +208,12 @@ async function startPage() {
   connectKeyHelp();
   openAddress(lesson);
   window.addEventListener("hashchange", () => run(() => openAddress(lesson)));
-  await document.fonts.ready;
+  // The letters are drawn in the page's faces, which the browser loads only
+  // when asked: the figure shows whole, letters and all, or not at all. A
+  // face that does not load is the font's failure (load-failure.js).
+  await Promise.all(Object.values(fontFamilies(module)).map((family) =>
+    document.fonts.load(`16px ${family}`).catch(() => [])));
+  showOnScreen(overlay);
   show();
   // The captions in the page's language, laid out in the page's fonts, fitted
   // into their rooms as the desktop fits its own.
@@ -214,7 +223,18 @@ async function startPage() {
   document.body.dataset.ready = "true";
 }
 
-// A start that fails says why in the drawing area (load-failure.js).
-startPage().catch(showStartFailure);
+// The items at the screen's resolution for the frame's scale, on paper as
+// on the screen, as the desktop prints the window's image. (Chromium prints
+// a canvas sized anew for the sheet's finer pixels as an opaque white box.)
+function showOnScreen(overlay) {
+  overlay.resize(frameDevicePixels());
+  window.addEventListener("framescaled", () => overlay.resize(frameDevicePixels()));
+  window.addEventListener("beforeprint", () => overlay.paper(true));
+  window.addEventListener("afterprint", () => overlay.paper(false));
+}
+
+// A start that fails says why in the drawing area (load-failure.js, which
+// may itself be the file that is missing).
+startPage().catch((error) => showStartFailure(error));
 
 ranToItsEnd();

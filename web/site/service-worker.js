@@ -42,10 +42,26 @@ async function keepSite() {
   }
 }
 
+// The files of this version that its cache lost, fetched and kept again: a
+// browser that clears the site's data may wipe the caches and leave the
+// worker running. A file the server no longer has in this version stays
+// missing; the new version's worker brings its own.
+async function refillSite() {
+  const cache = await caches.open(kCache);
+  const kept = new Set((await cache.keys()).map((request) => new URL(request.url).pathname));
+  const scope = new URL(self.registration.scope).pathname;
+  const missing = [...kSiteFiles.keys()].filter((name) => !kept.has(scope + name));
+  await Promise.all(missing.map(async (name) => cache.put(name, await fetchSiteFile(name))));
+}
+
+// The caches of the page's older versions at this address, and the single
+// cache that versions before them kept for every copy of the page.
+const kFirstVersionsCache = "inscribed-angle";
+
 async function dropOtherVersions() {
   const names = await caches.keys();
-  await Promise.all(names.filter((name) => name.startsWith(kCachePrefix) && name !== kCache)
-    .map((name) => caches.delete(name)));
+  await Promise.all(names.filter((name) => name === kFirstVersionsCache ||
+    name.startsWith(kCachePrefix) && name !== kCache).map((name) => caches.delete(name)));
 }
 
 // The page's file that a request asks for, if it is one: the folder's own
@@ -73,4 +89,6 @@ self.addEventListener("fetch", (event) => {
   if (!name) return;
   event.respondWith(caches.open(kCache).then((cache) => cache.match(name))
     .then((kept) => kept ?? fetch(event.request)));
+  // Each visit looks whether the cache still holds the whole version.
+  if (event.request.mode === "navigate") event.waitUntil(refillSite().catch(() => {}));
 });
