@@ -18,12 +18,25 @@ QString FindFamily(const QString& preferred) {
     return japanese.isEmpty() ? preferred : japanese.front();
 }
 
+// The letters' face travels inside the program, cut down to the characters
+// the letters draw (ui/look/cut-letters-face): the installed face is a file
+// of 8 MB, of which the letters' few glyphs paged in 2.5 MB.
+QString LettersFamily() {
+    const int face =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/letters-mincho.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(face);
+    return families.isEmpty() ? FindFamily(QStringLiteral("IPAPMincho")) : families.front();
+}
+
 // Looked up once per face: the drawing area asks for its letters' fonts at
 // every repaint.
 QString InstalledFamily(const std::string& face) {
-    static const QString mincho = FindFamily(QStringLiteral("IPAPMincho"));
+    if (face == canvas::kMinchoFace) {
+        static const QString mincho = LettersFamily();
+        return mincho;
+    }
     static const QString gothic = FindFamily(QStringLiteral("IPAPGothic"));
-    return face == canvas::kMinchoFace ? mincho : gothic;
+    return gothic;
 }
 
 }  // namespace
