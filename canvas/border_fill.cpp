@@ -54,25 +54,25 @@ int PaintRightwards(Rgb* row, int x, int end, Rgb border, Rgb fill) {
 // The open stretch of a row around x that no span of the row holds: from the
 // end of the last span before x to the start of the first one after it. Sets
 // `inside` to the end of the span that holds x, if one does.
-template <class Runs>
-void NarrowAround(const Runs& runs, int x, int& left, int& right, int& inside) {
-    for (const auto& run : runs) {
-        if (run.right <= x) {
-            left = std::max(left, run.right);
-        } else if (run.left > x) {
-            right = std::min(right, run.left);
+template <class Spans>
+void NarrowAround(const Spans& spans, int x, int& left, int& right, int& inside) {
+    for (const auto& span : spans) {
+        if (span.right <= x) {
+            left = std::max(left, span.right);
+        } else if (span.left > x) {
+            right = std::min(right, span.left);
             return;
         } else {
-            inside = run.right;
+            inside = span.right;
             return;
         }
     }
 }
 
-template <class Runs>
-bool Holds(const Runs& runs, int x) {
-    return std::any_of(runs.begin(), runs.end(),
-                       [x](const auto& run) { return run.left <= x && x < run.right; });
+template <class Spans>
+bool Holds(const Spans& spans, int x) {
+    return std::any_of(spans.begin(), spans.end(),
+                       [x](const auto& span) { return span.left <= x && x < span.right; });
 }
 
 }  // namespace
