@@ -28,6 +28,11 @@ class RasterView {
     // Writes the device pixels of `device` from its top left corner on, a
     // row every `stride` bytes.
     void ScaleInto(uchar* out, qsizetype stride, const QRect& device, const QTransform& toDevice);
+    // The same at a whole scale, where every raster pixel is a block of as
+    // many device pixels a side: a row is stretched without looking up each
+    // device pixel's column. False, having written nothing, at any other.
+    bool ScaleWholeInto(uchar* out, qsizetype stride, const QRect& device,
+                        const QTransform& toDevice);
 
     const QImage& raster_;
     // Device pixels of the area being painted, in its top left corner.
