@@ -247,22 +247,29 @@ class FloorWidget : public QWidget {
     QPointF at_{300, 300};
 };
 
-void BM_Floor(benchmark::State& bench) {
-    FloorWidget floor;
+// Shows a floor and moves it a step for as long as the benchmark runs, to
+// where `moveTo` takes it for each angle of P's swing.
+template <class Move>
+void RunFloor(benchmark::State& bench, QWidget& floor, Move moveTo) {
     floor.show();
     QApplication::processEvents();
     WaitForXServer();
-    model::FigureState circle;
-    model::SetStartupFigure(circle);
     Swing swing;
     for (auto _ : bench) {
-        floor.MoveTo(OnCircle(circle, swing.Next()));
+        moveTo(swing.Next());
         QCoreApplication::processEvents();
         WaitForXServer();
     }
     Label(bench, floor);
     bench.counters["steps_per_second"] =
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_Floor(benchmark::State& bench) {
+    FloorWidget floor;
+    model::FigureState circle;
+    model::SetStartupFigure(circle);
+    RunFloor(bench, floor, [&](double angle) { floor.MoveTo(OnCircle(circle, angle)); });
 }
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -287,7 +294,6 @@ class FairFloorWidget : public QWidget {
                                      items_.letterP.font.bold);
     }
 
-    const model::FigureState& figure() const { return state_; }
 
     void MoveP(double angle) {
         UpdateMoving();
@@ -343,18 +349,7 @@ class FairFloorWidget : public QWidget {
 
 void BM_FairFloor(benchmark::State& bench) {
     FairFloorWidget floor;
-    floor.show();
-    QApplication::processEvents();
-    WaitForXServer();
-    Swing swing;
-    for (auto _ : bench) {
-        floor.MoveP(swing.Next());
-        QCoreApplication::processEvents();
-        WaitForXServer();
-    }
-    Label(bench, floor);
-    bench.counters["steps_per_second"] =
-        benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+    RunFloor(bench, floor, [&floor](double angle) { floor.MoveP(angle); });
 }
 BENCHMARK(BM_FairFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
