@@ -294,7 +294,6 @@ class FairFloorWidget : public QWidget {
                                      items_.letterP.font.bold);
     }
 
-
     void MoveP(double angle) {
         UpdateMoving();
         state_.angleP = angle;
