@@ -9,6 +9,8 @@
 #   make web                                         build the web page into build-web/site
 #   make web-run [WEB_PORT=8000]                     build it and serve it on localhost
 #   make screenshot, make web-screenshot             the pictures in docs/
+#   make po                                          the translators' template, po/inscribed-angle.pot,
+#                                                    and every PO file brought up to the sources
 BUILD_DIR := build
 SANITIZE_BUILD_DIR := build-asan
 WEB_BUILD_DIR := build-web
@@ -28,7 +30,7 @@ CONFIGURE = cmake -S . -B $(1) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINSCRIBED_ANG
 BUILD = cmake --build $(1) -j $(JOBS) $(2) -- --no-print-directory
 
 .PHONY: run test bench screenshot web-screenshot install deb repo web web-run build-program build \
-	build-sanitize
+	build-sanitize po
 
 build-program:
 	@tools/install-packages run
@@ -85,9 +87,18 @@ bench: build
 	@bench/on_x_server.sh $(BUILD_DIR)
 	@node bench/web_drag_bench.mjs $(WEB_SITE) $(BUILD_DIR)/bench/inscribed_angle_drag_bench
 
+# Each picture in its language, whatever the machine's.
+IN_LOCALE = env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$(1)
 screenshot: build
-	@tools/screenshot $(BUILD_DIR)/inscribed-angle docs/startup.png
-	@tools/screenshot $(BUILD_DIR)/inscribed-angle docs/fit-screen-1920x1080.png 1920x1080 --fit-screen
+	@$(call IN_LOCALE,ja_JP.UTF-8) tools/screenshot $(BUILD_DIR)/inscribed-angle docs/startup.png
+	@$(call IN_LOCALE,en_US.UTF-8) tools/screenshot $(BUILD_DIR)/inscribed-angle docs/startup-en.png
+	@$(call IN_LOCALE,ja_JP.UTF-8) tools/screenshot $(BUILD_DIR)/inscribed-angle \
+		docs/fit-screen-1920x1080.png 1920x1080 --fit-screen
+
+po:
+	@tools/install-packages run
+	@tools/translation-template po/inscribed-angle.pot
+	@for file in po/*.po; do msgmerge --quiet --update --backup=none --no-wrap "$$file" po/inscribed-angle.pot; done
 
 web-screenshot: build
 	@node tests/web/screenshot.mjs $(WEB_SITE) docs/web-page.png

@@ -2,17 +2,21 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace lesson {
 
 // What every control of the panel shows: its caption (a label's text) and
-// whether it takes input and whether it shows at all.
+// whether it takes input and whether it shows at all; and the size its
+// caption is set at, in pixels, where it was set smaller than its font's to
+// fit (caption_fit.h).
 struct Control {
     std::string caption;
     bool enabled = true;
     bool visible = true;
+    std::optional<int> fittedPixelSize = std::nullopt;
 };
 
 // A push button: a click runs its behaviour. Tool buttons show with a bold

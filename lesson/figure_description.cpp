@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/angle_readouts.h"
+#include "translation.h"
 
 namespace lesson {
 
@@ -16,15 +17,15 @@ std::string Rounded(double value) {
 std::string SelectionName(model::DragTarget selection) {
     switch (selection) {
         case model::DragTarget::kP:
-            return "点P";
+            return Tr("点P");
         case model::DragTarget::kA:
-            return "点A";
+            return Tr("点A");
         case model::DragTarget::kB:
-            return "点B";
+            return Tr("点B");
         case model::DragTarget::kHandle:
-            return "半径の取っ手";
+            return Tr("半径の取っ手");
         default:
-            return "なし";
+            return Tr("なし");
     }
 }
 
@@ -52,14 +53,14 @@ model::DragTarget KeySelectionFor(int key) {
 std::string DescribeFigure(const model::FigureState& state, model::DragTarget keySelection) {
     const model::AngleReadouts readouts = model::ComputeAngleReadouts(state);
     const std::string inscribed = model::PLiesOnFarArc(state)
-                                      ? "円周角 " + readouts.inscribed + "°"
-                                      : std::string("点Pは弧ABの上にあり円周角の印はない");
-    return "点P " + Rounded(state.angleP) + "°、点A " + Rounded(state.angleA) + "°、点B " +
-           Rounded(state.angleB) + "°、半径 " + Rounded(state.radius) + "。中心角 " +
-           readouts.central + "°、" + inscribed +
-           "。P、A、B、Rで動かすものを選び、矢印キーで1°か1ピクセル、Shiftと一緒で10ずつ動かす。"
-           "選択中: " +
-           SelectionName(keySelection);
+                                      ? Format(Tr("円周角 %1°"), {readouts.inscribed})
+                                      : Tr("点Pは弧ABの上にあり円周角の印はない");
+    return Format(
+        Tr("点P %1°、点A %2°、点B %3°、半径 %4。中心角 %5°、%6。"
+           "P、A、B、Rで動かすものを選び、矢印キーで1°か1ピクセル、Shiftと一緒で10ずつ動かす。"
+           "選択中: %7"),
+        {Rounded(state.angleP), Rounded(state.angleA), Rounded(state.angleB), Rounded(state.radius),
+         readouts.central, inscribed, SelectionName(keySelection)});
 }
 
 }  // namespace lesson

@@ -2,6 +2,7 @@
 
 #include "canvas/overlay_placement.h"
 #include "canvas/redraw_figure.h"
+#include "translation.h"
 
 namespace lesson {
 
@@ -18,7 +19,7 @@ Lesson::Lesson(FrontEnd& frontEnd)
 }
 
 void Lesson::Start() {
-    panel_.windowTitle = "円周角の定理　　 by r.Tammis";
+    panel_.windowTitle = Tr("円周角の定理　　 by r.Tammis");
     raster_.SetDrawWidth(3);
     CreateGrid();
     panel_.centralReadout.visible = false;

@@ -2,14 +2,17 @@
 
 namespace lesson {
 
+std::string SpokenName(const ControlEntry& entry) {
+    return Tr(entry.spoken);
+}
+
 std::string SpokenName(const ControlEntry& entry, const Button& button) {
-    std::string spoken(entry.spoken);
-    if (button.bold) spoken += " オン";
-    return spoken;
+    if (!button.bold) return SpokenName(entry);
+    return Format(Tr("%1 オン"), {SpokenName(entry)});
 }
 
 std::string SpokenName(const ControlEntry& entry, const Readout& readout) {
-    return std::string(entry.spoken) + " " + readout.caption + readout.unit.caption;
+    return SpokenName(entry) + " " + readout.caption + readout.unit.caption;
 }
 
 }  // namespace lesson

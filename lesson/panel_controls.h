@@ -6,6 +6,7 @@
 
 #include "canvas/pixel_grid.h"
 #include "panel_data.h"
+#include "translation.h"
 #include "window_layout.h"
 
 namespace lesson {
@@ -22,8 +23,9 @@ struct CaptionFont {
 
 // How both front ends know a control: its id, which is the page element's
 // id and the Qt widget's object name; the name assistive technology reads,
-// which tells the three rows of 「赤」 and the slot digits apart; and how the
-// window shows it.
+// which tells the three rows of 「赤」 and the slot digits apart, as a source
+// text (SpokenName says it in the language shown); and how the window shows
+// it.
 struct ControlEntry {
     std::string_view id;
     std::string_view spoken;
@@ -60,91 +62,109 @@ template <class PanelData, class Visit>
 void ForEachControl(PanelData& panel, Visit&& visit) {
     using E = ControlEntry;
     visit(E{.id = "title",
-            .spoken = "題名 円周角",
+            .spoken = SourceText("題名 円周角"),
             .box = {32, 8, 99, 33},
             .font = {.points = 24, .bold = true},
             .textColour = 0xFF00FF00,
             .background = 0xFF008000},
           panel.title);
-    visit(Entry("thickRowLabel", "メモ 太字", {608, 10, 24, 12}, kDialogFont), panel.thickRowLabel);
-    visit(Entry("thinRowLabel", "メモ 細字", {608, 27, 24, 12}, kDialogFont), panel.thinRowLabel);
-    visit(Entry("inscribedReadout", "円周角", {944, 144, 38, 37}, kReadoutFont, Alignment::kRight),
+    visit(Entry("thickRowLabel", SourceText("メモ 太字"), {608, 10, 24, 12}, kDialogFont),
+          panel.thickRowLabel);
+    visit(Entry("thinRowLabel", SourceText("メモ 細字"), {608, 27, 24, 12}, kDialogFont),
+          panel.thinRowLabel);
+    visit(Entry("inscribedReadout", SourceText("円周角"), {944, 144, 38, 37}, kReadoutFont,
+                Alignment::kRight),
           panel.inscribedReadout);
-    visit(Entry("inscribedDegreeSign", "円周角の単位 度", {984, 144, 17, 17}, kUnitFont),
-          panel.inscribedReadout.unit);
-    visit(Entry("centralReadout", "中心角", {944, 216, 38, 37}, kReadoutFont, Alignment::kRight),
+    visit(
+        Entry("inscribedDegreeSign", SourceText("円周角の単位 度"), {984, 144, 17, 17}, kUnitFont),
+        panel.inscribedReadout.unit);
+    visit(Entry("centralReadout", SourceText("中心角"), {944, 216, 38, 37}, kReadoutFont,
+                Alignment::kRight),
           panel.centralReadout);
-    visit(Entry("centralDegreeSign", "中心角の単位 度", {984, 216, 9, 17}, kUnitFont),
+    visit(Entry("centralDegreeSign", SourceText("中心角の単位 度"), {984, 216, 9, 17}, kUnitFont),
           panel.centralReadout.unit);
     visit(E{.id = "arcBandNote",
-            .spoken = "円周角に対する弧を切り替えるとメモは消去される",
+            .spoken = SourceText("円周角に対する弧を切り替えるとメモは消去される"),
             .box = {920, 318, 81, 17},
             .font = kNoteFont,
             .alignment = Alignment::kCentre,
             .textColour = 0xFFFF0000},
           panel.arcBandNote);
-    visit(Entry("traceLimitNote", "跡は５カ所まで", {912, 348, 81, 17}, kNoteFont,
+    visit(Entry("traceLimitNote", SourceText("跡は５カ所まで"), {912, 348, 81, 17}, kNoteFont,
                 Alignment::kCentre),
           panel.traceLimitNote);
-    visit(Entry("eraseOrderNote", "跡は新しい跡から順に消える", {912, 412, 81, 17}, kNoteFont),
+    visit(Entry("eraseOrderNote", SourceText("跡は新しい跡から順に消える"), {912, 412, 81, 17},
+                kNoteFont),
           panel.eraseOrderNote);
 
-    visit(Entry("lineButton", "直線", {256, 8, 57, 33}, kButtonFont), panel.lineButton);
-    visit(Entry("lineColourRed", "直線の色 赤", {320, 8, 33, 17}, kDialogFont),
+    visit(Entry("lineButton", SourceText("直線"), {256, 8, 57, 33}, kButtonFont), panel.lineButton);
+    visit(Entry("lineColourRed", SourceText("直線の色 赤"), {320, 8, 33, 17}, kDialogFont),
           panel.lineColourOptions[0], LineColourOption(0));
-    visit(Entry("lineColourGreen", "直線の色 緑", {360, 8, 33, 17}, kDialogFont),
+    visit(Entry("lineColourGreen", SourceText("直線の色 緑"), {360, 8, 33, 17}, kDialogFont),
           panel.lineColourOptions[1], LineColourOption(1));
-    visit(Entry("lineColourBlue", "直線の色 青", {400, 8, 33, 17}, kDialogFont),
+    visit(Entry("lineColourBlue", SourceText("直線の色 青"), {400, 8, 33, 17}, kDialogFont),
           panel.lineColourOptions[2], LineColourOption(2));
-    visit(Entry("lineColourWhite", "直線の色 白", {440, 8, 33, 17}, kDialogFont),
+    visit(Entry("lineColourWhite", SourceText("直線の色 白"), {440, 8, 33, 17}, kDialogFont),
           panel.lineColourOptions[3], LineColourOption(3));
-    visit(Entry("lineSlot1", "直線 1", {320, 24, 25, 17}, kDialogFont), panel.lineSlotBoxes[0]);
-    visit(Entry("lineSlot2", "直線 2", {352, 24, 25, 17}, kDialogFont), panel.lineSlotBoxes[1]);
-    visit(Entry("lineSlot3", "直線 3", {384, 24, 25, 17}, kDialogFont), panel.lineSlotBoxes[2]);
-    visit(Entry("lineSlot4", "直線 4", {416, 24, 25, 17}, kDialogFont), panel.lineSlotBoxes[3]);
-    visit(Entry("lineSlot5", "直線 5", {448, 24, 25, 17}, kDialogFont), panel.lineSlotBoxes[4]);
+    visit(Entry("lineSlot1", SourceText("直線 1"), {320, 24, 25, 17}, kDialogFont),
+          panel.lineSlotBoxes[0]);
+    visit(Entry("lineSlot2", SourceText("直線 2"), {352, 24, 25, 17}, kDialogFont),
+          panel.lineSlotBoxes[1]);
+    visit(Entry("lineSlot3", SourceText("直線 3"), {384, 24, 25, 17}, kDialogFont),
+          panel.lineSlotBoxes[2]);
+    visit(Entry("lineSlot4", SourceText("直線 4"), {416, 24, 25, 17}, kDialogFont),
+          panel.lineSlotBoxes[3]);
+    visit(Entry("lineSlot5", SourceText("直線 5"), {448, 24, 25, 17}, kDialogFont),
+          panel.lineSlotBoxes[4]);
 
-    visit(Entry("memoButton", "メモ", {544, 8, 57, 33}, kButtonFont), panel.memoButton);
-    visit(Entry("thinPenRed", "メモ 細字 赤", {640, 24, 57, 17}, kDialogFont),
+    visit(Entry("memoButton", SourceText("メモ"), {544, 8, 57, 33}, kButtonFont), panel.memoButton);
+    visit(Entry("thinPenRed", SourceText("メモ 細字 赤"), {640, 24, 57, 17}, kDialogFont),
           panel.thinPenOptions[0], ThinPenOption(0));
-    visit(Entry("thickPenRed", "メモ 太字 赤", {640, 8, 57, 17}, kDialogFont),
+    visit(Entry("thickPenRed", SourceText("メモ 太字 赤"), {640, 8, 57, 17}, kDialogFont),
           panel.thickPenOptions[0], ThickPenOption(0));
-    visit(Entry("thinPenGreen", "メモ 細字 緑", {680, 24, 57, 17}, kDialogFont),
+    visit(Entry("thinPenGreen", SourceText("メモ 細字 緑"), {680, 24, 57, 17}, kDialogFont),
           panel.thinPenOptions[1], ThinPenOption(1));
-    visit(Entry("thickPenGreen", "メモ 太字 緑", {680, 8, 57, 17}, kDialogFont),
+    visit(Entry("thickPenGreen", SourceText("メモ 太字 緑"), {680, 8, 57, 17}, kDialogFont),
           panel.thickPenOptions[1], ThickPenOption(1));
-    visit(Entry("thinPenBlue", "メモ 細字 青", {720, 24, 57, 17}, kDialogFont),
+    visit(Entry("thinPenBlue", SourceText("メモ 細字 青"), {720, 24, 57, 17}, kDialogFont),
           panel.thinPenOptions[2], ThinPenOption(2));
-    visit(Entry("thickPenBlue", "メモ 太字 青", {720, 8, 57, 17}, kDialogFont),
+    visit(Entry("thickPenBlue", SourceText("メモ 太字 青"), {720, 8, 57, 17}, kDialogFont),
           panel.thickPenOptions[2], ThickPenOption(2));
-    visit(Entry("thinEraser", "メモ 細字 消しゴム", {760, 24, 81, 17}, kDialogFont),
+    visit(Entry("thinEraser", SourceText("メモ 細字 消しゴム"), {760, 24, 81, 17}, kDialogFont),
           panel.thinPenOptions[3], ThinPenOption(3));
-    visit(Entry("thickEraser", "メモ 太字 消しゴム", {760, 8, 81, 17}, kDialogFont),
+    visit(Entry("thickEraser", SourceText("メモ 太字 消しゴム"), {760, 8, 81, 17}, kDialogFont),
           panel.thickPenOptions[3], ThickPenOption(3));
 
-    visit(Entry("resetButton", "初期画面", {912, 8, 81, 33}, kButtonFont), panel.resetButton);
-    visit(Entry("gridButton", "方眼", {928, 64, 65, 33}, kButtonFont), panel.gridButton);
-    visit(Entry("inscribedBox", "円周角を表示", {920, 120, 73, 25}, kDisplayBoxFont),
+    visit(Entry("resetButton", SourceText("初期画面"), {912, 8, 81, 33}, kButtonFont),
+          panel.resetButton);
+    visit(Entry("gridButton", SourceText("方眼"), {928, 64, 65, 33}, kButtonFont),
+          panel.gridButton);
+    visit(Entry("inscribedBox", SourceText("円周角を表示"), {920, 120, 73, 25}, kDisplayBoxFont),
           panel.inscribedBox);
-    visit(Entry("centralBox", "中心角を表示", {920, 192, 73, 25}, kDisplayBoxFont),
+    visit(Entry("centralBox", SourceText("中心角を表示"), {920, 192, 73, 25}, kDisplayBoxFont),
           panel.centralBox);
-    visit(Entry("arcBandBox", "円周角に対する弧", {920, 264, 73, 49}, kDisplayBoxFont),
+    visit(Entry("arcBandBox", SourceText("円周角に対する弧"), {920, 264, 73, 49}, kDisplayBoxFont),
           panel.arcBandBox);
-    visit(Entry("leaveTraceButton", "跡を残す", {912, 360, 81, 33}, kButtonFont),
+    visit(Entry("leaveTraceButton", SourceText("跡を残す"), {912, 360, 81, 33}, kButtonFont),
           panel.leaveTraceButton);
-    visit(Entry("eraseTraceButton", "跡を消す", {912, 424, 81, 33}, kButtonFont),
+    visit(Entry("eraseTraceButton", SourceText("跡を消す"), {912, 424, 81, 33}, kButtonFont),
           panel.eraseTraceButton);
-    visit(Entry("auxiliaryLineBox", "補助線", {920, 488, 73, 25}, kDisplayBoxFont),
+    visit(Entry("auxiliaryLineBox", SourceText("補助線"), {920, 488, 73, 25}, kDisplayBoxFont),
           panel.auxiliaryLineBox);
-    visit(Entry("keepMarksBox", "nonClear 動かした跡を消さない", {920, 536, 73, 25}, kDialogFont),
+    visit(Entry("keepMarksBox", SourceText("nonClear 動かした跡を消さない"), {920, 536, 73, 25},
+                kDialogFont),
           panel.keepMarksBox);
-    visit(Entry("printButton", "印刷", {928, 584, 65, 33}, kButtonFont), panel.printButton);
-    visit(Entry("quitButton", "終了", {912, 640, 81, 33}, kButtonFont), panel.quitButton);
+    visit(Entry("printButton", SourceText("印刷"), {928, 584, 65, 33}, kButtonFont),
+          panel.printButton);
+    visit(Entry("quitButton", SourceText("終了"), {912, 640, 81, 33}, kButtonFont),
+          panel.quitButton);
 }
 
-// What assistive technology reads for a control as it shows now: a tool's
-// button says while its tool is on, as its bold caption shows the eye, and a
-// readout says its measure with its unit, 「中心角 100°」.
+// What assistive technology reads for a control as it shows now, in the
+// language shown: a tool's button says while its tool is on, as its bold
+// caption shows the eye, and a readout says its measure with its unit,
+// 「中心角 100°」.
+std::string SpokenName(const ControlEntry& entry);
 std::string SpokenName(const ControlEntry& entry, const Button& button);
 std::string SpokenName(const ControlEntry& entry, const Readout& readout);
 

@@ -1,22 +1,18 @@
 // Printing the window with the student's name.
 
 #include "lesson.h"
+#include "translation.h"
 
 namespace lesson {
-
-namespace {
-
-const std::string kPromptTitle = "印刷";
-const std::string kPromptMessage = "名前を入力してください。\r\r名前を入力しないと印刷できません。";
-const std::string kNamePrefix = "名前：";
-
-}  // namespace
 
 void Lesson::Print() {
     // One page at a time: the next waits until the print system answered.
     if (askingName_ || sentPage_) return;
     askingName_ = true;
-    frontEnd_.AskName(kPromptTitle, kPromptMessage);
+    // The message's lines are apart by two bare carriage returns, which the
+    // front ends show as an empty line.
+    frontEnd_.AskName(Tr("印刷"), Tr("名前を入力してください。") + "\r\r" +
+                                      Tr("名前を入力しないと印刷できません。"));
 }
 
 void Lesson::NameGiven(const std::string& name) {
@@ -36,7 +32,7 @@ void Lesson::NameCancelled() {
 void Lesson::SendPage(const std::string& name) {
     canvas::LabelItem& label = items_.nameLabel;
     const canvas::LabelItem shown = label;
-    label.caption = kNamePrefix + name;
+    label.caption = Format(Tr("名前：%1"), {name});
     sentPage_ = SentPage{.caption = label.caption, .raster = raster_.Snapshot()};
     label.foreColour = kPaperInk;
     frontEnd_.SendPage();

@@ -1,9 +1,12 @@
 // Writes the page's files from the lesson's own tables, at build time, as
 // the desktop builds its window from them at start-up: the panel's controls
 // at their places, in their fonts and colours and as the window starts; the
-// shortcuts in the list of keys; the window's size and colours.
-//   page-markup TEMPLATE OUTPUT
-// copies the template with each @NAME@ replaced. It runs under Node.js.
+// shortcuts in the list of keys; the window's size and colours; the page's
+// own texts, in the source language, with every catalogue for the page's
+// scripts to show them in another.
+//   page-markup TEMPLATE OUTPUT LANGUAGE_SCRIPT
+// copies the template with each @NAME@ replaced, @LANGUAGE_SCRIPT@ by the
+// script's text. It runs under Node.js.
 
 #include <cmath>
 #include <cstdio>
@@ -17,13 +20,17 @@
 #include <vector>
 
 #include "canvas/overloaded.h"
+#include "lesson/caption_fit.h"
 #include "lesson/front_end.h"
 #include "lesson/lesson.h"
 #include "lesson/panel_controls.h"
 #include "lesson/shortcuts.h"
 #include "lesson/window_layout.h"
+#include "page_texts.h"
 
 namespace {
+
+using web::Escaped;
 
 // The lesson as the window starts, for the panel's start-up state.
 class NoFrontEnd : public lesson::FrontEnd {
@@ -31,29 +38,6 @@ class NoFrontEnd : public lesson::FrontEnd {
     void AskName(const std::string&, const std::string&) override {}
     void SendPage() override {}
 };
-
-std::string Escaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
 
 // A caption's lines, each line break a <br>.
 std::string CaptionMarkup(const std::string& caption) {
@@ -89,7 +73,7 @@ std::string ColourStyle(const lesson::ControlEntry& entry) {
 
 // A label grows with its caption from the edge it is aligned to, or from its
 // centre, as the desktop's auto-sized labels do.
-std::string LabelStyle(const lesson::ControlEntry& entry) {
+std::string LabelStyle(const lesson::Panel& panel, const lesson::ControlEntry& entry) {
     const lesson::Box& box = entry.box;
     std::string style = "top:" + Px(box.top) + ";min-height:" + Px(box.height) + ";";
     switch (entry.alignment) {
@@ -100,10 +84,14 @@ std::string LabelStyle(const lesson::ControlEntry& entry) {
             style += "right:" + Px(lesson::kClientWidth - box.right()) +
                      ";min-width:" + Px(box.width) + ";justify-content:flex-end;";
             break;
-        case lesson::Alignment::kCentre:
-            style +=
-                "left:" + Px(box.left) + ";width:" + Px(box.width) + ";justify-content:center;";
+        case lesson::Alignment::kCentre: {
+            // As wide as its caption's room, about the same middle, so that a
+            // caption fitted into it lies inside it.
+            const int room = lesson::CaptionRoom(panel, entry, false).width;
+            const int left = box.left + (box.width - room) / 2;
+            style += "left:" + Px(left) + ";width:" + Px(room) + ";justify-content:center;";
             break;
+        }
     }
     return style + FontStyle(entry.font) + ColourStyle(entry);
 }
@@ -175,7 +163,7 @@ class PanelMarkup {
         : panel_(panel), inputs_(std::move(inputs)) {}
 
     void operator()(const lesson::ControlEntry& entry, const lesson::Label& label) {
-        AddLabel(entry, label, entry.spoken);
+        AddLabel(entry, label, lesson::SpokenName(entry));
     }
     void operator()(const lesson::ControlEntry& entry, const lesson::Readout& readout) {
         AddLabel(entry, readout, lesson::SpokenName(entry, readout));
@@ -202,7 +190,7 @@ class PanelMarkup {
     void AddLabel(const lesson::ControlEntry& entry, const lesson::Control& label,
                   std::string_view spoken) {
         markup_ << "  <div class=\"label\"" << Attribute("id", entry.id)
-                << Attribute("style", LabelStyle(entry)) << " role=\"note\""
+                << Attribute("style", LabelStyle(panel_, entry)) << " role=\"note\""
                 << Attribute("aria-label", spoken) << Flag("hidden", !label.visible) << ">"
                 << CaptionMarkup(label.caption) << "</div>\n";
     }
@@ -216,7 +204,7 @@ class PanelMarkup {
                 << Attribute("style", InputStyle(entry)) << Flag("hidden", !control.visible)
                 << "><input" << Attribute("type", type)
                 << (type == "radio" ? " name=\"options\"" : "") << Attribute("id", entry.id)
-                << Attribute("aria-label", entry.spoken) << Flag("checked", checked)
+                << Attribute("aria-label", lesson::SpokenName(entry)) << Flag("checked", checked)
                 << Flag("disabled", !control.enabled) << ">" << CaptionMarkup(control.caption)
                 << "</label>\n";
     }
@@ -247,21 +235,6 @@ std::string CaptionOf(const lesson::Panel& panel, std::string_view id) {
             if (entry.id == id) caption = control.caption;
         });
     return caption;
-}
-
-// The list of keys's rows for the shortcuts, in the keys' own words.
-std::string ShortcutRows(const lesson::Panel& panel) {
-    std::string rows;
-    for (const lesson::Shortcut& shortcut : lesson::kShortcuts) {
-        std::string keys;
-        for (const lesson::KeyCombination& combination : lesson::PageKeys(shortcut)) {
-            if (!keys.empty()) keys += "、";
-            keys += lesson::KeysText(combination, " + ");
-        }
-        rows += "      <tr><th>" + Escaped(keys) + "</th><td>" +
-                Escaped(CaptionOf(panel, shortcut.control)) + "</td></tr>\n";
-    }
-    return rows;
 }
 
 // The window's size, its colours and the places that lie outside the panel's
@@ -301,26 +274,34 @@ std::string TitleBackground(const lesson::Panel& panel) {
     return colour;
 }
 
-std::map<std::string, std::string> Replacements() {
+std::map<std::string, std::string> Replacements(const std::string& languageScript) {
     static NoFrontEnd frontEnd;
     static const lesson::Lesson lesson(frontEnd);
     const lesson::Panel& panel = lesson.panel();
     PanelMarkup markup(panel, InputPlaces(panel));
     lesson::ForEachControl(panel, markup);
-    return {{"WINDOW_TITLE", Escaped(panel.windowTitle)},
-            {"WINDOW_STYLE", WindowStyle(panel)},
-            {"PANEL", markup.text()},
-            {"SHORTCUT_ROWS", ShortcutRows(panel)},
-            {"RASTER_WIDTH", std::to_string(canvas::kRasterWidth)},
-            {"RASTER_HEIGHT", std::to_string(canvas::kRasterHeight)},
-            {"PANEL_COLOUR", Css(lesson::kPanelColour)},
-            {"TITLE_BACKGROUND", TitleBackground(panel)}};
+    return {
+        {"WINDOW_TITLE", Escaped(panel.windowTitle)},
+        {"WINDOW_STYLE", WindowStyle(panel)},
+        {"PANEL", markup.text()},
+        {"KEY_ROWS", web::KeyRows([&panel](std::string_view id) { return CaptionOf(panel, id); })},
+        {"KEY_LIST", Escaped(lesson::Tr("キー操作"))},
+        {"LINK_NOTE",
+         Escaped(lesson::Tr("このアドレスの図は開けませんでした。初期画面を表示しています。"))},
+        {"CANCEL", Escaped(lesson::Tr("キャンセル"))},
+        {"CLOSE", Escaped(lesson::Tr("閉じる"))},
+        {"PAGE_TEXTS", web::PageTextsJson()},
+        {"LANGUAGE_SCRIPT", languageScript},
+        {"RASTER_WIDTH", std::to_string(canvas::kRasterWidth)},
+        {"RASTER_HEIGHT", std::to_string(canvas::kRasterHeight)},
+        {"PANEL_COLOUR", Css(lesson::kPanelColour)},
+        {"TITLE_BACKGROUND", TitleBackground(panel)}};
 }
 
 // The template with each @NAME@ replaced; a name it does not know stops the
 // build, as it would leave the page broken.
-bool Fill(const std::string& text, std::string& filled) {
-    const std::map<std::string, std::string> replacements = Replacements();
+bool Fill(const std::string& text, const std::string& languageScript, std::string& filled) {
+    const std::map<std::string, std::string> replacements = Replacements(languageScript);
     std::size_t start = 0;
     for (std::size_t at; (at = text.find('@', start)) != std::string::npos;) {
         const std::size_t end = text.find('@', at + 1);
@@ -338,17 +319,26 @@ bool Fill(const std::string& text, std::string& filled) {
     return true;
 }
 
+bool Read(const char* path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return static_cast<bool>(in);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: page-markup TEMPLATE OUTPUT\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: page-markup TEMPLATE OUTPUT LANGUAGE_SCRIPT\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    std::string languageScript;
     std::string filled;
-    if (!in || !Fill(text, filled)) return 1;
+    if (!Read(argv[1], text) || !Read(argv[3], languageScript) ||
+        !Fill(text, languageScript, filled)) {
+        return 1;
+    }
     std::ofstream out(argv[2], std::ios::binary);
     out << filled;
     return out.good() ? 0 : 1;

@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "canvas/overloaded.h"
+#include "lesson/caption_fit.h"
 #include "lesson/figure_description.h"
 #include "lesson/lesson.h"
 #include "lesson/panel_controls.h"
+#include "lesson/translation.h"
 #include "lesson/window_layout.h"
 
 namespace {
@@ -59,6 +61,8 @@ emscripten::val ControlData(const lesson::Control& control, const char* kind,
     data.set("caption", control.caption);
     data.set("enabled", control.enabled);
     data.set("visible", control.visible);
+    data.set("pixelSize", control.fittedPixelSize ? emscripten::val(*control.fittedPixelSize)
+                                                  : emscripten::val::null());
     return data;
 }
 
@@ -73,14 +77,14 @@ emscripten::val ButtonData(const lesson::ControlEntry& name, const lesson::Butto
 }
 
 emscripten::val CheckData(const lesson::ControlEntry& name, const lesson::CheckBox& box) {
-    emscripten::val data = ControlData(box, "checkBox", name.spoken);
+    emscripten::val data = ControlData(box, "checkBox", lesson::SpokenName(name));
     data.set("checked", box.Ticked());
     return data;
 }
 
 emscripten::val OptionData(const lesson::Panel& panel, const lesson::ControlEntry& name,
                            const lesson::OptionButton& option, int number) {
-    emscripten::val data = ControlData(option, "option", name.spoken);
+    emscripten::val data = ControlData(option, "option", lesson::SpokenName(name));
     data.set("checked", panel.options.Selected() == number);
     return data;
 }
@@ -94,7 +98,7 @@ emscripten::val PanelData(const lesson::Panel& panel) {
         panel,
         canvas::Overloaded{
             [&](const lesson::ControlEntry& name, const lesson::Label& label) {
-                data.set(id(name), ControlData(label, "label", name.spoken));
+                data.set(id(name), ControlData(label, "label", lesson::SpokenName(name)));
             },
             [&](const lesson::ControlEntry& name, const lesson::Readout& readout) {
                 data.set(id(name), ReadoutData(name, readout));
@@ -118,6 +122,7 @@ void WritePanelFingerprint(const lesson::Panel& panel, std::string& text) {
     text.assign(panel.windowTitle);
     const auto add = [&text](const lesson::Control& control, bool flag) {
         text.append(control.caption);
+        text.push_back(static_cast<char>(control.fittedPixelSize.value_or(0)));
         text.push_back(control.enabled ? '1' : '0');
         text.push_back(control.visible ? '1' : '0');
         text.push_back(flag ? '1' : '0');
@@ -308,8 +313,19 @@ class WebLesson {
         std::swap(shownPanel_, sentPanel_);
         return Panel();
     }
+    // Fits the panel's captions into their rooms (lesson::FitCaptions) as the
+    // page lays them out: measure(id, caption, pixelSize, bold) answers
+    // {width, height} in window pixels, rounded up.
+    void FitCaptions(const emscripten::val& measure) {
+        lesson::FitCaptions(lesson_.panel(), [&measure](const lesson::ControlEntry& entry,
+                                                        const std::string& caption, int pixelSize,
+                                                        bool bold) {
+            const emscripten::val extent = measure(std::string(entry.id), caption, pixelSize, bold);
+            return lesson::CaptionExtent{extent["width"].as<int>(), extent["height"].as<int>()};
+        });
+    }
     // The drawing area's name for assistive technology, as the desktop's.
-    static std::string FigureName() { return std::string(lesson::kFigureName); }
+    static std::string FigureName() { return lesson::Tr(lesson::kFigureName); }
 
   private:
     // A pixel's red, green, blue and opaque alpha bytes in the memory's
@@ -377,6 +393,12 @@ int ShapeCode(const canvas::ShapeItem& shape) {
 void SetShapeCode(canvas::ShapeItem& shape, int code) {
     shape.shape = static_cast<canvas::ShapeKind>(code);
 }
+// The language of every text the lesson gives the page from now on; a
+// lesson made before keeps its captions.
+void SetLanguage(const std::string& language) {
+    lesson::SetLanguage(language);
+}
+
 int FillStyleCode(const canvas::ShapeItem& shape) {
     return static_cast<int>(shape.fillStyle);
 }
@@ -451,6 +473,7 @@ EMSCRIPTEN_BINDINGS(figure) {
         .function("description", &WebLesson::Description)
         .function("figureLink", &WebLesson::FigureLink)
         .function("openFigureLink", &WebLesson::OpenFigureLink)
+        .function("fitCaptions", &WebLesson::FitCaptions)
         .class_function("figureName", &WebLesson::FigureName);
     // What the page's scripts take from the lesson rather than write again.
     emscripten::constant("leftButton", lesson::kLeftButton);
@@ -465,4 +488,5 @@ EMSCRIPTEN_BINDINGS(figure) {
     emscripten::constant("gothicFace", std::string(canvas::kGothicFace));
     emscripten::constant("selectionRingRadius", lesson::kSelectionRingRadius);
     emscripten::function("fontPixelSize", &canvas::PixelSize);
+    emscripten::function("setLanguage", &SetLanguage);
 }

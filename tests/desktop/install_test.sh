@@ -18,7 +18,7 @@ metainfo=$root/share/metainfo/$app_id.metainfo.xml
 expected=(
     "$root/bin/inscribed-angle" "$entry" "$metainfo"
     "$root/share/icons/hicolor/scalable/apps/$app_id.svg"
-    "$root/share/man/man1/inscribed-angle.1"
+    "$root/share/man/man1/inscribed-angle.1" "$root/share/man/ja/man1/inscribed-angle.1"
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("$root/share/icons/hicolor/${size}x$size/apps/$app_id.png")
@@ -34,10 +34,18 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" ||
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
 
-manual=$(MANWIDTH=80 man -l "$root/share/man/man1/inscribed-angle.1" 2>&1) ||
-    fail "the manual page does not render: $manual"
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS; do
-    grep -q "^$section" <<<"$manual" || fail "the manual page has no $section section"
+# The English manual page and the Japanese one beside it, each with its
+# sections and without a warning of the formatter.
+for page in "man1 NAME SYNOPSIS DESCRIPTION OPTIONS" "ja/man1 名前 書式 説明 オプション"; do
+    read -r folder sections <<<"$page"
+    manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
+        "$root/share/man/$folder/inscribed-angle.1" 2>&1) ||
+        fail "the manual page in $folder does not render: $manual"
+    grep -q "warning" <<<"$manual" && fail "the manual page in $folder renders with warnings: $manual"
+    for section in $sections; do
+        grep -q "^$section" <<<"$manual" || fail "the manual page in $folder has no $section section"
+    done
+    grep -q -- "--language" <<<"$manual" || fail "the manual page in $folder does not tell --language"
 done
 
 check_program_identity "$entry" "$root/bin/inscribed-angle"

@@ -33,6 +33,7 @@ contents=$(dpkg-deb -c "$package" | awk '{print $NF}')
 for file in ./usr/bin/inscribed-angle "./usr/share/applications/$app_id.desktop" \
     "./usr/share/metainfo/$app_id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
     "./usr/share/icons/hicolor/48x48/apps/$app_id.png" ./usr/share/man/man1/inscribed-angle.1.gz \
+    ./usr/share/man/ja/man1/inscribed-angle.1.gz \
     ./usr/share/doc/inscribed-angle/copyright ./usr/share/doc/inscribed-angle/changelog.gz; do
     grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done

@@ -34,6 +34,8 @@ row "version" 0 stdout "^inscribed-angle $version\$" --version
 row "unknown option" 2 stderr "^inscribed-angle: Unknown option 'projector'\.\$" --projector
 row "unknown option shows the usage" 2 stderr '^Usage: inscribed-angle \[options\]$' --projector
 row "Qt's help-all is not offered" 2 stderr "Unknown option 'help-all'" --help-all
+row "help names the languages" 0 stdout '^  --language <language> +Show the window in this language \(ja, en\)' --help
+row "a language it does not speak" 2 stderr "^inscribed-angle: the window does not speak 'fr'; it speaks ja, en\$" --language fr
 row "stray argument" 2 stderr "^inscribed-angle: unexpected argument 'lesson\.pdf'\$" lesson.pdf
 
 ((failures == 0)) || exit 1

@@ -27,10 +27,12 @@ export function launchChromium() {
 export const kWindowSize = {width: 1014, height: 700};
 
 // A browser window of its own at the window's size, one window pixel a
-// device pixel. Every request its pages make, their service workers' too,
+// device pixel, in a Japanese classroom's browser unless the options give
+// another locale. Every request its pages make, their service workers' too,
 // lands in `requests`.
 export async function newWindow(browser, options = {}, requests = []) {
-  const context = await browser.newContext({viewport: kWindowSize, deviceScaleFactor: 1, ...options});
+  const context = await browser.newContext({viewport: kWindowSize, deviceScaleFactor: 1, locale: "ja-JP",
+    ...options});
   context.on("request", (request) => requests.push(request.url()));
   return {context, page: await context.newPage()};
 }

@@ -5,7 +5,8 @@
 // CONTROL is a panel control's id, as the page's element carries it
 // (memoButton, lineSlot1, lineColourGreen); print clicks the print button and answers NAME at
 // the prompt; KEYS is a key as Qt writes it (P, Right, Shift+Right), pressed on
-// the drawing area. Writes the raster as red, green, blue, alpha bytes to
+// the drawing area. The window speaks the environment's language, as the
+// program does. Writes the raster as red, green, blue, alpha bytes to
 // RASTER_FILE and the window's caption, the name label's text, the overlay
 // items, the panel's widgets, the name prompt, what assistive technology
 // finds of the panel and the drawing area, and the radius limits as JSON to
@@ -31,8 +32,10 @@
 #include <vector>
 
 #include "lesson/panel_controls.h"
+#include "lesson/translation.h"
 #include "model/pointer_drag.h"
 #include "tests/ui/main_window_access.h"
+#include "ui/app/command_line.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qt_dialogs_translation.h"
 
@@ -61,10 +64,10 @@ std::vector<std::pair<std::string, QWidget*>> NamedControls(const ui::MainWindow
 }
 
 // The buttons of the name prompt as the program shows them, in their order:
-// the program translates Qt's own dialogs into Japanese.
+// the program translates Qt's own dialogs into the window's language.
 QStringList PromptButtons() {
     QTranslator qtDialogs;
-    ui::InstallQtDialogsTranslation(qtDialogs);
+    ui::InstallQtDialogsTranslation(qtDialogs, lesson::Language());
     QInputDialog dialog;
     dialog.setLabelText(QStringLiteral("-"));
     dialog.adjustSize();
@@ -219,6 +222,7 @@ int main(int argc, char** argv) {
     };
     if (argc < 2) return usage();
     QApplication application(argc, argv);
+    lesson::SetLanguage(ui::EnvironmentLanguage());
     ui::MainWindow window;
     using Access = ui::MainWindowTestAccess;
     Access::SetPrintTarget(window, std::make_unique<TakingPrintTarget>());

@@ -49,12 +49,14 @@ function dumpArguments({kind, x, y, control, name, keys}) {
   return [kind, String(x), String(y)];
 }
 
-// The desktop window after the same session: its raster and its JSON.
-function desktopFigure(events = []) {
+// The desktop window after the same session: its raster and its JSON; under
+// the locale LANG, where given.
+function desktopFigure(events = [], lang = null) {
   const rasterFile = join(scratch, "raster.rgba");
   const args = [rasterFile, ...events.flatMap(dumpArguments)];
+  const locale = lang ? {LANGUAGE: "", LC_ALL: "", LC_MESSAGES: "", LANG: lang} : {};
   const json = execFileSync(process.env.DESKTOP_FIGURE_DUMP, args, {
-    encoding: "utf8", env: {...process.env, QT_QPA_PLATFORM: "offscreen"},
+    encoding: "utf8", env: {...process.env, QT_QPA_PLATFORM: "offscreen", ...locale},
   });
   return {raster: readFileSync(rasterFile), ...JSON.parse(json)};
 }
@@ -794,4 +796,106 @@ test("on paper the window fills the same share of an A4 and of a Letter sheet", 
     const letter = await printedShare(page, "Letter");
     assert.ok(a4 > 0.9 && letter > 0.9 && Math.abs(a4 - letter) < 0.01, `A4 ${a4}, Letter ${letter}`);
   });
+});
+
+// The page in an English browser is the desktop under an English locale: the
+// same raster, the same captions as each front end fitted them, the same
+// names for a screen reader; the page's own texts in English too.
+test("in an English browser the page speaks English as the desktop does", async () => {
+  const readouts = click("inscribedBox", "centralBox");
+  const desktop = desktopFigure(readouts, "en_US.UTF-8");
+  await withPage({locale: "en-US"}, async (page, context) => {
+    await playSession(page, readouts);
+    await assertSameAsDesktop(page, desktop);
+    const tree = await accessibilityTree(page, context);
+    for (const id of desktop.accessible.order) {
+      if (desktop.panel[id].visible) assert.equal(tree.byId[id]?.name, desktop.accessible.controls[id].name, id);
+    }
+    assert.equal(tree.byId.drawingArea.name, desktop.accessible.figureName);
+    assert.equal(tree.byId.drawingArea.description, desktop.accessible.figureDescription);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+    assert.equal(await page.textContent("#keyHelpTitle"), "Keys");
+    assert.equal(await page.textContent("#namePrompt button[value=cancel]"), "Cancel");
+  });
+});
+
+// The address chooses the language whatever the browser's, and keeps a
+// figure's fragment beside it; a language the page does not speak leaves the
+// browser's, and a browser whose languages it speaks none of gets Japanese.
+test("the address's language comes before the browser's, with the figure", async () => {
+  const link = "P=137.5&A=220&B=320&turnsA=0&turnsB=0&radius=250&inscribed=1&central=1&arcBand=0&grid=1&auxiliary=0";
+  const english = desktopFigure([], "en_US.UTF-8");
+  const opened = async (query, locale) => {
+    const {context, page} = await openPage(browser, `${server.origin}/${query}#${link}`, {locale});
+    try {
+      const shown = async () => ({language: await page.evaluate(() => pageLanguage), title: await page.title(),
+        hash: await page.evaluate(() => location.hash), raster: await imageBytes(page)});
+      const first = await shown();
+      await page.reload();
+      await page.waitForSelector("body[data-ready=true]");
+      return {first, reloaded: await shown()};
+    } finally {
+      await context.close();
+    }
+  };
+  const figure = (await opened("", "ja-JP")).first.raster;
+  const rows = [
+    {name: "English asked of a Japanese browser", query: "?lang=en", locale: "ja-JP", language: "en", title: english.title},
+    {name: "an unspoken language asked", query: "?lang=fr", locale: "en-GB", language: "en", title: english.title},
+    {name: "a browser of another language", query: "", locale: "fr-FR", language: "ja", title: startup.title},
+  ];
+  for (const row of rows) {
+    const {first, reloaded} = await opened(row.query, row.locale);
+    for (const [when, shown] of [["opened", first], ["reloaded", reloaded]]) {
+      assert.deepEqual({language: shown.language, title: shown.title, hash: shown.hash},
+        {language: row.language, title: row.title, hash: `#${link}`}, `${row.name}, ${when}`);
+      assert.ok(shown.raster.equals(figure), `${row.name}, ${when}: not the link's figure`);
+    }
+  }
+});
+
+// Every caption whole inside its control and clear of every other's, as the
+// page lays them out, and the names in the page's language: in each language
+// shipped and in the pseudo-language, every text 40 % longer than English.
+test("every caption fits its control in every language", async () => {
+  for (const language of ["ja", "en", "en-XA"]) {
+    const {context, page} = await openPage(browser, `${server.origin}/?lang=${language}`);
+    try {
+      await page.click("#inscribedBox");
+      await page.click("#centralBox");
+      const faults = await page.evaluate(() => {
+        const found = [];
+        const drawn = [];
+        for (const element of document.querySelectorAll("#clientArea > .label, #clientArea > button[id]:not(#keyHelpButton), #clientArea > label > input.hit")) {
+          const box = element instanceof HTMLInputElement ? element.parentElement : element;
+          if (box.hidden) continue;
+          const id = element.id;
+          const text = captionTextBox(box);
+          const outer = box.getBoundingClientRect();
+          const lines = box.querySelectorAll("br").length > 0;
+          const across = text.left >= outer.left - 0.5 && text.right <= outer.right + 0.5;
+          const down = !lines || (text.top >= outer.top - 0.5 && text.bottom <= outer.bottom + 0.5);
+          if (!across || !down) found.push(`${id} is cut off`);
+          const whole = box instanceof HTMLButtonElement ? outer :
+            {left: Math.min(outer.left, text.left), right: text.right, top: text.top, bottom: text.bottom};
+          for (const other of drawn) {
+            if (other.whole.left < whole.right - 0.5 && whole.left < other.whole.right - 0.5 &&
+              other.whole.top < whole.bottom - 0.5 && whole.top < other.whole.bottom - 0.5) {
+              found.push(`${id} overlaps ${other.id}`);
+            }
+          }
+          drawn.push({id, whole});
+        }
+        return found;
+      });
+      assert.deepEqual(faults, [], language);
+      const names = await page.evaluate(() => [...document.querySelectorAll("#clientArea [aria-label]:not([aria-hidden=true])")]
+        .map((element) => element.getAttribute("aria-label")));
+      const japanese = names.filter((name) => /[\u3040-\u30ff\u4e00-\u9fff]/.test(name));
+      if (language === "ja") assert.equal(japanese.length, names.length, "Japanese names");
+      else assert.deepEqual(japanese, [], `${language} names`);
+    } finally {
+      await context.close();
+    }
+  }
 });

@@ -5,6 +5,10 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
+
+#include "lesson/language_choice.h"
+#include "lesson/translation.h"
 
 namespace ui {
 
@@ -50,7 +54,15 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     const QCommandLineOption fitScreen(
         QStringLiteral("fit-screen"),
         QStringLiteral("Show the window as large as the screen allows, for a projector."));
-    parser.addOptions({help, version, fitScreen});
+    QStringList shipped;
+    for (const std::string_view language : lesson::Languages())
+        shipped << QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size()));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Show the window in this language (%1) rather than the environment's.")
+            .arg(shipped.join(QStringLiteral(", "))),
+        QStringLiteral("language"));
+    parser.addOptions({help, version, fitScreen, language});
 
     const QString name = QCoreApplication::applicationName();
     if (!parser.parse(arguments)) {
@@ -73,7 +85,22 @@ CommandLine ReadCommandLine(int argc, char** argv) {
               name + QLatin1Char(' ') + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
         return {.exitCode = 0};
     }
-    return {.exitCode = std::nullopt, .fitScreen = parser.isSet(fitScreen)};
+    if (parser.isSet(language) && !lesson::Speaks(parser.value(language).toStdString())) {
+        Print(stderr, name + QStringLiteral(": the window does not speak '") +
+                          parser.value(language) + QStringLiteral("'; it speaks ") +
+                          shipped.join(QStringLiteral(", ")) + QLatin1Char('\n'));
+        return {.exitCode = kUsageError};
+    }
+    return {.exitCode = std::nullopt,
+            .fitScreen = parser.isSet(fitScreen),
+            .language = parser.isSet(language) ? parser.value(language).toStdString()
+                                               : EnvironmentLanguage()};
+}
+
+std::string EnvironmentLanguage() {
+    return std::string(lesson::ChooseLanguage(
+        lesson::LocalePreferences(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                  std::getenv("LC_MESSAGES"), std::getenv("LANG"))));
 }
 
 }  // namespace ui

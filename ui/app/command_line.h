@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace ui {
 
@@ -18,8 +19,15 @@ struct CommandLine {
     std::optional<int> exitCode;
     // --fit-screen: the window as large as the screen allows (a projector).
     bool fitScreen = false;
+    // The language the window speaks: --language's, else the
+    // environment's.
+    std::string language = {};
 };
 
 CommandLine ReadCommandLine(int argc, char** argv);
+
+// The first of the environment's languages (LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG, by gettext's rules) that the program speaks, else Japanese.
+std::string EnvironmentLanguage();
 
 }  // namespace ui

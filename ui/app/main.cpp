@@ -6,6 +6,7 @@
 
 #include "application_icon.h"
 #include "command_line.h"
+#include "lesson/translation.h"
 #include "main_window.h"
 #include "qt_dialogs_translation.h"
 #include "ui/look/fonts.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     ui::SetApplicationIdentity();
     const ui::CommandLine commandLine = ui::ReadCommandLine(argc, argv);
     if (commandLine.exitCode) return *commandLine.exitCode;
+    lesson::SetLanguage(commandLine.language);
     const std::string noPlatform = ui::PrepareWindowingPlatform();
     if (!noPlatform.empty()) {
         std::fprintf(stderr,
@@ -30,7 +32,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     application.setFont(ui::DefaultDialogFont());
     QTranslator qtDialogs;
-    ui::InstallQtDialogsTranslation(qtDialogs);
+    ui::InstallQtDialogsTranslation(qtDialogs, lesson::Language());
     ui::MainWindow window;
     std::unique_ptr<ui::ShrunkWindow> shrunk;
     QWidget* shown = &window;

@@ -6,31 +6,38 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "lesson/translation.h"
+
 namespace ui {
 
 namespace {
 
-const QString kTitle = QString::fromUtf8("印刷");
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QString Title() {
+    return Text(lesson::Tr("印刷"));
+}
 
 bool UserWantsPdfFile(QWidget* window) {
-    QMessageBox box(
-        QMessageBox::Warning, kTitle,
-        QString::fromUtf8("既定のプリンターが見つかりません。\n"
-                          "印刷する代わりに、このページを PDF ファイルに保存できます。"),
-        QMessageBox::Save | QMessageBox::Cancel, window);
+    QMessageBox box(QMessageBox::Warning, Title(),
+                    Text(lesson::Tr("既定のプリンターが見つかりません。\n"
+                                    "印刷する代わりに、このページを PDF ファイルに保存できます。")),
+                    QMessageBox::Save | QMessageBox::Cancel, window);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Save)->setText(QString::fromUtf8("PDF に保存…"));
-    box.button(QMessageBox::Cancel)->setText(QString::fromUtf8("やめる"));
+    box.button(QMessageBox::Save)->setText(Text(lesson::Tr("PDF に保存…")));
+    box.button(QMessageBox::Cancel)->setText(Text(lesson::Tr("やめる")));
     return box.exec() == QMessageBox::Save;
 }
 
 QString ChosenPdfPath(QWidget* window) {
-    QFileDialog dialog(window, QString::fromUtf8("PDF ファイルに保存"));
+    QFileDialog dialog(window, Text(lesson::Tr("PDF ファイルに保存")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QString::fromUtf8("PDF ファイル (*.pdf)"));
+    dialog.setNameFilter(Text(lesson::Tr("PDF ファイル (*.pdf)")));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(documents.filePath(QString::fromUtf8("印刷.pdf")));
+    dialog.selectFile(documents.filePath(Text(lesson::Tr("印刷.pdf"))));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
 }
@@ -43,7 +50,7 @@ QString PdfFileInstead(QWidget* window) {
 void Tell(QWidget* window, const PrintOutcome& outcome) {
     const bool failed =
         outcome.kind == PrintOutcome::kFailed || outcome.kind == PrintOutcome::kLost;
-    auto* box = new QMessageBox(failed ? QMessageBox::Warning : QMessageBox::Information, kTitle,
+    auto* box = new QMessageBox(failed ? QMessageBox::Warning : QMessageBox::Information, Title(),
                                 outcome.message, QMessageBox::Ok, window);
     // Printer names and file names come from outside; none of it is markup.
     box->setTextFormat(Qt::PlainText);

@@ -6,9 +6,11 @@
 
 namespace ui {
 
-void InstallQtDialogsTranslation(QTranslator& translator) {
-    if (translator.load(QStringLiteral("qtbase_ja"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+void InstallQtDialogsTranslation(QTranslator& translator, std::string_view language) {
+    const QString name =
+        QStringLiteral("qtbase_") +
+        QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size()));
+    if (translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&translator);
     }
 }

@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 #include "canvas/overlay_items.h"
@@ -11,10 +12,15 @@ namespace ui {
 namespace {
 
 // The lesson's faces are proportional Japanese faces; the IPA P faces are
-// their closest installed match.
+// their closest installed match. A font asked for by a family's name
+// resolves to that family where it is installed, under the name it has in
+// the locale's language ("IPA P明朝" in a Japanese locale, which the database
+// then lists instead of "IPAPMincho"); elsewhere to some other face, and the
+// first Japanese one takes its place.
 QString FindFamily(const QString& preferred) {
-    if (QFontDatabase::families().contains(preferred)) return preferred;
+    const QString resolved = QFontInfo(QFont(preferred)).family();
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+    if (japanese.contains(resolved)) return resolved;
     return japanese.isEmpty() ? preferred : japanese.front();
 }
 

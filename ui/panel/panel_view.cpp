@@ -13,6 +13,8 @@
 #include <map>
 
 #include "canvas/overlay_items.h"
+#include "caption_extent.h"
+#include "lesson/caption_fit.h"
 #include "lesson/panel_controls.h"
 #include "lesson/window_layout.h"
 #include "ui/look/fonts.h"
@@ -77,7 +79,7 @@ Widget* Place(Widget* widget, const lesson::ControlEntry& entry) {
     const lesson::Box& box = entry.box;
     const Qt::Alignment alignment = AlignmentOf(entry.alignment);
     widget->setObjectName(Text(entry.id));
-    widget->setAccessibleName(Text(entry.spoken));
+    widget->setAccessibleName(Text(lesson::SpokenName(entry)));
     widget->setGeometry(box.left, box.top, box.width, box.height);
     widget->setFont(LessonFont(canvas::kGothicFace, entry.font.points, entry.font.bold));
     SetColours(widget, entry);
@@ -86,6 +88,25 @@ Widget* Place(Widget* widget, const lesson::ControlEntry& entry) {
     }
     if constexpr (!std::is_base_of_v<QPushButton, Widget>) FitCaption(widget, alignment);
     return widget;
+}
+
+// Shows a caption as the data has it, at the size it was fitted to or else
+// its font's; a caption that is not a push button's widens its box where it
+// needs to.
+template <class Widget>
+void ShowCaption(Widget* widget, const lesson::ControlEntry& entry, const lesson::Control& data) {
+    const QString text = Text(data.caption);
+    const int pixels = data.fittedPixelSize.value_or(canvas::PixelSize(entry.font.points));
+    if (widget->text() == text && widget->font().pixelSize() == pixels) return;
+    if (widget->font().pixelSize() != pixels) {
+        QFont font = widget->font();
+        font.setPixelSize(pixels);
+        widget->setFont(font);
+    }
+    widget->setText(text);
+    if constexpr (!std::is_base_of_v<QPushButton, Widget>) {
+        FitCaption(widget, AlignmentOf(entry.alignment));
+    }
 }
 
 // A control disabled while it has the focus, as the print button is while
@@ -154,11 +175,7 @@ class WidgetBuilder {
     void operator()(const lesson::ControlEntry& name, const lesson::Label& label) {
         QLabel* widget = Add(new QLabel(Text(label.caption), &window_), name);
         shows_.push_back([&parkedFocus = parkedFocus_, name, &label, widget] {
-            const QString text = Text(label.caption);
-            if (widget->text() != text) {
-                widget->setText(text);
-                FitCaption(widget, AlignmentOf(name.alignment));
-            }
+            ShowCaption(widget, name, label);
             ShowFlags(label, widget, parkedFocus);
         });
     }
@@ -182,6 +199,7 @@ class WidgetBuilder {
         QObject::connect(widget, &QPushButton::clicked, widget,
                          [act = act_, &button] { act([&button] { button.Click(); }); });
         shows_.push_back([&parkedFocus = parkedFocus_, name, &button, widget] {
+            ShowCaption(widget, name, button);
             ShowFlags(button, widget, parkedFocus);
             if (widget->font().bold() != button.bold) {
                 QFont font = widget->font();
@@ -197,7 +215,8 @@ class WidgetBuilder {
         QObject::connect(widget, &QCheckBox::clicked, widget, [act = act_, &box](bool ticked) {
             act([&box, ticked] { box.SetValue(ticked ? 1 : 0); });
         });
-        shows_.push_back([&parkedFocus = parkedFocus_, &box, widget] {
+        shows_.push_back([&parkedFocus = parkedFocus_, name, &box, widget] {
+            ShowCaption(widget, name, box);
             ShowFlags(box, widget, parkedFocus);
             if (widget->isChecked() != box.Ticked()) widget->setChecked(box.Ticked());
         });
@@ -214,7 +233,8 @@ class WidgetBuilder {
         QObject::connect(widget, &QRadioButton::clicked, widget, [act = act_, &group, number] {
             act([&group, number] { group.Select(number); });
         });
-        shows_.push_back([&parkedFocus = parkedFocus_, &option, &group, number, widget] {
+        shows_.push_back([&parkedFocus = parkedFocus_, name, &option, &group, number, widget] {
+            ShowCaption(widget, name, option);
             ShowFlags(option, widget, parkedFocus);
             // The group unchecks the button that loses its selection.
             if (group.Selected() == number && !widget->isChecked()) widget->setChecked(true);
@@ -326,6 +346,10 @@ PanelView::PanelView(QWidget& window, lesson::Panel& data, Act act) : window_(wi
     std::vector<ShownReadout> readouts;
     lesson::ForEachControl(
         data, WidgetBuilder(window, data, act, shows_, widgets_, readouts, parkedFocus_));
+    lesson::FitCaptions(data, [this](const lesson::ControlEntry& entry, const std::string& caption,
+                                     int pixelSize, bool bold) {
+        return CaptionExtentIn(widget(entry.id), Text(caption), pixelSize, bold);
+    });
     FitReadouts(readouts);
 }
 

@@ -4,6 +4,7 @@
 #include <QShortcut>
 
 #include "lesson/shortcuts.h"
+#include "lesson/translation.h"
 
 namespace ui {
 
@@ -39,7 +40,8 @@ void AddShortcuts(QWidget* window, const PanelView& panel) {
         // pointer does.
         QObject::connect(shortcut, &QShortcut::activated, button, [button] { button->click(); });
         const QString keys = entry.keys.toString(QKeySequence::NativeText);
-        button->setAccessibleDescription(QString::fromUtf8("ショートカット %1").arg(keys));
+        button->setAccessibleDescription(
+            QString::fromStdString(lesson::Tr("ショートカット %1")).arg(keys));
     }
 }
 

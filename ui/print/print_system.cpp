@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <thread>
 
+#include "lesson/translation.h"
+
 namespace ui {
 
 namespace {
@@ -62,23 +64,23 @@ QString LastError() {
 }
 
 QString Refused(const QString& queue, const QString& reason) {
-    return QString::fromUtf8(
-               "「%1」に印刷できませんでした（%2）。\n"
-               "プリンターを確かめてから、もう一度「印刷」を押してください。")
+    return QString::fromStdString(
+               lesson::Tr("「%1」に印刷できませんでした（%2）。\n"
+                          "プリンターを確かめてから、もう一度「印刷」を押してください。"))
         .arg(queue, reason);
 }
 
 QString Waiting(const QString& queue, const QString& why) {
-    return QString::fromUtf8(
-               "「%1」が受け付けた印刷は、順番を待っています（%2）。\n"
-               "プリンターが動き出すと印刷されます。")
+    return QString::fromStdString(
+               lesson::Tr("「%1」が受け付けた印刷は、順番を待っています（%2）。\n"
+                          "プリンターが動き出すと印刷されます。"))
         .arg(queue, why);
 }
 
 QString Lost(const QString& queue, const QString& why) {
-    return QString::fromUtf8(
-               "「%1」が受け付けた印刷は、印刷されずに終わりました（%2）。\n"
-               "プリンターを確かめてから、もう一度「印刷」を押してください。")
+    return QString::fromStdString(
+               lesson::Tr("「%1」が受け付けた印刷は、印刷されずに終わりました（%2）。\n"
+                          "プリンターを確かめてから、もう一度「印刷」を押してください。"))
         .arg(queue, why);
 }
 
@@ -195,8 +197,9 @@ Submission Taken(http_t* http, const QString& queue, int job) {
     }
     const QueueState queueState = AskQueueState(http, queue);
     if (queueState.stopped) {
-        const QString why =
-            queueState.message.isEmpty() ? QString::fromUtf8("止まっています") : queueState.message;
+        const QString why = queueState.message.isEmpty()
+                                ? QString::fromStdString(lesson::Tr("止まっています"))
+                                : queueState.message;
         return {{PrintOutcome::kWaiting, Waiting(queue, why)}};
     }
     return {{PrintOutcome::kPrinted, {}}, job};
@@ -275,13 +278,13 @@ PrintOutcome FollowJob(const QString& queue, int job, const ServerPatience& pati
 }
 
 QString NoAnswer(const QString& printer) {
-    const QString what =
-        printer.isEmpty()
-            ? QString::fromUtf8("印刷サーバー（%1）").arg(QString::fromUtf8(cupsServer()))
-            : QString::fromUtf8("「%1」").arg(printer);
-    return QString::fromUtf8(
-               "%1が答えません。このページは印刷されていません。\n"
-               "プリンターを確かめてから、もう一度「印刷」を押してください。")
+    const QString what = printer.isEmpty()
+                             ? QString::fromStdString(lesson::Tr("印刷サーバー（%1）"))
+                                   .arg(QString::fromUtf8(cupsServer()))
+                             : QString::fromStdString(lesson::Tr("「%1」")).arg(printer);
+    return QString::fromStdString(
+               lesson::Tr("%1が答えません。このページは印刷されていません。\n"
+                          "プリンターを確かめてから、もう一度「印刷」を押してください。"))
         .arg(what);
 }
 

@@ -47,8 +47,7 @@ void NameDrawingArea(QWidget* surface, std::function<QString()> describe) {
     (void)installed;
     Describers()[surface] = std::move(describe);
     QObject::connect(surface, &QObject::destroyed, [surface] { Describers().erase(surface); });
-    surface->setAccessibleName(QString::fromUtf8(
-        lesson::kFigureName.data(), static_cast<qsizetype>(lesson::kFigureName.size())));
+    surface->setAccessibleName(QString::fromStdString(lesson::Tr(lesson::kFigureName)));
 }
 
 void DrawingAreaChanged(QWidget* surface) {

@@ -23,7 +23,7 @@ function fileOfStack(error) {
 }
 
 function damagedFile(file) {
-  return file ? `${file} が壊れているか、途中で切れています。` : "ページのファイルが壊れているか、途中で切れています。";
+  return file ? tr("%1 が壊れているか、途中で切れています。", file) : tr("ページのファイルが壊れているか、途中で切れています。");
 }
 
 function failureText(tag, text, style) {
@@ -52,10 +52,9 @@ function showLoadFailure({what, reason}) {
       fontSize: "18px", textAlign: "center", whiteSpace: "pre-line",
     });
     message.append(
-      failureText("p", "ページを開けませんでした", {fontSize: "28px", fontWeight: "bold"}),
+      failureText("p", tr("ページを開けませんでした"), {fontSize: "28px", fontWeight: "bold"}),
       failureText("p", what),
-      failureText("p", "ページを再読み込みしてください。\nそれでも開けないときは、" +
-        "ページのフォルダーをもう一度まるごとコピーしてください。"));
+      failureText("p", tr("ページを再読み込みしてください。\nそれでも開けないときは、ページのフォルダーをもう一度まるごとコピーしてください。")));
     if (reason) message.append(failureText("p", reason, {fontSize: "13px", color: "#606060"}));
     (placed ? area : document.body).append(message);
   };
@@ -73,7 +72,7 @@ window.addEventListener("error", (event) => {
   const element = event.target;
   if (element instanceof HTMLScriptElement || element instanceof HTMLLinkElement && element.rel === "stylesheet") {
     const file = pageFileName(element.src || element.href);
-    showLoadFailure({what: `${file} を読み込めませんでした。`, reason: ""});
+    showLoadFailure({what: tr("%1 を読み込めませんでした。", file), reason: ""});
     return;
   }
   // Once the page has started, an error is its own, not a file's.
@@ -100,8 +99,8 @@ function showStartFailure(error) {
 
 // The letters' face loads only once the page has started and shows them.
 document.fonts.addEventListener("loadingerror", (event) => {
-  const families = event.fontfaces.map((face) => face.family.replace(/"/g, "")).join("、");
-  showLoadFailure({what: `fonts フォルダーのフォント ${families} を読み込めませんでした。`, reason: ""});
+  const families = event.fontfaces.map((face) => face.family.replace(/"/g, "")).join(tr("、"));
+  showLoadFailure({what: tr("fonts フォルダーのフォント %1 を読み込めませんでした。", families), reason: ""});
 });
 
 ranToItsEnd();

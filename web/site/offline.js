@@ -24,12 +24,12 @@ function showUpdateNote(registration) {
   note.id = "updateNote";
   note.setAttribute("role", "status");
   const text = document.createElement("span");
-  text.textContent = "新しい版があります。更新すると、いまの図とメモは消えます。";
+  text.textContent = tr("新しい版があります。更新すると、いまの図とメモは消えます。");
   const update = document.createElement("button");
-  update.textContent = "更新する";
+  update.textContent = tr("更新する");
   update.addEventListener("click", () => takeNewVersion(registration));
   const later = document.createElement("button");
-  later.textContent = "あとで";
+  later.textContent = tr("あとで");
   later.addEventListener("click", () => note.remove());
   note.append(text, update, later);
   document.getElementById("drawingArea").append(note);

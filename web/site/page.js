@@ -150,6 +150,7 @@ function describeFigure(lesson) {
 
 async function startPage() {
   const module = await loadLesson();
+  module.setLanguage(pageLanguage);
   const lesson = new module.Lesson();
   const canvas = document.getElementById("raster");
   const area = document.getElementById("drawingArea");
@@ -195,6 +196,10 @@ async function startPage() {
   openAddress(lesson);
   window.addEventListener("hashchange", () => run(() => openAddress(lesson)));
   await document.fonts.ready;
+  show();
+  // The captions in the page's language, laid out in the page's fonts, fitted
+  // into their rooms as the desktop fits its own.
+  lesson.fitCaptions(measureCaption);
   show();
   document.getElementById("figureDescription").textContent = lesson.description();
   document.body.dataset.ready = "true";

@@ -19,6 +19,48 @@ function showCaption(element, caption) {
   box.replaceChildren(...inputs, ...lines.slice(1));
 }
 
+// A caption fitted into its room at a size of its own; the markup sets the
+// table's.
+function showCaptionSize(box, pixelSize) {
+  const size = pixelSize ? `${pixelSize}px` : "";
+  if (size && box.style.fontSize !== size) box.style.fontSize = size;
+}
+
+// The text of a control's caption, as laid out, in viewport pixels.
+function captionTextBox(box) {
+  const texts = [...box.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE);
+  const range = document.createRange();
+  range.setStartBefore(texts[0]);
+  range.setEndAfter(texts.at(-1));
+  return range.getBoundingClientRect();
+}
+
+// How much of the window a caption takes in its control at a pixel size, as
+// the page lays it out (lesson::MeasureCaption): its width from the edge the
+// control keeps, with a box's or an option's input before the text, or a
+// button's border round it, or a centred label's whole; and the height of
+// its lines; in window pixels at any scale of the page, rounded up.
+function measureCaption(id, caption, pixelSize, bold) {
+  const element = document.getElementById(id);
+  const box = controlBox(element);
+  const button = box instanceof HTMLButtonElement;
+  const shown = {caption: box.dataset.caption, fontSize: box.style.fontSize, bold: box.classList.contains("bold")};
+  showCaption(element, caption);
+  box.style.fontSize = `${pixelSize}px`;
+  if (button) box.classList.toggle("bold", bold);
+  const text = captionTextBox(box);
+  const outer = box.getBoundingClientRect();
+  const scale = outer.width / box.offsetWidth;
+  const centred = getComputedStyle(box).justifyContent === "center";
+  const border = {width: box.offsetWidth - box.clientWidth, height: box.offsetHeight - box.clientHeight};
+  const width = button ? text.width / scale + border.width : centred ? text.width / scale : (text.right - outer.left) / scale;
+  const height = text.height / scale + (button ? border.height : 0);
+  showCaption(element, shown.caption);
+  box.style.fontSize = shown.fontSize;
+  if (button) box.classList.toggle("bold", shown.bold);
+  return {width: Math.ceil(width), height: Math.ceil(height)};
+}
+
 function setAttribute(element, name, value) {
   if (element.getAttribute(name) !== value) element.setAttribute(name, value);
 }
@@ -34,6 +76,7 @@ function showPanel(data) {
     const element = document.getElementById(id);
     showCaption(element, control.caption);
     const box = controlBox(element);
+    showCaptionSize(box, control.pixelSize);
     if (box.hidden === control.visible) box.hidden = !control.visible;
     if ("disabled" in element && element.disabled === control.enabled) {
       element.disabled = !control.enabled;
