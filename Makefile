@@ -84,6 +84,7 @@ repo:
 bench: build
 	@$(BUILD_DIR)/bench/inscribed_angle_bench
 	@$(BUILD_DIR)/bench/inscribed_angle_drag_bench
+	@$(BUILD_DIR)/bench/inscribed_angle_history_bench
 	@bench/on_x_server.sh $(BUILD_DIR)
 	@node bench/web_drag_bench.mjs $(WEB_SITE) $(BUILD_DIR)/bench/inscribed_angle_drag_bench
 

@@ -16,8 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <xcb/xcb.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -41,6 +39,7 @@
 #include "tests/support/radius_limits.h"
 #include "ui/app/main_window.h"
 #include "ui/look/fonts.h"
+#include "x_server_round_trip.h"
 
 namespace {
 
@@ -64,16 +63,6 @@ struct PaintCounter : QObject {
     }
     long count = 0;
 };
-
-// A round trip to the X server: every request sent before it, the pushed
-// pixels included, has been carried out when it returns.
-void WaitForXServer() {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb")) return;
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr) return;
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
 
 // P swings back and forth over the far arc, a degree a step, so every step
 // moves the chords and repaints the inscribed angle's mark.

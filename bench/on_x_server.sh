@@ -6,6 +6,8 @@
 #   to the server, against the floor, a plain widget doing the least of the
 #   same work; repetitions interleaved, medians;
 # - the resident memory over a long drag;
+# - an undo and a redo through the window at scale 1 and 2, each paying for
+#   its pixels, medians of five runs;
 # - start-up to the first frame: from exec until the blue central mark is on
 #   the screen, beside a window with one Japanese label and one button and an
 #   empty Qt window of the same size until their background is; and the
@@ -32,6 +34,11 @@ for scale in 1 2; do
 done
 QT_QPA_PLATFORM=xcb "$build/bench/inscribed_angle_drag_bench" --benchmark_filter=MemoryOverLongDrag \
     2>/dev/null | grep -E '^memory'
+for scale in 1 2; do
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$build/bench/inscribed_angle_history_bench" \
+        --benchmark_filter=WindowUndoRedo --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '^BM_.*_median'
+done
 
 # The central mark below O: canvas (425, 335), where the window lays out its
 # canvas; the same place for the peers' background.

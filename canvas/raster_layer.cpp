@@ -175,7 +175,7 @@ void RasterLayer::ClearPainted() const {
     } else {
         CopyRows(background_, pixels_, painted_);
     }
-    AddBox(changed_, painted_);
+    Changed(painted_);
     painted_ = {};
     sinceBase_.clear();
     if (!baseSteps_.empty() && !basePainted_.empty()) sinceBase_.push_back(basePainted_);
@@ -186,7 +186,7 @@ void RasterLayer::ClearRaster() {
     // What the last redraw shared with the one before is what the next one
     // will most likely share with it.
     std::size_t shared = 0;
-    if (!stepsOverflowed_) {
+    if (!stepsUntold_) {
         while (shared < steps_.size() && shared < lastSteps_.size() &&
                steps_[shared] == lastSteps_[shared]) {
             ++shared;
@@ -195,7 +195,7 @@ void RasterLayer::ClearRaster() {
     baseAt_ = shared;
     lastSteps_ = std::move(steps_);
     steps_.clear();
-    stepsOverflowed_ = false;
+    stepsUntold_ = false;
     // The base is worth starting from when the last two redraws both began
     // with its steps.
     const bool baseShared = !baseSteps_.empty() && baseAt_ >= baseSteps_.size() &&
@@ -211,7 +211,7 @@ void RasterLayer::ClearRaster() {
 void RasterLayer::RestoreFromBase() {
     for (const PixelBox& box : sinceBase_) {
         CopyRows(base_, pixels_, box);
-        AddBox(changed_, box);
+        Changed(box);
     }
     sinceBase_.clear();
     painted_ = basePainted_;
@@ -245,8 +245,8 @@ void RasterLayer::Submit(const Step& step) {
     }
     Settle();
     Paint(step, steps_.size());
-    if (steps_.size() >= kMostRecordedSteps) {
-        stepsOverflowed_ = true;
+    if (stepsUntold_ || steps_.size() >= kMostRecordedSteps) {
+        stepsUntold_ = true;
         return;
     }
     steps_.push_back(step);
@@ -280,13 +280,31 @@ std::vector<PixelBox> RasterLayer::TakeChangedBoxes() {
     return std::exchange(changed_, {});
 }
 
+std::vector<PixelBox> RasterLayer::TakeBoxesForHistory() {
+    Settle();
+    return std::exchange(changedForHistory_, {});
+}
+
+Rgb* RasterLayer::OverwritePixels(const std::vector<PixelBox>& boxes) {
+    Settle();
+    for (const PixelBox& box : boxes)
+        Touched(box);
+    stepsUntold_ = true;
+    return pixels_.data();
+}
+
 void RasterLayer::Touched(const PixelBox& box) const {
     // The clears and restores copy the rows of these boxes.
     assert(box.empty() || (0 <= box.left && box.right <= kRasterWidth && 0 <= box.top &&
                            box.bottom <= kRasterHeight));
     painted_.Include(box);
-    AddBox(changed_, box);
+    Changed(box);
     AddBox(sinceBase_, box);
+}
+
+void RasterLayer::Changed(const PixelBox& box) const {
+    AddBox(changed_, box);
+    AddBox(changedForHistory_, box);
 }
 
 void RasterLayer::SetDrawWidth(std::int16_t width) {
@@ -360,7 +378,7 @@ void RasterLayer::PaintFill(std::int32_t seedX, std::int32_t seedY, Rgb border, 
 
 bool RasterLayer::WhiteButBlueLines(std::size_t steps, std::vector<PixelPoint>& blue) const {
     blue.clear();
-    if (!background_.empty() || stepsOverflowed_) return false;
+    if (!background_.empty() || stepsUntold_) return false;
     for (std::size_t i = 0; i < steps; ++i) {
         const Step& step = steps_[i];
         if (step.kind != Step::Kind::kLine || step.width != 1 || step.first != model::kBlue)

@@ -76,6 +76,13 @@ class RasterLayer {
     // Boxes that hold every pixel changed since the last call; the window
     // puts only those on the screen.
     std::vector<PixelBox> TakeChangedBoxes();
+    // The same for the lesson's history, which keeps what each step changed.
+    std::vector<PixelBox> TakeBoxesForHistory();
+    // The pixels to write into straight, within the boxes only, as the
+    // lesson's history puts back what a step changed. The painting steps
+    // since the last clear no longer tell the pixels then, so the next
+    // redraw paints every step of its own.
+    Rgb* OverwritePixels(const std::vector<PixelBox>& boxes);
 
   private:
     // One painting step as it was asked for, with the width it was drawn in.
@@ -95,6 +102,7 @@ class RasterLayer {
 
     PixelGrid grid() const { return {pixels_.data(), kRasterWidth, kRasterHeight}; }
     void Touched(const PixelBox& box) const;
+    void Changed(const PixelBox& box) const;
     void Submit(const Step& step);
     // Paints a step that follows the first `stepsBefore` of steps_ since
     // the last clear.
@@ -123,14 +131,17 @@ class RasterLayer {
     mutable BorderFill borderFill_;
     mutable ArcBandOnWhite bandOnWhite_;
     mutable std::vector<PixelBox> changed_;
+    mutable std::vector<PixelBox> changedForHistory_;
     // Outside this box every pixel equals the background image, so a clear
     // copies only this box.
     mutable PixelBox painted_;
 
-    // The steps since the last clear, and those of the redraw before.
+    // The steps since the last clear, and those of the redraw before. Past
+    // the most, or once pixels were written past them, they no longer tell
+    // the pixels.
     static constexpr std::size_t kMostRecordedSteps = 256;
     std::vector<Step> steps_;
-    bool stepsOverflowed_ = false;
+    bool stepsUntold_ = false;
     std::vector<Step> lastSteps_;
     // After how many steps of a redraw to remember the raster: as many as the
     // last two redraws shared.

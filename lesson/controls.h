@@ -56,6 +56,9 @@ class CheckBox : public Control {
     void SetValue(int value);
     // The user's click: the value flips.
     void Click() { SetValue(value_ == 0 ? 1 : 0); }
+    // The value as a step of the lesson's history left it. Nothing runs: the
+    // history puts back what the behaviour changed beside it.
+    void RestoreValue(int value) { value_ = value != 0 ? 1 : 0; }
     void OnClick(std::function<void()> behaviour) { click_ = std::move(behaviour); }
 
   private:

@@ -43,17 +43,17 @@ bool Lesson::gridShown() const {
 }
 
 void Lesson::LeaveTrace() {
-    if (traceCount_ == canvas::kTraceSlots) return;
-    const int k = traceCount_;
-    traceAngles_[k] = {.p = state_.angleP, .a = state_.angleA, .b = state_.angleB};
+    if (traces_.count == canvas::kTraceSlots) return;
+    const int k = traces_.count;
+    traces_.angles[k] = {.p = state_.angleP, .a = state_.angleA, .b = state_.angleB};
     PlaceTrace(k);
-    traceCount_ = k + 1;
+    traces_.count = k + 1;
 }
 
 void Lesson::PlaceTrace(int k) {
     // On the circle the trace was left on, these are the positions P, A and
     // B had then, so the copy is exact.
-    const TraceAngles& at = traceAngles_[k];
+    const Traces::Angles& at = traces_.angles[k];
     const model::Point p = model::PlacePoint(state_, at.p);
     const model::Point a = model::PlacePoint(state_, at.a);
     const model::Point b = model::PlacePoint(state_, at.b);
@@ -66,10 +66,10 @@ void Lesson::PlaceTrace(int k) {
 }
 
 void Lesson::EraseTrace() {
-    if (traceCount_ == 0) return;
-    const int k = traceCount_ - 1;
+    if (traces_.count == 0) return;
+    const int k = traces_.count - 1;
     canvas::ParkTrace(items_.traces[k], canvas::kTracePark);
-    traceCount_ = k;
+    traces_.count = k;
 }
 
 }  // namespace lesson

@@ -48,10 +48,16 @@ void Lesson::ToggleLineTool() {
     }
 }
 
-// A slot whose box is unticked gives its line up.
-void Lesson::ReleaseLineSlot(int k) {
+// A slot whose box is unticked gives its line up. The line tool that is on
+// then holds the first free slot, as it does after each line, unless it is
+// drawing a line into its own.
+void Lesson::LineSlotChanged(int k) {
     if (!panel_.lineSlotBoxes[k].Ticked())
         canvas::ParkLine(items_.straightLines[k], canvas::kStraightLinePark);
+    if (!tools_.IsOn(tools_.line) || tools_.line.dragging()) return;
+    // A box ticked by hand can use the last free slot: the tool goes off as
+    // after the last line.
+    if (!tools_.line.TakeFreeSlot()) ToggleLineTool();
 }
 
 void Lesson::ChooseLineColour(int index) {

@@ -14,8 +14,13 @@ Lesson::Lesson(FrontEnd& frontEnd)
              .memoPen = MemoPen(raster_, items_.eraserCursor),
              .line = LineTool(panel_, items_)} {
     ConnectHandlers();
-    // Start-up adds the grid's lines, so it runs here and nowhere else.
-    Start();
+    {
+        // Start-up adds the grid's lines, so it runs here and nowhere else.
+        // It is no action of the user's, and the history begins after it.
+        const Action startUp(*this);
+        Start();
+    }
+    history_.Forget();
 }
 
 void Lesson::Start() {
@@ -51,25 +56,32 @@ void Lesson::CreateGrid() {
 }
 
 void Lesson::ConnectHandlers() {
-    panel_.resetButton.OnClick([this] { ResetFigure(); });
-    panel_.quitButton.OnClick([this] { frontEnd_.Quit(); });
-    panel_.memoButton.OnClick([this] { ToggleMemoTool(); });
-    panel_.lineButton.OnClick([this] { ToggleLineTool(); });
-    panel_.gridButton.OnClick([this] { ToggleGrid(); });
-    panel_.printButton.OnClick([this] { Print(); });
-    panel_.leaveTraceButton.OnClick([this] { LeaveTrace(); });
-    panel_.eraseTraceButton.OnClick([this] { EraseTrace(); });
-    panel_.centralBox.OnClick([this] { ToggleReadout(panel_.centralBox, panel_.centralReadout); });
+    // Every behaviour is an action of the user's, also where code clicks the
+    // control: within another action it is part of that one.
+    const auto action = [this](std::function<void()> behaviour) {
+        return [this, behaviour = std::move(behaviour)] { RunAction(behaviour); };
+    };
+    panel_.resetButton.OnClick(action([this] { ResetFigure(); }));
+    panel_.quitButton.OnClick(action([this] { frontEnd_.Quit(); }));
+    panel_.memoButton.OnClick(action([this] { ToggleMemoTool(); }));
+    panel_.lineButton.OnClick(action([this] { ToggleLineTool(); }));
+    panel_.gridButton.OnClick(action([this] { ToggleGrid(); }));
+    panel_.printButton.OnClick(action([this] { Print(); }));
+    panel_.leaveTraceButton.OnClick(action([this] { LeaveTrace(); }));
+    panel_.eraseTraceButton.OnClick(action([this] { EraseTrace(); }));
+    panel_.centralBox.OnClick(
+        action([this] { ToggleReadout(panel_.centralBox, panel_.centralReadout); }));
     panel_.inscribedBox.OnClick(
-        [this] { ToggleReadout(panel_.inscribedBox, panel_.inscribedReadout); });
+        action([this] { ToggleReadout(panel_.inscribedBox, panel_.inscribedReadout); }));
     for (int k = 0; k < canvas::kLineSlots; ++k)
-        panel_.lineSlotBoxes[k].OnClick([this, k] { ReleaseLineSlot(k); });
-    panel_.auxiliaryLineBox.OnClick([this] { ToggleAuxiliaryLine(); });
-    panel_.arcBandBox.OnClick([this] { ToggleArcBand(); });
+        panel_.lineSlotBoxes[k].OnClick(action([this, k] { LineSlotChanged(k); }));
+    panel_.auxiliaryLineBox.OnClick(action([this] { ToggleAuxiliaryLine(); }));
+    panel_.arcBandBox.OnClick(action([this] { ToggleArcBand(); }));
+    panel_.keepMarksBox.OnClick(action([] {}));
     for (int pen = 0; pen < kPenCount; ++pen)
-        panel_.options.OnClick(PenOption(pen), [this, pen] { tools_.memoPen.Choose(pen); });
+        panel_.options.OnClick(PenOption(pen), action([this, pen] { tools_.memoPen.Choose(pen); }));
     for (int i = 0; i < 4; ++i)
-        panel_.options.OnClick(LineColourOption(i), [this, i] { ChooseLineColour(i); });
+        panel_.options.OnClick(LineColourOption(i), action([this, i] { ChooseLineColour(i); }));
 }
 
 void Lesson::ResetFigure() {
@@ -84,7 +96,7 @@ void Lesson::ResetFigure() {
     SwitchTool(tools_.figure);
     // The figure lets go too, though a grab outlasts a switch of tool.
     state_.dragTarget = model::DragTarget::kNone;
-    traceCount_ = 0;
+    traces_.count = 0;
     // Nothing the teacher drew survives a reset: every straight line and
     // trace leaves the surface.
     for (canvas::LineItem& line : items_.straightLines)
@@ -110,19 +122,21 @@ FigureLink Lesson::figureLink() const {
 }
 
 void Lesson::OpenFigure(const FigureLink& link) {
-    ResetFigure();
-    panel_.inscribedBox.SetValue(link.inscribedShown ? 1 : 0);
-    panel_.centralBox.SetValue(link.centralShown ? 1 : 0);
-    panel_.arcBandBox.SetValue(link.arcBandShown ? 1 : 0);
-    panel_.auxiliaryLineBox.SetValue(link.auxiliaryLineShown ? 1 : 0);
-    if (gridShown() != link.gridShown) ToggleGrid();
-    state_.angleP = link.angleP;
-    state_.angleA = link.angleA;
-    state_.angleB = link.angleB;
-    state_.turnsA = link.turnsA;
-    state_.turnsB = link.turnsB;
-    model::PlaceHandle(state_, static_cast<float>(state_.centerX) + link.radius);
-    RedrawFigure();
+    RunAction([this, &link] {
+        ResetFigure();
+        panel_.inscribedBox.SetValue(link.inscribedShown ? 1 : 0);
+        panel_.centralBox.SetValue(link.centralShown ? 1 : 0);
+        panel_.arcBandBox.SetValue(link.arcBandShown ? 1 : 0);
+        panel_.auxiliaryLineBox.SetValue(link.auxiliaryLineShown ? 1 : 0);
+        if (gridShown() != link.gridShown) ToggleGrid();
+        state_.angleP = link.angleP;
+        state_.angleA = link.angleA;
+        state_.angleB = link.angleB;
+        state_.turnsA = link.turnsA;
+        state_.turnsB = link.turnsB;
+        model::PlaceHandle(state_, static_cast<float>(state_.centerX) + link.radius);
+        RedrawFigure();
+    });
 }
 
 void Lesson::RedrawFigure() {
@@ -130,7 +144,7 @@ void Lesson::RedrawFigure() {
         canvas::RedrawFigure(state_, raster_, items_, MarkOptionsFromPanel());
     // The traces stay at the angles they were left at, on the circle as it
     // now is.
-    for (int k = 0; k < traceCount_; ++k)
+    for (int k = 0; k < traces_.count; ++k)
         PlaceTrace(k);
     ShowReadouts(outcome.readouts);
     ApplyReadoutVisibility(outcome.inscribedReadout);

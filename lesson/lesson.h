@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,12 +12,15 @@
 #include "canvas/raster_layer.h"
 #include "figure_link.h"
 #include "front_end.h"
+#include "history.h"
 #include "model/angle_readouts.h"
 #include "model/figure_state.h"
 #include "model/pointer_at_angle.h"
 #include "panel_data.h"
 #include "pointer_event.h"
 #include "tools.h"
+#include "touch_taps.h"
+#include "traces.h"
 
 namespace lesson {
 
@@ -29,9 +33,9 @@ inline constexpr canvas::Rgb kPaperInk = 0xFF000000;
 // the tools, the raster, the overlay items and the panel data for its whole
 // life; its handlers, grouped by the file that holds them, do all the work.
 // It starts as the window does, once, when it is made. A front end reaches
-// it only as the user does: clicks through the panel data, the pointer on
-// the drawing area and the keyboard's figure steps; it shows the panel, the
-// raster and the items after each call.
+// it only as the user does: clicks through the panel data, the pointer and
+// the fingers on the drawing area, the keyboard's figure steps, undo and
+// redo; it shows the panel, the raster and the items after each call.
 class Lesson {
   public:
     explicit Lesson(FrontEnd& frontEnd);
@@ -79,6 +83,25 @@ class Lesson {
     void PrintTaken();
     void PrintRefused();
 
+    // Taking back the last step and bringing back the last one taken back
+    // (undo_redo.cpp). A step is one action of the user's that changed what
+    // the lesson shows: a drag or a stroke from its press to its release, a
+    // run of key steps on one selection (until another key, a pause of a
+    // second or any other action), a click on the panel. Choosing a tool, a
+    // pen or a line colour changes nothing a step keeps, and the tools stay
+    // as they are. A page sent to print is where the history begins again.
+    // Each answers whether it took a step; neither does during a press.
+    bool Undo();
+    bool Redo();
+
+    // The fingers on the drawing area, besides the pointer events that the
+    // first one makes: two or three tapped together undo or redo
+    // (TouchTaps). A lift answers whether it did.
+    void TouchDown(const TouchPoint& touch);
+    void TouchMove(const TouchPoint& touch);
+    bool TouchUp(const TouchPoint& touch);
+    void TouchCancel();
+
     // The panel's controls: their clicks, and what a front end shows of them.
     Panel& panel() { return panel_; }
     const Panel& panel() const { return panel_; }
@@ -87,7 +110,7 @@ class Lesson {
     const Tools& tools() const { return tools_; }
     bool gridShown() const;
     // How many traces are on the surface, 0 to 5.
-    int traceCount() const { return traceCount_; }
+    int traceCount() const { return traces_.count; }
     // The front end wraps the raster's pixels and takes the boxes that
     // changed.
     canvas::RasterLayer& raster() { return raster_; }
@@ -124,7 +147,7 @@ class Lesson {
     void SwitchTool(Tool& next);
     void SetPenOptionsEnabled(bool enabled);
     void ChooseLineColour(int index);
-    void ReleaseLineSlot(int k);
+    void LineSlotChanged(int k);
 
     // Display options and traces (display_options.cpp).
     void ToggleReadout(const CheckBox& box, Readout& readout);
@@ -140,17 +163,38 @@ class Lesson {
     void SendPage(const std::string& name);
     void EndPrint();
 
+    // Where the steps of the history end (undo_redo.cpp): an action of the
+    // user's ends its step as it ends, and the behaviours it sets off, such
+    // as the boxes a reset unticks, are part of it.
+    using Clock = TouchTaps::Clock;
+    class Action {
+      public:
+        explicit Action(Lesson& lesson) : depth_(lesson.actionDepth_), outermost_(depth_++ == 0) {}
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+        ~Action() { --depth_; }
+        bool outermost() const { return outermost_; }
+
+      private:
+        int& depth_;
+        bool outermost_;
+    };
+    void RunAction(const std::function<void()>& behaviour);
+    void EndStep();
+    // The key steps on one selection are one step of the history, until a
+    // pause or any other action.
+    void EndKeyStep(Clock::time_point now);
+    bool PressUnderWay() const;
+    // A press that turned out to be part of a tap, taken back whole.
+    void CancelPress();
+    bool MoveInHistory(bool (History::*move)());
+    // What follows from a step taken back or brought back: the grid
+    // button's weight, and the line tool's slot.
+    void FollowStep();
+
     FrontEnd& frontEnd_;
     model::FigureState state_;
-    // Where P, A and B stood when each trace was left, so that a trace can be
-    // laid on the circle again when the radius changes.
-    struct TraceAngles {
-        double p;
-        double a;
-        double b;
-    };
-    std::array<TraceAngles, canvas::kTraceSlots> traceAngles_{};
-    int traceCount_ = 0;
+    Traces traces_;
     canvas::RasterLayer raster_;
     canvas::OverlayItems items_;
     Panel panel_;
@@ -165,6 +209,20 @@ class Lesson {
     };
     bool askingName_ = false;
     std::optional<SentPage> sentPage_;
+
+    int actionDepth_ = 0;
+    // The last key step's selection and time, and whether the history kept
+    // a step of its run.
+    struct KeyRun {
+        model::DragTarget selection;
+        Clock::time_point last;
+        bool kept;
+    };
+    std::optional<KeyRun> keyRun_;
+    TouchTaps taps_;
+    std::function<Clock::time_point()> now_ = Clock::now;
+    History history_{
+        {.figure = state_, .traces = traces_, .raster = raster_, .items = items_, .panel = panel_}};
 };
 
 }  // namespace lesson

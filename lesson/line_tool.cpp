@@ -16,13 +16,16 @@ constexpr model::PaletteIndex kLineColours[4] = {model::kRed, model::kGreen, mod
 LineTool::LineTool(Panel& panel, canvas::OverlayItems& items) : panel_(panel), items_(items) {}
 
 canvas::LineItem& LineTool::SlotLine() {
-    // The line button and the release of a line keep a free slot whenever
-    // the tool is on, and only the tool that is on takes a press.
+    // Only a press with a free slot begins a line, and only the tool that
+    // is on takes a press.
     assert(slot_);
     return items_.straightLines[*slot_];
 }
 
 void LineTool::Press(const PointerEvent& event) {
+    // Every slot is used while the tool is on only after a step taken back
+    // or brought back ticked the last: the tool waits for a free one.
+    if (!slot_) return;
     dragging_ = true;
     canvas::LineItem& line = SlotLine();
     line.borderColour = canvas::PaletteRgb(colour_);

@@ -12,7 +12,9 @@ namespace lesson {
 // The straight-line tool: a line runs from the press to the pointer and
 // stays where the release leaves it, in a slot of its own, 0 to 4, whose box
 // the release ticks. The next line goes into the first slot whose box is
-// unticked; with every slot used the tool goes off.
+// unticked; with every slot used the tool goes off. Only a step of the
+// lesson's history, taken back or brought back, can tick the last free slot
+// while the tool stays on: it then draws nothing until a slot is free.
 class LineTool final : public Tool {
   public:
     LineTool(Panel& panel, canvas::OverlayItems& items);

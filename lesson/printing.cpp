@@ -38,6 +38,10 @@ void Lesson::SendPage(const std::string& name) {
     frontEnd_.SendPage();
     label = shown;
     panel_.printButton.enabled = false;
+    // The page fixes the name and, once the print system takes it, the
+    // background that every clear brings back: no step before it can be
+    // taken back over them.
+    history_.Forget();
 }
 
 void Lesson::PrintTaken() {

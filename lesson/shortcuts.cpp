@@ -1,5 +1,9 @@
 #include "shortcuts.h"
 
+#include "translation.h"
+
+#include "panel_controls.h"
+
 namespace lesson {
 
 namespace {
@@ -9,6 +13,22 @@ int ShiftOf(const Shortcut& shortcut) {
 }
 
 }  // namespace
+
+std::string ShortcutCaption(const Shortcut& shortcut, const Panel& panel) {
+    switch (shortcut.action) {
+        case ShortcutAction::kUndo:
+            return Tr("元に戻す");
+        case ShortcutAction::kRedo:
+            return Tr("やり直す");
+        case ShortcutAction::kClick:
+            break;
+    }
+    std::string caption;
+    ForEachControl(panel, [&](const ControlEntry& entry, const Control& control, auto&&...) {
+        if (entry.id == shortcut.control) caption = control.caption;
+    });
+    return caption;
+}
 
 KeyCombination DesktopKeys(const Shortcut& shortcut) {
     return {kCtrlKey | ShiftOf(shortcut), shortcut.letter};

@@ -29,6 +29,8 @@ struct FigureState {
     int turnsB = 0;
     float handleX = 0;
     float handleY = 0;
+
+    bool operator==(const FigureState&) const = default;
 };
 
 struct Point {

@@ -117,20 +117,38 @@ std::string Flag(std::string_view name, bool set) {
     return set ? " " + std::string(name) : "";
 }
 
-// The page's keys for a button's shortcut, as assistive technology names
-// them.
-std::string KeyShortcutsAttribute(std::string_view control) {
+// The page's keys for the shortcuts that `takes` picks, as assistive
+// technology names them: "Alt+P Control+P".
+template <class Takes>
+std::string PageKeysText(Takes takes) {
+    std::string keys;
     for (const lesson::Shortcut& shortcut : lesson::kShortcuts) {
-        if (shortcut.control != control) continue;
-        std::string keys;
+        if (!takes(shortcut)) continue;
         for (const lesson::KeyCombination& combination : lesson::PageKeys(shortcut)) {
             std::string text = lesson::KeysText(combination);
             if (text.starts_with("Ctrl")) text.replace(0, 4, "Control");
             keys += (keys.empty() ? "" : " ") + text;
         }
-        return Attribute("aria-keyshortcuts", keys);
     }
-    return {};
+    return keys;
+}
+
+std::string KeyShortcutsAttribute(std::string_view control) {
+    const std::string keys = PageKeysText([control](const lesson::Shortcut& shortcut) {
+        return shortcut.action == lesson::ShortcutAction::kClick && shortcut.control == control;
+    });
+    return keys.empty() ? "" : Attribute("aria-keyshortcuts", keys);
+}
+
+// The keys that undo and redo anywhere on the page, which no button shows,
+// in the words of aria-keyshortcuts.
+std::string HistoryKeysAttributes() {
+    const auto keysOf = [](lesson::ShortcutAction action) {
+        return PageKeysText(
+            [action](const lesson::Shortcut& shortcut) { return shortcut.action == action; });
+    };
+    return Attribute("data-undo-keys", keysOf(lesson::ShortcutAction::kUndo)) +
+           Attribute("data-redo-keys", keysOf(lesson::ShortcutAction::kRedo));
 }
 
 // The option buttons and boxes are drawn at the desktop's size, 13 pixels;
@@ -228,15 +246,6 @@ std::vector<InputPlace> InputPlaces(const lesson::Panel& panel) {
     return inputs;
 }
 
-std::string CaptionOf(const lesson::Panel& panel, std::string_view id) {
-    std::string caption;
-    lesson::ForEachControl(
-        panel, [&](const lesson::ControlEntry& entry, const lesson::Control& control, auto&&...) {
-            if (entry.id == id) caption = control.caption;
-        });
-    return caption;
-}
-
 // The window's size, its colours and the places that lie outside the panel's
 // controls: the drawing area, the note over it and the first Tab stop, which
 // covers the title; and the name in the paper's ink on the printed page.
@@ -284,7 +293,10 @@ std::map<std::string, std::string> Replacements(const std::string& languageScrip
         {"WINDOW_TITLE", Escaped(panel.windowTitle)},
         {"WINDOW_STYLE", WindowStyle(panel)},
         {"PANEL", markup.text()},
-        {"KEY_ROWS", web::KeyRows([&panel](std::string_view id) { return CaptionOf(panel, id); })},
+        {"KEY_ROWS", web::KeyRows([&panel](const lesson::Shortcut& shortcut) {
+             return lesson::ShortcutCaption(shortcut, panel);
+         })},
+        {"HISTORY_KEYS", HistoryKeysAttributes()},
         {"KEY_LIST", Escaped(lesson::Tr("キー操作"))},
         {"LINK_NOTE",
          Escaped(lesson::Tr("このアドレスの図は開けませんでした。初期画面を表示しています。"))},

@@ -73,7 +73,7 @@ std::string Escaped(std::string_view text) {
     return escaped;
 }
 
-std::string KeyRows(const std::function<std::string(std::string_view id)>& captionOf) {
+std::string KeyRows(const std::function<std::string(const lesson::Shortcut& shortcut)>& captionOf) {
     std::string rows;
     for (const KeyRow& row : kFigureKeys)
         rows += Row(Escaped(lesson::Tr(row.keys)), lesson::Tr(row.what));
@@ -85,7 +85,7 @@ std::string KeyRows(const std::function<std::string(std::string_view id)>& capti
             if (!keys.empty()) keys += "<span>" + Escaped(lesson::Tr("、")) + "</span>";
             keys += "<kbd>" + Escaped(lesson::KeysText(combination, " + ")) + "</kbd>";
         }
-        rows += Row(keys, captionOf(shortcut.control));
+        rows += Row(keys, captionOf(shortcut));
     }
     return rows;
 }

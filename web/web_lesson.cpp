@@ -189,6 +189,20 @@ class WebLesson {
         lesson_.PointerUp(Event(button, modifiers, x, y));
     }
 
+    // The fingers on the drawing area, each under the page's number for it,
+    // besides the pointer events of the first: two or three tapped together
+    // take back the last step or bring it again, and a lift answers whether
+    // it did.
+    void TouchDown(int finger, float x, float y) { lesson_.TouchDown({finger, x, y}); }
+    void TouchMove(int finger, float x, float y) { lesson_.TouchMove({finger, x, y}); }
+    bool TouchUp(int finger, float x, float y) { return lesson_.TouchUp({finger, x, y}); }
+    void TouchCancel() { lesson_.TouchCancel(); }
+
+    // Taking back the last step, bringing back the last one taken back;
+    // each answers whether it did.
+    bool Undo() { return lesson_.Undo(); }
+    bool Redo() { return lesson_.Redo(); }
+
     // The keyboard's figure steps, as the desktop's drawing area takes its
     // keys: a letter key's code selects what the arrows move, and a step
     // moves it by sign, large with Shift. Each answers whether it took effect.
@@ -456,6 +470,12 @@ EMSCRIPTEN_BINDINGS(figure) {
         .function("pointerDown", &WebLesson::PointerDown)
         .function("pointerMove", &WebLesson::PointerMove)
         .function("pointerUp", &WebLesson::PointerUp)
+        .function("touchDown", &WebLesson::TouchDown)
+        .function("touchMove", &WebLesson::TouchMove)
+        .function("touchUp", &WebLesson::TouchUp)
+        .function("touchCancel", &WebLesson::TouchCancel)
+        .function("undo", &WebLesson::Undo)
+        .function("redo", &WebLesson::Redo)
         .function("pixels", &WebLesson::Pixels)
         .function("takeChangedBoxes", &WebLesson::TakeChangedBoxes)
         .function("click", &WebLesson::Click)

@@ -5,6 +5,7 @@
 // that differs from the redraw before.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -130,6 +131,36 @@ std::vector<Redraw> SnapshotInTheDrag() {
     return redraws;
 }
 
+// Pixels written straight into the raster in the middle of a redraw, as an
+// undo writes them, after the redraws before shared their first steps: the
+// steps no longer tell the pixels, and no later redraw may start from a
+// raster remembered after them.
+std::vector<Redraw> PixelsWrittenInTheMiddle() {
+    const auto line = [](float y, model::PaletteIndex colour) -> Action {
+        return [y, colour](RasterLayer& r) {
+            r.SetDrawWidth(3);
+            r.StrokeLine(100, y, 700, y + 30, colour);
+        };
+    };
+    const Action written = [](RasterLayer& r) {
+        const canvas::PixelBox box{200, 100, 400, 300};
+        canvas::Rgb* pixels = r.OverwritePixels({box});
+        for (int y = box.top; y < box.bottom; ++y)
+            std::fill_n(pixels + y * canvas::kRasterWidth + box.left, box.right - box.left,
+                        canvas::PaletteRgb(model::kGreen));
+    };
+    const std::vector<Action> first{line(50, model::kBlue), line(150, model::kBlue),
+                                    line(250, model::kRed)};
+    std::vector<Redraw> redraws;
+    for (int i = 0; i < 6; ++i) {
+        std::vector<Action> actions = first;
+        actions.push_back(line(350, i == 1 ? model::kRed : model::kBlue));
+        if (i == 2) actions.insert(actions.begin() + 1, written);
+        redraws.push_back({actions});
+    }
+    return redraws;
+}
+
 // Neighbouring figures in a random walk: P mostly, A, B and the radius
 // sometimes, options and reads now and then.
 std::vector<Redraw> RandomWalk() {
@@ -211,16 +242,17 @@ TEST_P(RepeatedRedrawTest, EveryRedrawMatchesANewRaster) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Drags, RepeatedRedrawTest,
-                         ::testing::Values(DragCase{"p_with_band", DragOfPWithBand},
-                                           DragCase{"p_without_band", DragOfPWithoutBand},
-                                           DragCase{"a", DragOfA},
-                                           DragCase{"p_then_a_then_p", PThenAThenP},
-                                           DragCase{"band_switched", BandSwitchedInTheDrag},
-                                           DragCase{"memo_after_marks", MemoAfterTheMarks},
-                                           DragCase{"read_in_the_middle", ReadInTheMiddle},
-                                           DragCase{"snapshot_in_the_drag", SnapshotInTheDrag},
-                                           DragCase{"random_walk", RandomWalk}),
-                         test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Drags, RepeatedRedrawTest,
+    ::testing::Values(DragCase{"p_with_band", DragOfPWithBand},
+                      DragCase{"p_without_band", DragOfPWithoutBand}, DragCase{"a", DragOfA},
+                      DragCase{"p_then_a_then_p", PThenAThenP},
+                      DragCase{"band_switched", BandSwitchedInTheDrag},
+                      DragCase{"memo_after_marks", MemoAfterTheMarks},
+                      DragCase{"read_in_the_middle", ReadInTheMiddle},
+                      DragCase{"snapshot_in_the_drag", SnapshotInTheDrag},
+                      DragCase{"pixels_written_in_the_middle", PixelsWrittenInTheMiddle},
+                      DragCase{"random_walk", RandomWalk}),
+    test_support::RowName());
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "lesson/panel_controls.h"
 #include "lesson/panel_data.h"
 #include "lesson/shortcuts.h"
 #include "tests/support/radius_limits.h"
@@ -22,16 +21,6 @@ std::string Readme() {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-std::string CaptionOf(std::string_view id) {
-    const lesson::Panel panel = lesson::BuildPanel();
-    std::string caption;
-    lesson::ForEachControl(
-        panel, [&](const lesson::ControlEntry& entry, const lesson::Control& control, auto&&...) {
-            if (entry.id == id) caption = control.caption;
-        });
-    return caption;
 }
 
 // The rows of the README's tables whose first cell holds keys with the
@@ -50,8 +39,9 @@ TEST(Readme, ListsEveryShortcutOfTheTableAndNoOther) {
     ASSERT_FALSE(readme.empty()) << INSCRIBED_ANGLE_README;
     std::set<std::string> desktop;
     std::set<std::string> page;
+    const lesson::Panel panel = lesson::BuildPanel();
     for (const lesson::Shortcut& shortcut : lesson::kShortcuts) {
-        const std::string caption = CaptionOf(shortcut.control);
+        const std::string caption = lesson::ShortcutCaption(shortcut, panel);
         ASSERT_FALSE(caption.empty()) << shortcut.control;
         desktop.insert("| " + lesson::KeysText(lesson::DesktopKeys(shortcut)) + " | anywhere | " +
                        caption + " |");

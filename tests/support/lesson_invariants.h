@@ -68,14 +68,27 @@ class LessonInvariants {
         const lesson::Tools& t = lesson.tools();
         if (t.memoPen.penDown() && !t.IsOn(t.memoPen)) return "the pen is down out of memo mode";
         if (t.line.dragging() && !t.IsOn(t.line)) return "a line drag out of straight-line mode";
+        // The line tool that is on holds the first free slot, and none only
+        // when every slot is used, which a step brought back can do while
+        // the tool is on; a line dragged keeps its own slot.
         const std::optional<int> slot = t.line.slot();
-        if (t.IsOn(t.line) && !(slot && 0 <= *slot && *slot < canvas::kLineSlots)) {
-            return "straight-line mode without a slot";
+        if (t.line.dragging() && !(slot && 0 <= *slot && *slot < canvas::kLineSlots)) {
+            return "a line dragged without a slot";
+        }
+        if (t.IsOn(t.line) && !t.line.dragging() && slot != FirstFreeSlot(lesson.panel())) {
+            return "straight-line mode off the first free slot";
         }
         if (!(0 <= lesson.traceCount() && lesson.traceCount() <= canvas::kTraceSlots)) {
             return "traceCount below 0 or beyond the trace slots";
         }
         return {};
+    }
+
+    static std::optional<int> FirstFreeSlot(const lesson::Panel& panel) {
+        for (int k = 0; k < canvas::kLineSlots; ++k) {
+            if (!panel.lineSlotBoxes[k].Ticked()) return k;
+        }
+        return std::nullopt;
     }
 
     static std::string PanelViolation(const lesson::Lesson& lesson) {
@@ -146,7 +159,10 @@ class LessonInvariants {
         if (!canvas_test::OnlyPaletteColours(pixels, count)) {
             return "a raster pixel is not a palette colour";
         }
-        checked_.assign(pixels, pixels + count);
+        // std::memcpy: a sanitizer build copies a vector's assignment byte
+        // by byte.
+        checked_.resize(count);
+        std::memcpy(checked_.data(), pixels, count * sizeof(canvas::Rgb));
         return {};
     }
 

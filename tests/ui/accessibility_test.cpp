@@ -69,6 +69,7 @@ class AccessibilityTest : public QObject {
     void everyControlHasItsRoleAndAName();
     void namesSayWhatTheControlsShow();
     void drawingAreaDescribesTheFigure();
+    void undoAndRedoAreDescribedAsADragIs();
 };
 
 // Every control of the panel has the role of its kind, and nothing else in
@@ -147,6 +148,26 @@ void AccessibilityTest::drawingAreaDescribesTheFigure() {
     const QString near = DescriptionOf(surface);
     QVERIFY2(near.contains(QString::fromUtf8("円周角の印はない")), qPrintable(near));
     QVERIFY2(!near.contains(QString::fromUtf8("円周角 45°")), qPrintable(near));
+}
+
+// Taken back or brought again, the figure and the readouts are described
+// as they then are, as after a drag.
+void AccessibilityTest::undoAndRedoAreDescribedAsADragIs() {
+    WindowSession session;
+    QWidget* surface = session.surface();
+    surface->setFocus();
+    QTest::keyClick(surface, Qt::Key_A);
+    QTest::keyClick(surface, Qt::Key_Right, Qt::ShiftModifier);
+    const auto describes = [&](const char* point, const char* central) {
+        const QString description = DescriptionOf(surface);
+        return description.contains(QString::fromUtf8(point)) &&
+               NameOf(session.text("centralReadout")) == QString::fromUtf8(central);
+    };
+    QVERIFY(describes("点A 230°", "中心角 90°"));
+    QTest::keySequence(surface, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY2(describes("点A 220°", "中心角 100°"), qPrintable(DescriptionOf(surface)));
+    QTest::keySequence(surface, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QVERIFY2(describes("点A 230°", "中心角 90°"), qPrintable(DescriptionOf(surface)));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,14 +1,17 @@
 // Long random lessons on the real window: what a room of students does with
 // the mouse (presses, drags and releases of any buttons, anywhere, far off the
 // surface too), with every control of the panel, and with the keyboard on the
-// panel, in the name prompt and in the middle of a drag, in any order, while
-// the printer takes, refuses, holds or loses the pages, at once or a while
-// later. After every event the window must still keep its invariants. Sessions are seeded: a
+// panel, in the name prompt and in the middle of a drag, with undo and redo by
+// the keys and by taps of fingers, in any order, while the printer takes,
+// refuses, holds or loses the pages, at once or a while later. After every
+// event the window must still keep its invariants, and undoing every step and
+// redoing them all must give back the lesson as it was. Sessions are seeded: a
 // failure names the seed and the event, and the same seed replays it.
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +27,7 @@
 
 #include "lesson/panel_controls.h"
 #include "model/pointer_drag.h"
+#include "tests/support/shown_lesson.h"
 #include "tests/ui/figure_invariants.h"
 #include "tests/ui/window_session.h"
 #include "ui/print/pdf_file.h"
@@ -161,15 +165,17 @@ class Classroom {
             PrintSystemAnswers();
             return;
         }
-        const int kind = Below(24);
+        const int kind = Below(26);
         if (kind < 9) {
             Drag();
         } else if (kind < 14) {
             StrayEvent();
         } else if (kind < 20) {
             ClickControl();
-        } else {
+        } else if (kind < 24) {
             PanelKey();
+        } else {
+            TakeStepBackOrForth();
         }
         if (events_ >= nextRender_) {
             Render();
@@ -228,6 +234,7 @@ class Classroom {
         if (!fault_.empty()) return;
         const std::string violation = invariants_.FirstViolation(window());
         if (!violation.empty()) Fault(violation);
+        CheckEveryStepBackAndForth();
         const lesson::Tools& t = window().tools();
         if ((t.memoPen.penDown() || t.line.dragging() ||
              window().figure().dragTarget != model::DragTarget::kNone) &&
@@ -235,6 +242,30 @@ class Classroom {
             Fault("ink, a line or a drag follows the pointer with no left button held");
         }
         CheckPrints(false);
+    }
+
+    // Undoing every step and redoing them all gives back the lesson as it
+    // was: its figure, tools, raster, items and panel.
+    // A lesson with no step to take back, or with a press under way, which
+    // takes none back, changes nothing and needs no look.
+    void CheckEveryStepBackAndForth() {
+        const lesson::Lesson& lesson = ui::MainWindowTestAccess::Lesson(window());
+        test_support::TakeShown(lesson, before_);
+        int steps = 0;
+        bool redone = true;
+        ui::MainWindowTestAccess::ChangeLesson(window(), [&](lesson::Lesson& changed) {
+            while (changed.Undo())
+                ++steps;
+            for (int i = 0; i < steps; ++i)
+                redone = changed.Redo() && redone;
+        });
+        if (steps == 0) return;
+        if (!redone) Fault("a step taken back could not be brought back");
+        test_support::TakeShownButPixels(lesson, after_);
+        std::string apart = test_support::ApartButPixels(after_, before_);
+        if (apart.empty())
+            apart = test_support::PixelsApart(lesson.raster().pixels(), before_.pixels);
+        if (!apart.empty()) Fault("undoing every step and redoing them all changed " + apart);
     }
 
     // The name label and the background change only through a print that
@@ -638,6 +669,54 @@ class Classroom {
         Check();
     }
 
+    // Undo or redo: the window's keys wherever the focus is, or two or three
+    // fingers tapped on the drawing area, where now and then a finger
+    // wanders too far and the tap comes to nothing.
+    void TakeStepBackOrForth() {
+        ++events_;
+        if (Below(2) == 0) {
+            static const std::pair<QKeySequence, const char*> kKeys[] = {
+                {QKeySequence(Qt::CTRL | Qt::Key_Z), "Ctrl+Z"},
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "Ctrl+Shift+Z"},
+                {QKeySequence(Qt::CTRL | Qt::Key_Y), "Ctrl+Y"}};
+            const auto& [keys, name] = kKeys[Below(std::size(kKeys))];
+            lastEvent_ = std::string("keys ") + name + " on " + FocusName(Controls());
+            QWidget* focus = window().focusWidget();
+            QTest::keySequence(focus != nullptr ? focus : &window(), keys);
+        } else {
+            FingerTap(2 + Below(2));
+        }
+        Check();
+    }
+
+    void FingerTap(int fingers) {
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        QWidget* client = &window();
+        std::vector<QPoint> at;
+        for (int i = 0; i < fingers; ++i) {
+            const QPointF on(Uniform(0, canvas::kRasterWidth), Uniform(0, canvas::kRasterHeight));
+            at.push_back(session_->surface()->mapTo(client, on).toPoint());
+        }
+        const bool wanders = Below(4) == 0;
+        lastEvent_ =
+            std::to_string(fingers) + "-finger tap" + (wanders ? ", a finger wandering" : "");
+        QTest::QTouchEventWidgetSequence touch = QTest::touchEvent(client, screen, false);
+        for (int i = 0; i < fingers; ++i) {
+            for (int j = 0; j < i; ++j)
+                touch.stationary(j);
+            touch.press(i, at[i], client).commit();
+        }
+        if (wanders) {
+            at[0] += QPoint(30, 0);
+            for (int j = 1; j < fingers; ++j)
+                touch.stationary(j);
+            touch.move(0, at[0], client).commit();
+        }
+        for (int i = 0; i < fingers; ++i)
+            touch.release(i, at[i], client);
+        touch.commit();
+    }
+
     // In the middle of a drag the tool changes: Space on the memo, line or
     // initial-screen button that has the focus, or the handler called as a
     // click calls it.
@@ -787,6 +866,10 @@ class Classroom {
     QTemporaryDir pages_;
     std::unique_ptr<WindowSession> session_;
     FigureInvariants invariants_;
+    // The lesson before and after undoing every step and redoing them all;
+    // the pixels after are read where they lie.
+    test_support::ShownLesson before_;
+    test_support::ShownLesson after_;
     ScriptedPrinter* printer_ = nullptr;  // owned by the window
     // Whether a left press reached the surface's handlers since the last
     // release that reached them.

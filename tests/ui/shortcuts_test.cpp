@@ -1,13 +1,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/ui/taught_lesson.h"
 #include "tests/ui/window_session.h"
 #include "ui/panel/shortcuts.h"
 
 using namespace panel_widgets;
 
 // Every push button has a Ctrl shortcut that runs its click exactly once,
-// wherever the focus is in the window, the drawing area included.
+// wherever the focus is in the window, the drawing area included; Ctrl+Z
+// undoes and Ctrl+Shift+Z and Ctrl+Y redo there too, clicking nothing.
 class ShortcutsTest : public QObject {
     Q_OBJECT
 
@@ -15,6 +17,8 @@ class ShortcutsTest : public QObject {
     void shortcutRunsItsButtonOnce_data();
     void shortcutRunsItsButtonOnce();
     void everyButtonHasItsOwnShortcut();
+    void keysTakeAResetBackPixelForPixel_data();
+    void keysTakeAResetBackPixelForPixel();
 };
 
 void ShortcutsTest::shortcutRunsItsButtonOnce_data() {
@@ -84,6 +88,47 @@ void ShortcutsTest::everyButtonHasItsOwnShortcut() {
             if (other.button != found->button) QVERIFY(other.keys != found->keys);
         }
     }
+}
+
+void ShortcutsTest::keysTakeAResetBackPixelForPixel_data() {
+    QTest::addColumn<QKeySequence>("redo");
+    QTest::addColumn<bool>("focusOnDrawingArea");
+    for (const bool onDrawingArea : {false, true}) {
+        const char* focus = onDrawingArea ? "focus on the drawing area" : "focus on a button";
+        QTest::addRow("Ctrl+Shift+Z, %s", focus)
+            << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << onDrawingArea;
+        QTest::addRow("Ctrl+Y, %s", focus) << QKeySequence(Qt::CTRL | Qt::Key_Y) << onDrawingArea;
+    }
+}
+
+// A pupil presses 初期画面 at the end of a lesson: Ctrl+Z brings every
+// stroke, line, trace and the figure back, as the screen showed them; redo
+// takes them away again.
+void ShortcutsTest::keysTakeAResetBackPixelForPixel() {
+    QFETCH(QKeySequence, redo);
+    QFETCH(bool, focusOnDrawingArea);
+    WindowSession session;
+    session.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session.window));
+    TeachALesson(session);
+    // The focus stays where the keys are pressed, so that its looks stay too.
+    QWidget* focus = focusOnDrawingArea ? session.surface() : session.button("gridButton");
+    focus->setFocus();
+    const QImage lesson = Screenshot(session);
+    session.button("resetButton")->click();
+    const QImage reset = Screenshot(session);
+    QVERIFY(reset != lesson);
+    int clicks = 0;
+    for (const ui::ButtonShortcut& entry : ui::ButtonShortcuts()) {
+        QObject::connect(session.button(entry.button), &QPushButton::clicked,
+                         [&clicks] { ++clicks; });
+    }
+
+    QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(Screenshot(session), lesson);
+    QTest::keySequence(focus, redo);
+    QCOMPARE(Screenshot(session), reset);
+    QCOMPARE(clicks, 0);
 }
 
 QTEST_MAIN(ShortcutsTest)

@@ -3,7 +3,10 @@
 #include <QPointingDevice>
 #include <QStyleHints>
 #include <QTest>
+#include <array>
+#include <vector>
 
+#include "tests/ui/taught_lesson.h"
 #include "tests/ui/window_session.h"
 
 using namespace panel_widgets;
@@ -143,6 +146,24 @@ void TapCheckBox(WindowSession& session, Contact& contact) {
     QVERIFY(session.text("centralReadout")->isVisible());
 }
 
+// Fingers landing one after the other at the places on the widget and
+// lifting together, as a whiteboard's fingers tap.
+void TapFingers(QWidget& window, QWidget* on, const std::vector<QPointF>& places) {
+    QTest::QTouchEventWidgetSequence touch =
+        QTest::touchEvent(&window, Contact::touchScreen(), false);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j)
+            touch.stationary(static_cast<int>(j));
+        touch.press(static_cast<int>(i), on->mapTo(&window, places[i].toPoint()), &window).commit();
+    }
+    for (std::size_t i = 0; i < places.size(); ++i)
+        touch.release(static_cast<int>(i), on->mapTo(&window, places[i].toPoint()), &window);
+    touch.commit();
+}
+
+const std::vector<QPointF> kTwoFingers = {{300, 300}, {360, 310}};
+const std::vector<QPointF> kThreeFingers = {{300, 300}, {360, 310}, {420, 300}};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Device)
@@ -157,6 +178,9 @@ class TouchAndPenTest : public QObject {
     void onePointerActionWorks();
     void secondFingerLeavesTheDragAlone();
     void holdingAFingerStillWipesNothing();
+    void fingerTapsTakeAResetBackPixelForPixel();
+    void aTapLeavesNothingOfItsFirstFinger();
+    void aTapOnThePanelUndoesNothing();
 };
 
 void TouchAndPenTest::onePointerActionWorks_data() {
@@ -226,6 +250,55 @@ void TouchAndPenTest::holdingAFingerStillWipesNothing() {
     finger.release(session.surface(), QPointF(500, 600));
     QCOMPARE(session.countPixels(model::kRed), red);
     QCOMPARE(session.pixel(200, 600), kRedPixel);
+}
+
+// On a whiteboard with no keyboard: two fingers tapped on the drawing area
+// bring back what 初期画面 took, as the screen showed it; three take it
+// away again.
+void TouchAndPenTest::fingerTapsTakeAResetBackPixelForPixel() {
+    WindowSession session;
+    TeachALesson(session);
+    // The fingers' mouse events take the pointer, and with it the hover of a
+    // button, to the drawing area.
+    session.move(kTwoFingers[0]);
+    session.surface()->setFocus();
+    const QImage lesson = Screenshot(session);
+    session.button("resetButton")->click();
+    const QImage reset = Screenshot(session);
+    QVERIFY(reset != lesson);
+    TapFingers(session.window, session.surface(), kTwoFingers);
+    QCOMPARE(Screenshot(session), lesson);
+    TapFingers(session.window, session.surface(), kThreeFingers);
+    QCOMPARE(Screenshot(session), reset);
+}
+
+// The tap's first finger reaches the line tool as a press, which the second
+// finger takes back: no line of no length stays, and the line before goes.
+void TouchAndPenTest::aTapLeavesNothingOfItsFirstFinger() {
+    WindowSession session;
+    Contact finger(session.window, Device::kFinger);
+    StraightLine(session, finger);
+    TapFingers(session.window, session.surface(), kTwoFingers);
+    const std::array<canvas::LineItem, canvas::kLineSlots>& lines =
+        session.window.items().straightLines;
+    QCOMPARE(session.box(LineSlot(0))->isChecked(), false);
+    QCOMPARE(lines[0].x1, canvas::kStraightLinePark);
+    QCOMPARE(lines[1].x1, canvas::kStraightLinePark);
+    QVERIFY(session.tools().IsOn(session.tools().line));
+    QCOMPARE(session.tools().line.slot(), 0);
+    TapFingers(session.window, session.surface(), kThreeFingers);
+    QCOMPARE(session.box(LineSlot(0))->isChecked(), true);
+    QCOMPARE(QPointF(lines[0].x1, lines[0].y1), QPointF(100, 500));
+    QCOMPARE(lines[1].x1, canvas::kStraightLinePark);
+}
+
+// Fingers that land on the panel are the panel's.
+void TouchAndPenTest::aTapOnThePanelUndoesNothing() {
+    WindowSession session;
+    session.click(session.button("gridButton"));
+    QWidget* title = session.text("title");
+    TapFingers(session.window, title, {{10, 10}, {40, 12}});
+    QVERIFY(session.window.items().gridRows[0].visible);
 }
 
 QTEST_MAIN(TouchAndPenTest)

@@ -640,6 +640,105 @@ test("each shortcut acts once, as a click of its button on the desktop", async (
   });
 });
 
+// A lesson as a teacher leaves it at its end: two straight lines, two
+// traces, a dragged figure, the grid and, as a drag of the figure wipes it,
+// memo ink last.
+const kTaughtLesson = [
+  ...click("lineButton"), ...drag({x: 60, y: 100}, {x: 780, y: 520}), ...drag({x: 700, y: 60}, {x: 160, y: 600}),
+  ...click("lineButton"), ...dragAlongCircle(onCircle(110), [125, 140]), ...click("leaveTraceButton"),
+  ...dragAlongCircle(onCircle(140), [155, 170]), ...click("leaveTraceButton"),
+  ...dragAlongCircle(onCircle(220), [235, 250]), ...click("gridButton", "memoButton"),
+  ...drag({x: 100, y: 560}, {x: 260, y: 580}, {x: 420, y: 600}), ...drag({x: 600, y: 80}, {x: 820, y: 300}),
+  ...click("memoButton"),
+];
+
+// The drawing area's pixels on the screen, raster and overlay, inside its
+// frame, which the keyboard's focus ring may take. Chromium's repaint of the
+// part of the overlay that changed can set a few pixels of the lines and the
+// circle, drawn without smoothing, other than a paint of all of it does
+// (after any change, a drag as well), so the shot is of the overlay painted
+// whole.
+async function drawingAreaShot(page) {
+  await page.evaluate(() => new Promise((painted) => {
+    const layers = [document.getElementById("overlay"), document.getElementById("labels")];
+    const afterTwoFrames = (then) => requestAnimationFrame(() => requestAnimationFrame(then));
+    for (const layer of layers) layer.style.visibility = "hidden";
+    afterTwoFrames(() => {
+      for (const layer of layers) layer.style.visibility = "";
+      afterTwoFrames(painted);
+    });
+  }));
+  const origin = await surfaceOrigin(page);
+  return page.screenshot({clip: {...origin, width: kWidth, height: kHeight}});
+}
+
+// 初期画面 pressed at the end of the lesson, without moving the focus; `undo`
+// must then bring the lesson back as the screen showed it and `redo` the
+// reset again, each as the desktop shows it, and a screen reader hear the
+// figure as the desktop describes it then.
+let taughtOnTheDesktop = null;
+
+async function assertResetTakenBackAndBroughtAgain(page, undo, redo) {
+  taughtOnTheDesktop ??= {
+    lesson: desktopFigure(kTaughtLesson), reset: desktopFigure([...kTaughtLesson, ...click("resetButton")]),
+  };
+  const {lesson, reset} = taughtOnTheDesktop;
+  const heard = (desktop) => page.waitForFunction(
+    (text) => document.getElementById("figureNews").textContent === text, desktop.accessible.figureDescription);
+  await playSession(page, kTaughtLesson);
+  await heard(lesson);
+  const shown = await drawingAreaShot(page);
+  await page.evaluate(() => document.getElementById("resetButton").click());
+  await assertSameAsDesktop(page, reset);
+  await heard(reset);
+  await undo();
+  await assertSameAsDesktop(page, lesson);
+  assert.ok((await drawingAreaShot(page)).equals(shown), "the drawing area is not as it was shown");
+  await heard(lesson);
+  await redo();
+  await assertSameAsDesktop(page, reset);
+  await heard(reset);
+}
+
+for (const {undo, redo} of [{undo: "Control+z", redo: "Control+Shift+Z"}, {undo: "Control+z", redo: "Control+y"},
+  {undo: "Alt+z", redo: "Alt+Shift+Z"}, {undo: "Alt+z", redo: "Alt+y"}]) {
+  test(`${undo} takes 初期画面 back and ${redo} brings it again, as on the desktop`, async () => {
+    await withPage({}, async (page) => {
+      await assertResetTakenBackAndBroughtAgain(page, () => page.keyboard.press(undo),
+        () => page.keyboard.press(redo));
+    });
+  });
+}
+
+test("the list of keys says which keys undo and redo", async () => {
+  await withPage({}, async (page) => {
+    const rows = await page.$$eval("#keyHelp tr", (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent).join(" | ")));
+    for (const row of ["Alt + Z、Ctrl + Z | 元に戻す", "Alt + Shift + Z、Ctrl + Shift + Z | やり直す", "Alt + Y、Ctrl + Y | やり直す"]) {
+      assert.ok(rows.includes(row), `${row} not among ${rows}`);
+    }
+  });
+});
+
+// Fingers landing one after the other at places on the drawing surface and
+// lifting together, through the browser's own touch input.
+async function tapFingers(page, cdp, places) {
+  const origin = await surfaceOrigin(page);
+  const points = places.map(({x, y}, id) => ({x: origin.x + x, y: origin.y + y, id}));
+  for (let count = 1; count <= points.length; ++count) {
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: points.slice(0, count)});
+  }
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+}
+
+test("two fingers tapped on the drawing area take 初期画面 back, three bring it again", async () => {
+  await withPage({hasTouch: true}, async (page, context) => {
+    const cdp = await context.newCDPSession(page);
+    await assertResetTakenBackAndBroughtAgain(page,
+      () => tapFingers(page, cdp, [{x: 300, y: 300}, {x: 360, y: 310}]),
+      () => tapFingers(page, cdp, [{x: 300, y: 300}, {x: 360, y: 310}, {x: 420, y: 300}]));
+  });
+});
+
 // The page's accessibility tree, each node under its element's id, with its
 // role, name and description as a screen reader gets them.
 async function accessibilityTree(page, context) {

@@ -4,8 +4,10 @@
 #include <QShortcut>
 
 #include "keyboard_figure_control.h"
+#include "touch_input.h"
 #include "ui/panel/focus_ring.h"
 #include "ui/panel/shortcuts.h"
+#include "ui/surface/accessible_names.h"
 
 namespace ui {
 
@@ -25,7 +27,9 @@ MainWindow::MainWindow()
     drawingArea_ = new DrawingArea(lesson_.raster(), lesson_.items(), this);
     ConnectPointer();
     AddShortcuts(this, panelView_);
+    AddHistoryShortcuts(this, [this](lesson::ShortcutAction action) { MoveInHistory(action); });
     keyboard_ = new KeyboardFigureControl(*this);
+    new TouchInput(*this);
     new FocusRing(this, {{drawingArea_->surface(), drawingArea_}});
     fullScreen_ = new FullScreen(*this, kClientSize);
     panelView_.Show();
@@ -53,6 +57,14 @@ bool MainWindow::StepKeySelection(int sign, bool large) {
     bool stepped = false;
     Run([this, sign, large, &stepped] { stepped = lesson_.StepKeySelection(sign, large); });
     return stepped;
+}
+
+void MainWindow::MoveInHistory(lesson::ShortcutAction action) {
+    bool moved = false;
+    Run([this, action, &moved] {
+        moved = action == lesson::ShortcutAction::kUndo ? lesson_.Undo() : lesson_.Redo();
+    });
+    if (moved) DrawingAreaChanged(drawingArea_->surface());
 }
 
 void MainWindow::ShowCallResult() {

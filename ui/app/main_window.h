@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lesson/lesson.h"
+#include "lesson/shortcuts.h"
 #include "lesson/window_layout.h"
 #include "name_prompt.h"
 #include "print_dialogs.h"
@@ -15,6 +16,7 @@
 namespace ui {
 
 class KeyboardFigureControl;
+class TouchInput;
 
 // The one window as Qt shows it. The window's logic, with the figure, the
 // tools, the raster, the overlay items and the panel data, lives in the
@@ -47,10 +49,11 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // The keyboard's figure steps belong to the drawing area as its pointer
-    // does; tests reach past the widgets only through the access of
-    // tests/ui/main_window_access.h.
+    // The keyboard's figure steps and the fingers belong to the drawing area
+    // as its pointer does; tests reach past the widgets only through the
+    // access of tests/ui/main_window_access.h.
     friend class KeyboardFigureControl;
+    friend class TouchInput;
     friend struct MainWindowTestAccess;
 
     // Pointer input on the drawing area.
@@ -62,6 +65,9 @@ class MainWindow : public QWidget, private lesson::FrontEnd {
     // something changed.
     bool SelectForKeys(model::DragTarget target);
     bool StepKeySelection(int sign, bool large);
+    // Undo or redo from the keys; a screen reader hears the figure as it is
+    // then, as after a drag.
+    void MoveInHistory(lesson::ShortcutAction action);
 
     // Runs a call of the logic, then shows the panel data, the surface and
     // the keys' selection as it left them. A closed window runs none.

@@ -19,22 +19,48 @@ QKeySequence KeySequence(const lesson::KeyCombination& keys) {
         QKeyCombination(modifiers, static_cast<Qt::Key>(Qt::Key_A + keys.letter - 'A')));
 }
 
+QShortcut* WindowShortcut(const QKeySequence& keys, QWidget* window) {
+    auto* shortcut = new QShortcut(keys, window);
+    shortcut->setContext(Qt::WindowShortcut);
+    return shortcut;
+}
+
 }  // namespace
 
 const std::vector<ButtonShortcut>& ButtonShortcuts() {
     static const std::vector<ButtonShortcut> shortcuts = [] {
         std::vector<ButtonShortcut> desktop;
-        for (const lesson::Shortcut& shortcut : lesson::kShortcuts)
+        for (const lesson::Shortcut& shortcut : lesson::kShortcuts) {
+            if (shortcut.action != lesson::ShortcutAction::kClick) continue;
             desktop.push_back({shortcut.control, KeySequence(lesson::DesktopKeys(shortcut))});
+        }
         return desktop;
     }();
     return shortcuts;
 }
 
+const std::vector<HistoryShortcut>& HistoryShortcuts() {
+    static const std::vector<HistoryShortcut> shortcuts = [] {
+        std::vector<HistoryShortcut> desktop;
+        for (const lesson::Shortcut& shortcut : lesson::kShortcuts) {
+            if (shortcut.action == lesson::ShortcutAction::kClick) continue;
+            desktop.push_back({shortcut.action, KeySequence(lesson::DesktopKeys(shortcut))});
+        }
+        return desktop;
+    }();
+    return shortcuts;
+}
+
+void AddHistoryShortcuts(QWidget* window, const std::function<void(lesson::ShortcutAction)>& act) {
+    for (const HistoryShortcut& entry : HistoryShortcuts()) {
+        QObject::connect(WindowShortcut(entry.keys, window), &QShortcut::activated, window,
+                         [act, action = entry.action] { act(action); });
+    }
+}
+
 void AddShortcuts(QWidget* window, const PanelView& panel) {
     for (const ButtonShortcut& entry : ButtonShortcuts()) {
-        auto* shortcut = new QShortcut(entry.keys, window);
-        shortcut->setContext(Qt::WindowShortcut);
+        QShortcut* shortcut = WindowShortcut(entry.keys, window);
         auto* button = panel.widget<QPushButton>(entry.button);
         // click() runs the button's behaviour at once, as a click with the
         // pointer does.

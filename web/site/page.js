@@ -36,36 +36,45 @@ function surfacePositions(canvas) {
   };
 }
 
-// The window's press, move and release handlers, as the desktop runs them.
+// The window's press, move and release handlers, as the desktop runs them,
+// for the first pointer. Every finger also reaches the lesson as a touch,
+// for the taps of two or three fingers that undo and redo: the first
+// finger's touch comes before its press, and its release before its lift.
 function connectSurface(canvas, module, lesson, show) {
   const surfacePosition = surfacePositions(canvas);
+  const isTouch = (event) => event.pointerType === "touch";
   canvas.addEventListener("pointerdown", (event) => {
-    if (!event.isPrimary) return;
-    // Moves outside the surface still reach it until the release, as a
-    // desktop's mouse grab does.
-    canvas.setPointerCapture(event.pointerId);
     const at = surfacePosition(event);
-    lesson.pointerDown(buttonCode(module, event), modifierCode(module, event), at.x, at.y);
+    if (isTouch(event)) lesson.touchDown(event.pointerId, at.x, at.y);
+    if (event.isPrimary) {
+      // Moves outside the surface still reach it until the release, as a
+      // desktop's mouse grab does.
+      canvas.setPointerCapture(event.pointerId);
+      lesson.pointerDown(buttonCode(module, event), modifierCode(module, event), at.x, at.y);
+    }
     show();
   });
   canvas.addEventListener("pointermove", (event) => {
-    if (!event.isPrimary) return;
+    if (!event.isPrimary && !isTouch(event)) return;
     // The browser gathers several moves into one event; each is a step.
     const moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
     for (const move of moves.length ? moves : [event]) {
       const at = surfacePosition(move);
-      lesson.pointerMove(move.buttons, modifierCode(module, move), at.x, at.y);
+      if (isTouch(event)) lesson.touchMove(event.pointerId, at.x, at.y);
+      if (event.isPrimary) lesson.pointerMove(move.buttons, modifierCode(module, move), at.x, at.y);
     }
     show();
   });
-  const release = (event) => {
-    if (!event.isPrimary) return;
+  const release = (event, lift) => {
     const at = surfacePosition(event);
-    lesson.pointerUp(buttonCode(module, event), modifierCode(module, event), at.x, at.y);
+    if (event.isPrimary) {
+      lesson.pointerUp(buttonCode(module, event), modifierCode(module, event), at.x, at.y);
+    }
+    if (isTouch(event)) lift(event.pointerId, at);
     show();
   };
-  canvas.addEventListener("pointerup", release);
-  canvas.addEventListener("pointercancel", release);
+  canvas.addEventListener("pointerup", (event) => release(event, (finger, at) => lesson.touchUp(finger, at.x, at.y)));
+  canvas.addEventListener("pointercancel", (event) => release(event, () => lesson.touchCancel()));
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 }
 

@@ -120,7 +120,7 @@ function connectPanel(lesson, run) {
     const event = control instanceof HTMLButtonElement ? "click" : "change";
     control.addEventListener(event, () => run(() => lesson.click(control.id, control.checked === true)));
   }
-  connectShortcuts();
+  connectShortcuts(lesson, run);
 }
 
 // A shortcut's keys as aria-keyshortcuts writes them, "Alt+Shift+T".
@@ -135,19 +135,26 @@ function matches(event, {code, alt, ctrl, shift}) {
     event.shiftKey === shift;
 }
 
-// Each shortcut clicks its button, as the desktop's do, anywhere on the page
-// but in an open dialog; a disabled button takes no click. The build writes
-// each button's keys, from the lesson's table of shortcuts, into its
-// aria-keyshortcuts.
-function connectShortcuts() {
-  const shortcuts = [...document.querySelectorAll("#clientArea button[aria-keyshortcuts]")].flatMap(
-    (button) => button.getAttribute("aria-keyshortcuts").split(" ").map((keys) => ({button, keys: parseKeys(keys)})));
+// Each shortcut clicks its button, or undoes or redoes, as the desktop's do,
+// anywhere on the page but in an open dialog; a disabled button takes no
+// click. The build writes the keys, from the lesson's table of shortcuts,
+// into each button's aria-keyshortcuts and the window's data-undo-keys and
+// data-redo-keys.
+function connectShortcuts(lesson, run) {
+  const bound = (text, act) => text.split(" ").map((keys) => ({keys: parseKeys(keys), act}));
+  const clientArea = document.getElementById("clientArea");
+  const shortcuts = [
+    ...[...document.querySelectorAll("#clientArea button[aria-keyshortcuts]")].flatMap(
+      (button) => bound(button.getAttribute("aria-keyshortcuts"), () => button.click())),
+    ...bound(clientArea.dataset.undoKeys, () => run(() => lesson.undo())),
+    ...bound(clientArea.dataset.redoKeys, () => run(() => lesson.redo())),
+  ];
   document.addEventListener("keydown", (event) => {
     if (document.querySelector("dialog[open]")) return;
     const shortcut = shortcuts.find(({keys}) => matches(event, keys));
     if (!shortcut) return;
     event.preventDefault();
-    shortcut.button.click();
+    shortcut.act();
   });
 }
 
