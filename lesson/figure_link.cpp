@@ -88,6 +88,8 @@ bool ReadTurns(std::string_view text, FigureLink& link) {
     return true;
 }
 
+// Read as the float the figure keeps, so that the limits hold for the radius
+// it gets: a number a hair inside a limit is the limit itself as a float.
 bool ReadRadius(std::string_view text, FigureLink& link) {
     const std::optional<float> radius = ReadNumber<float>(text);
     if (!radius || !(model::kRadiusLowerLimit < *radius && *radius < model::kRadiusUpperLimit))

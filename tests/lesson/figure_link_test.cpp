@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -224,6 +226,15 @@ std::string WithRadius(float radius) {
     return lesson::WriteFigureLink(link);
 }
 
+// A radius a hair inside the limit, towards the other one, written with
+// every digit a double holds: the float that keeps the radius rounds it to
+// the limit itself, which no drag reaches.
+std::string HairInside(float limit, float towards) {
+    std::ostringstream text;
+    text << std::setprecision(17) << limit + (towards - limit) * 1e-10;
+    return text.str();
+}
+
 struct BrokenRow {
     std::string name;
     std::string fragment;
@@ -253,6 +264,10 @@ const BrokenRow kBroken[] = {
     {"radius_at_the_lower_limit", WithRadius(model::kRadiusLowerLimit)},
     {"radius_at_the_upper_limit", WithRadius(model::kRadiusUpperLimit)},
     {"radius_far_out", WithField("radius", "1e9")},
+    {"radius_kept_as_the_lower_limit",
+     WithField("radius", HairInside(model::kRadiusLowerLimit, model::kRadiusUpperLimit))},
+    {"radius_kept_as_the_upper_limit",
+     WithField("radius", HairInside(model::kRadiusUpperLimit, model::kRadiusLowerLimit))},
     {"turns_of_a_forward", WithField("turnsA", "1")},
     {"turns_of_b_backward", WithField("turnsB", "-1")},
     {"turns_with_a_leading_zero", WithField("turnsA", "00")},

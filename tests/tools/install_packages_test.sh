@@ -21,7 +21,7 @@ done
 run_needs=(cmake g++ make gettext qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho)
 test_only=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick cups-daemon cups-client poppler-utils
-    shellcheck chromium nodejs lintian mmdebstrap)
+    shellcheck chromium nodejs lintian mmdebstrap locales)
 web_needs=(emscripten python3-fonttools gettext fonts-ipafont-gothic fonts-ipafont-mincho)
 for package in "${run_needs[@]}"; do
     for job in run test deb; do

@@ -31,6 +31,12 @@ double DistanceToSegment(QPointF point, QPointF from, QPointF to) {
     return std::hypot(point.x() - nearest.x(), point.y() - nearest.y());
 }
 
+// Whether the area holds every pixel of the box; QRegion::contains(QRect)
+// is true on any overlap.
+bool HoldsWhole(const QRegion& area, const QRect& box) {
+    return QRegion(box).subtracted(area).isEmpty();
+}
+
 }  // namespace
 
 void ChangedAreaTest::holdsEveryPixelWithinReachOfASegment_data() {
@@ -75,8 +81,9 @@ void ChangedAreaTest::holdsBoxesOnTheSurfaceOnly() {
     changed.AddBox(overTheEdge);
     changed.AddBox(QRect(-100, -100, 50, 50));
     const QRegion area = changed.Take();
-    QVERIFY(area.contains(letter));
-    QVERIFY(area.contains(overTheEdge.intersected(kSurface)));
+    QVERIFY(HoldsWhole(area, letter));
+    // Up to the surface's last column and row.
+    QVERIFY(HoldsWhole(area, overTheEdge.intersected(kSurface)));
     QVERIFY(kSurface.contains(area.boundingRect()));
     QVERIFY(!area.contains(QPoint(0, 0)));
 }

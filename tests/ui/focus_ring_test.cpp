@@ -16,6 +16,7 @@ class FocusRingTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void everyFocusedControlShowsTheRing_data();
     void everyFocusedControlShowsTheRing();
     void ringShowsOnlyWhileTheKeyboardIsInUse();
 };
@@ -36,11 +37,35 @@ int OrangePixels(QWidget& window) {
 
 }  // namespace
 
+// A tool's options take the Tab by the selected one, wherever the focus
+// went among the options before: a tool switched on, the focus on one of its
+// options, another tool switched on.
+void FocusRingTest::everyFocusedControlShowsTheRing_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("focusedOption");
+    QTest::addColumn<QString>("nextTool");
+    QTest::newRow("start-up") << QString() << QString() << QString();
+    QTest::newRow("memo pen") << "memoButton" << QString() << QString();
+    QTest::newRow("straight line after a pen had the focus") << "memoButton"
+                                                             << "thinPenRed"
+                                                             << "lineButton";
+    QTest::newRow("memo pen after a line colour had the focus") << "lineButton"
+                                                                << "lineColourRed"
+                                                                << "memoButton";
+}
+
 // Tab from the drawing area, the last stop, goes round every stop once.
 void FocusRingTest::everyFocusedControlShowsTheRing() {
+    QFETCH(QString, tool);
+    QFETCH(QString, focusedOption);
+    QFETCH(QString, nextTool);
     WindowSession session;
     session.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&session.window));
+    if (!tool.isEmpty()) session.click(session.button(tool.toStdString()));
+    if (!focusedOption.isEmpty())
+        session.option(focusedOption.toStdString())->setFocus(Qt::TabFocusReason);
+    if (!nextTool.isEmpty()) session.click(session.button(nextTool.toStdString()));
     session.surface()->setFocus();
     QTest::keyClick(session.surface(), Qt::Key_Tab);
 
@@ -63,12 +88,14 @@ void FocusRingTest::everyFocusedControlShowsTheRing() {
                                                : focused->objectName());
         QTest::keyClick(focused, Qt::Key_Tab);
     }
-    // Every enabled button, box and option of the panel in the table's
-    // order, then the drawing area: the option buttons are disabled outside
-    // their tool.
+    // Every enabled button and box of the panel and the selected option, in
+    // the table's order, then the drawing area: the option buttons are
+    // disabled outside their tool, and the arrows go among them.
     QStringList stops;
     for (const std::string_view id : ClickableIds()) {
-        if (session.window.panelView().widget(id)->isEnabled())
+        const QWidget* control = session.window.panelView().widget(id);
+        const auto* option = qobject_cast<const QRadioButton*>(control);
+        if (control->isEnabled() && (option == nullptr || option->isChecked()))
             stops << QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
     }
     QCOMPARE(order, stops << QStringLiteral("drawing area"));

@@ -6,19 +6,28 @@
 // label and the background.
 #include <cups/cups.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "tests/ui/answer_holding_relay.h"
 #include "tests/ui/pdf_file_target.h"
 #include "tests/ui/printed_page.h"
 #include "tests/ui/window_session.h"
 #include "ui/app/print_dialogs.h"
+#include "ui/print/pdf_page.h"
+#include "ui/print/print_system.h"
 #include "ui/print/print_target.h"
 
 using namespace panel_widgets;
@@ -30,7 +39,12 @@ class PrintSystemTest : public QObject {
     void printCountsOnlyWhatThePrintSystemTook_data();
     void printCountsOnlyWhatThePrintSystemTook();
     void silentServerLeavesTheWindowAnswering();
+    void hungHomeFolderLeavesTheWindowAnswering();
+    void pageTakenAfterTheWindowGaveUpIsWithdrawn_data();
+    void pageTakenAfterTheWindowGaveUpIsWithdrawn();
     void pageLostAfterItWasTakenIsTold();
+    void jobThePrintSystemForgetsIsTold();
+    void followingAJobEndsWithItsPatience();
     void failedSaveKeepsTheOldPdf_data();
     void failedSaveKeepsTheOldPdf();
 };
@@ -47,6 +61,23 @@ class RecordingSystemTarget : public ui::SystemPrintTarget {
         : ui::SystemPrintTarget(ui::WindowPrintDialogs(window), patience) {}
     void Tell(const ui::PrintOutcome& outcome) override { told << outcome.message; }
     QStringList told;
+};
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+  public:
+    PaintCounter(QWidget* widget, int& paints) : paints_(paints) {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+  private:
+    int& paints_;
 };
 
 // The window with a memo stroke, so that the raster differs from its
@@ -82,29 +113,31 @@ class PrintingWindow : public WindowSession {
         }
         return named;
     }
+
+    // Prints through the system's target, which keeps what it would tell.
+    RecordingSystemTarget& printThroughTheSystem(ui::PrintPatience patience = {}) {
+        auto owned = std::make_unique<RecordingSystemTarget>(&window, patience);
+        RecordingSystemTarget& target = *owned;
+        ui::MainWindowTestAccess::SetPrintTarget(window, std::move(owned));
+        return target;
+    }
+
+    // Whether a key moves P and the drawing area paints it within 1 s.
+    bool answersAKey() {
+        int paints = 0;
+        PaintCounter counter(surface(), paints);
+        surface()->setFocus();
+        QTest::keyClick(surface(), Qt::Key_P);
+        const double angle = state().angleP;
+        QTest::keyClick(surface(), Qt::Key_Right);
+        return state().angleP > angle && QTest::qWaitFor([&paints] { return paints > 0; }, 1000);
+    }
 };
 
 // A stopped process, going on again however the scope ends.
 struct ResumedAtEnd {
     pid_t process;
     ~ResumedAtEnd() { kill(process, SIGCONT); }
-};
-
-// Counts the paint events that reach a widget.
-class PaintCounter : public QObject {
-  public:
-    PaintCounter(QWidget* widget, int& paints) : paints_(paints) {
-        widget->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints_;
-        return false;
-    }
-
-  private:
-    int& paints_;
 };
 
 // The jobs a queue has, finished or not, newest last.
@@ -119,6 +152,61 @@ std::vector<int> JobsOn(const QString& queue) {
     std::sort(ids.begin(), ids.end());
     return ids;
 }
+
+// The state of a job of the queue, or 0 where the scheduler has no such job.
+int StateOf(const QString& queue, int job) {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    int state = 0;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id == job) state = jobs[i].state;
+    }
+    cupsFreeJobs(count, jobs);
+    return state;
+}
+
+// An environment variable set for a scope, as it was again however the
+// scope ends.
+class VariableSet {
+  public:
+    VariableSet(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~VariableSet() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+    VariableSet(const VariableSet&) = delete;
+    VariableSet& operator=(const VariableSet&) = delete;
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// A file of the home folder that never opens, as on a network share that
+// stopped answering: a named pipe with no writer. It lets go of whoever
+// waits for it however the scope ends.
+class HungFile {
+  public:
+    explicit HungFile(const QString& path) : path_(QFile::encodeName(path)) {
+        made_ = mkfifo(path_.constData(), 0600) == 0;
+    }
+    ~HungFile() {
+        // Opening the other end lets a reader's open return, and the reader
+        // then finds the file empty; with nobody waiting it fails at once.
+        const int writer = open(path_.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+    }
+    HungFile(const HungFile&) = delete;
+    HungFile& operator=(const HungFile&) = delete;
+
+    bool made() const { return made_; }
+
+  private:
+    QByteArray path_;
+    bool made_ = false;
+};
 
 // Writes into the folder until its file system has no room left.
 void FillUp(const QString& folder) {
@@ -169,9 +257,7 @@ void PrintSystemTest::printCountsOnlyWhatThePrintSystemTook() {
     }
     qputenv("PRINTER", queue.toUtf8());
     PrintingWindow session;
-    auto owned = std::make_unique<RecordingSystemTarget>(&session.window);
-    RecordingSystemTarget& target = *owned;
-    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
+    RecordingSystemTarget& target = session.printThroughTheSystem();
     const std::vector<int> before = JobsOn(queue);
 
     const bool taken = session.print();
@@ -210,10 +296,7 @@ void PrintSystemTest::silentServerLeavesTheWindowAnswering() {
     const std::vector<int> before = JobsOn(queue);
     PrintingWindow session;
     constexpr auto kBound = std::chrono::seconds(3);
-    auto owned = std::make_unique<RecordingSystemTarget>(&session.window,
-                                                         ui::PrintPatience{.answer = kBound});
-    RecordingSystemTarget& target = *owned;
-    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
+    RecordingSystemTarget& target = session.printThroughTheSystem({.answer = kBound});
     // The server stops as OK is pressed, before the page leaves, and goes on
     // again however the test ends.
     ui::MainWindowTestAccess::SetNamePrompt(session.window,
@@ -230,15 +313,7 @@ void PrintSystemTest::silentServerLeavesTheWindowAnswering() {
 
     QVERIFY(!session.button("printButton")->isEnabled());
     QCOMPARE(session.window.cursor().shape(), Qt::BusyCursor);
-    // A key moves P, and the drawing area paints it.
-    int paints = 0;
-    PaintCounter counter(session.surface(), paints);
-    session.surface()->setFocus();
-    QTest::keyClick(session.surface(), Qt::Key_P);
-    const double angle = session.state().angleP;
-    QTest::keyClick(session.surface(), Qt::Key_Right);
-    QVERIFY(session.state().angleP > angle);
-    QTRY_VERIFY_WITH_TIMEOUT(paints > 0, 1000);
+    QVERIFY(session.answersAKey());
     QVERIFY(target.told.isEmpty());
 
     QVERIFY(session.awaitPrint(std::chrono::milliseconds(kBound).count() + 5000));
@@ -253,15 +328,88 @@ void PrintSystemTest::silentServerLeavesTheWindowAnswering() {
     QCOMPARE(JobsOn(queue), before);
 }
 
+// A home folder whose client settings never open, as on a network share
+// that stopped answering: the print library waits for them without looking
+// at the time. The window goes on answering, and gives up at its bound; with
+// nothing found, the message names the print server.
+void PrintSystemTest::hungHomeFolderLeavesTheWindowAnswering() {
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".cups")));
+    const HungFile hung(home.filePath(QStringLiteral(".cups/client.conf")));
+    QVERIFY(hung.made());
+    const VariableSet homeFolder("HOME", QFile::encodeName(home.path()));
+    qunsetenv("PRINTER");
+    PrintingWindow session;
+    constexpr auto kBound = std::chrono::seconds(3);
+    RecordingSystemTarget& target = session.printThroughTheSystem({.answer = kBound});
+
+    session.click(session.button("printButton"));
+    QVERIFY(session.answersAKey());
+
+    QVERIFY(session.awaitPrint(std::chrono::milliseconds(kBound).count() + 5000));
+    QCOMPARE(target.told.size(), 1);
+    const QString& message = target.told.front();
+    QVERIFY2(message.startsWith(QString::fromUtf8("印刷サーバーが答えません")),
+             qPrintable(message));
+    QVERIFY(session.answersAKey());
+}
+
+void PrintSystemTest::pageTakenAfterTheWindowGaveUpIsWithdrawn_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<bool>("withdrawn");
+    QTest::newRow("a queue that holds the page") << "stopped" << true;
+    QTest::newRow("a printer that prints it at once") << "accepting" << false;
+}
+
+// A scheduler that takes the page but answers only after the window gave
+// up and said that the page is not printed: the page must not print after
+// all, and where it cannot be withdrawn, the student hears that it may.
+void PrintSystemTest::pageTakenAfterTheWindowGaveUpIsWithdrawn() {
+    QFETCH(QString, queue);
+    QFETCH(bool, withdrawn);
+    const QString scheduler = qEnvironmentVariable("CUPS_SERVER");
+    QVERIFY2(!scheduler.isEmpty(), "run by print_system_test.sh");
+    const std::vector<int> before = JobsOn(queue);
+    const QString slowPath = QDir::home().filePath(QStringLiteral("slow-to-answer.sock"));
+    const AnswerHoldingRelay slow(slowPath, scheduler);
+    QVERIFY(slow.listening());
+    const VariableSet server("CUPS_SERVER", QFile::encodeName(slowPath));
+    qputenv("PRINTER", queue.toUtf8());
+    PrintingWindow session;
+    constexpr auto kBound = std::chrono::seconds(3);
+    RecordingSystemTarget& target = session.printThroughTheSystem({.answer = kBound});
+
+    QVERIFY(!session.print());
+    QCOMPARE(target.told.size(), 1);
+    QVERIFY2(target.told.front().contains(QString::fromUtf8("印刷されていません")),
+             qPrintable(target.told.front()));
+    const std::vector<int> after = JobsOn(queue);
+    QCOMPARE(after.size(), before.size() + 1);
+    const int job = after.back();
+
+    if (withdrawn) {
+        QTRY_COMPARE_WITH_TIMEOUT(StateOf(queue, job), int(IPP_JSTATE_CANCELED), 10000);
+        QVERIFY(!QTest::qWaitFor([&target] { return target.told.size() > 1; }, 1000));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(target.told.size(), 2, 10000);
+        const QString& message = target.told.back();
+        QVERIFY2(message.contains(queue) &&
+                     message.contains(QString::fromUtf8("印刷されるかもしれません")),
+                 qPrintable(message));
+        QCOMPARE(StateOf(queue, job), int(IPP_JSTATE_COMPLETED));
+    }
+    // The page does not count: the name label and the background are as
+    // they were.
+    QCOMPARE(session.window.items().nameLabel.caption, std::string());
+}
+
 // A queue whose printer fails a few seconds after the print system took the
 // job: the student hears of it, and may print again at once. The page was
 // taken, so its name and snapshot stay; the drawing is as it was.
 void PrintSystemTest::pageLostAfterItWasTakenIsTold() {
     qputenv("PRINTER", "failing");
     PrintingWindow session;
-    auto owned = std::make_unique<RecordingSystemTarget>(&session.window);
-    RecordingSystemTarget& target = *owned;
-    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
+    RecordingSystemTarget& target = session.printThroughTheSystem();
     QVERIFY(session.print());
     QVERIFY(target.told.isEmpty());
     const std::vector<canvas::Rgb> printed =
@@ -282,6 +430,62 @@ void PrintSystemTest::pageLostAfterItWasTakenIsTold() {
     QVERIFY(session.button("printButton")->isEnabled());
     QVERIFY(session.print());
     QCOMPARE(JobsOn(QStringLiteral("accepting")).size(), before.size() + 1);
+}
+
+// A scheduler restarted without its spool no longer knows the job it took,
+// as here once the job, waiting behind another, is purged: the page is lost,
+// and the student hears so, with the printer's name. The page was taken, so
+// its name stays.
+void PrintSystemTest::jobThePrintSystemForgetsIsTold() {
+    const QString queue = QStringLiteral("slow");
+    const ui::Submission printing = ui::SubmitToPrintSystem(
+        queue, ui::PdfPage(QImage(20, 20, QImage::Format_RGB32), QPageSize(QPageSize::A4)),
+        {std::chrono::steady_clock::now() + std::chrono::seconds(10), [] { return false; }});
+    QCOMPARE(printing.outcome.kind, ui::PrintOutcome::kPrinted);
+    qputenv("PRINTER", queue.toUtf8());
+    PrintingWindow session;
+    RecordingSystemTarget& target = session.printThroughTheSystem();
+    QVERIFY(session.print());
+    QVERIFY(target.told.isEmpty());
+
+    const int job = JobsOn(queue).back();
+    QCOMPARE(StateOf(queue, job), int(IPP_JSTATE_PENDING));
+    QCOMPARE(cupsCancelJob2(CUPS_HTTP_DEFAULT, "slow", job, 1), IPP_STATUS_OK);
+    QCOMPARE(StateOf(queue, job), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!target.told.isEmpty(), 10000);
+    QCOMPARE(target.told.size(), 1);
+    const QString& message = target.told.front();
+    QVERIFY2(message.contains(queue) &&
+                 message.contains(QString::fromUtf8("印刷システムにこの印刷がありません")),
+             qPrintable(message));
+    QCOMPARE(session.window.items().nameLabel.caption, (kPrefix + "Taro").toStdString());
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, "slow", printing.job, 1);
+}
+
+// A job still waiting when its patience runs out: following it ends then,
+// with nothing more known, rather than asking the server without a pause.
+void PrintSystemTest::followingAJobEndsWithItsPatience() {
+    const QString queue = QStringLiteral("stopped");
+    const auto soon = [](std::chrono::milliseconds wait) {
+        return ui::ServerPatience{std::chrono::steady_clock::now() + wait, [] { return false; }};
+    };
+    const ui::Submission held = ui::SubmitToPrintSystem(
+        queue, ui::PdfPage(QImage(20, 20, QImage::Format_RGB32), QPageSize(QPageSize::A4)),
+        soon(std::chrono::seconds(10)));
+    QCOMPARE(held.outcome.kind, ui::PrintOutcome::kWaiting);
+    QVERIFY(held.job != 0);
+
+    constexpr auto kPatience = std::chrono::milliseconds(1500);
+    const auto followed = std::make_shared<std::promise<ui::PrintOutcome>>();
+    std::future<ui::PrintOutcome> outcome = followed->get_future();
+    // Detached: a thread that never ends must not hold up the test.
+    std::thread([followed, queue, job = held.job, patience = soon(kPatience)] {
+        followed->set_value(ui::FollowJob(queue, job, patience));
+    }).detach();
+    QVERIFY2(outcome.wait_for(kPatience + std::chrono::seconds(3)) == std::future_status::ready,
+             "following went on past its patience");
+    QCOMPARE(outcome.get().kind, ui::PrintOutcome::kPrinted);
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, "stopped", held.job, 0);
 }
 
 void PrintSystemTest::failedSaveKeepsTheOldPdf_data() {

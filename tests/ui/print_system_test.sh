@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Prints through a private CUPS scheduler whose queues take the page, refuse
-# it, hold it or lose it after taking it, and runs the print system test
+# it, hold it, print it slowly or lose it after taking it, and runs the print system test
 # against them. As root it also
 # gives the test a small tmpfs of its own, in a mount namespace of its own, to
 # fill up: the machine's mounts never change. Where the scheduler cannot
@@ -49,6 +49,17 @@ BACKEND
 chmod 700 "$work/serverbin/backend/failing"
 lpadmin -p failing -E -v failing:/ -m raw -o printer-error-policy=abort-job 2>>"$work/log/lpadmin" ||
     { cat "$work/log/lpadmin" >&2; echo "FAIL: could not add the queue failing" >&2; exit 1; }
+# A printer that takes its time over every page, so that a job stays under
+# way while the test makes the scheduler forget it.
+cat >"$work/serverbin/backend/slow" <<'BACKEND'
+#!/bin/sh
+[ $# -eq 0 ] && { echo 'file slow "Unknown" "Takes its time"'; exit 0; }
+cat "${6:-/dev/stdin}" >/dev/null
+sleep 60
+BACKEND
+chmod 700 "$work/serverbin/backend/slow"
+lpadmin -p slow -E -v slow:/ -m raw 2>>"$work/log/lpadmin" ||
+    { cat "$work/log/lpadmin" >&2; echo "FAIL: could not add the queue slow" >&2; exit 1; }
 unset LPDEST PRINTER
 # The test stops the scheduler for a while to play a print server that does
 # not answer.

@@ -49,6 +49,7 @@ class PrintingTest : public QObject {
     void focusMarksStayOffThePaper_data();
     void focusMarksStayOffThePaper();
     void printUnderWayShowsAndKeepsTheFocus();
+    void answerOnItsWayAsTheWindowClosesIsDropped();
 
   private:
     QTemporaryDir scratch_;
@@ -576,6 +577,28 @@ void PrintingTest::printUnderWayShowsAndKeepsTheFocus() {
     QCOMPARE(session.window.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(QApplication::focusWidget(), print);
     QCOMPARE(QString::fromStdString(session.caption()), kPrefix + QStringLiteral("Taro"));
+}
+
+// 終了 at the moment the print system answers: the answer, already on its
+// way to the window, finds the window closed and its print target gone, and
+// is dropped; nothing is told.
+void PrintingTest::answerOnItsWayAsTheWindowClosesIsDropped() {
+    PrintSession session;
+    auto owned = std::make_unique<HeldTarget>();
+    HeldTarget& target = *owned;
+    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
+    ui::MainWindowTestAccess::SetNamePrompt(
+        session.window,
+        [](QWidget*, const QString&, const QString&) { return QStringLiteral("Taro"); });
+    session.click(session.button("printButton"));
+    QCoreApplication::sendPostedEvents(&session.window, QEvent::MetaCall);
+    QVERIFY(!session.button("printButton")->isEnabled());
+
+    target.Answer({ui::PrintOutcome::kFailed, QStringLiteral("the printer did not answer")});
+    session.click(session.button("quitButton"));
+    QVERIFY(!session.window.isVisible());
+    QCoreApplication::sendPostedEvents(&session.window, QEvent::MetaCall);
+    QCOMPARE(session.caption(), std::string());
 }
 
 QTEST_MAIN(PrintingTest)

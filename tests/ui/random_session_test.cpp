@@ -51,9 +51,9 @@ enum class Action { kPress, kMove, kRelease, kDoubleClick };
 // What the print system makes of a lesson's page: it takes it, refuses it,
 // holds it in a stopped queue, the PDF file cannot be written (a real write
 // into a folder that does not exist), there is nowhere to print, the print
-// server does not answer until the window gives up, or the page is taken a
-// while later and then lost. Reports go nowhere: no dialog may wait for a
-// click.
+// server does not answer until the window gives up, and may take the page
+// after all, or the page is taken a while later and then lost. Reports go
+// nowhere: no dialog may wait for a click.
 enum class PageOutcome {
     kAccepted,
     kRejected,
@@ -61,9 +61,10 @@ enum class PageOutcome {
     kWriteFails,
     kNowhereToPrint,
     kNoAnswer,
+    kNoAnswerThenTaken,
     kTakenThenLost
 };
-constexpr int kPageOutcomes = 7;
+constexpr int kPageOutcomes = 8;
 
 // The lesson's printer: gives the outcome it is told to give next, and keeps
 // what the window looked like when the page was sent. The first two kinds
@@ -80,7 +81,9 @@ class ScriptedPrinter : public ui::PrintTarget {
         rasterAtPrint = canvas_test::Pixels(window_.raster());
         answer_ = std::move(answer);
         toCome_ = Answers(page);
-        if (next != PageOutcome::kNoAnswer && next != PageOutcome::kTakenThenLost) GiveAnswer();
+        if (next != PageOutcome::kNoAnswer && next != PageOutcome::kNoAnswerThenTaken &&
+            next != PageOutcome::kTakenThenLost)
+            GiveAnswer();
     }
     void Tell(const ui::PrintOutcome&) override {}
 
@@ -91,7 +94,7 @@ class ScriptedPrinter : public ui::PrintTarget {
         toCome_.erase(toCome_.begin());
         ++answers;
         lastAnswer = outcome;
-        if (outcome.kind != ui::PrintOutcome::kLost) ++pagesAnswered;
+        if (!outcome.late()) ++pagesAnswered;
         answer_(outcome);
     }
     // Whether the page sent last still awaits the print system's answer.
@@ -121,6 +124,9 @@ class ScriptedPrinter : public ui::PrintTarget {
                 break;
             case PageOutcome::kNoAnswer:
                 return {{ui::PrintOutcome::kFailed, QStringLiteral("did not answer")}};
+            case PageOutcome::kNoAnswerThenTaken:
+                return {{ui::PrintOutcome::kFailed, QStringLiteral("did not answer")},
+                        {ui::PrintOutcome::kMayStillPrint, QStringLiteral("taken after all")}};
             case PageOutcome::kTakenThenLost:
                 return {{ui::PrintOutcome::kPrinted, {}},
                         {ui::PrintOutcome::kLost, QStringLiteral("aborted")}};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/ui/inside_one_colour.h"
 #include "tests/ui/window_session.h"
 
 using namespace panel_widgets;
@@ -18,6 +19,8 @@ class ScreenPixelsTest : public QObject {
   private slots:
     void everyDevicePixelShowsItsRasterPixel_data();
     void everyDevicePixelShowsItsRasterPixel();
+    void insideOneColourShowsThatColour_data();
+    void insideOneColourShowsThatColour();
     void partialRepaintsLeaveTheFullPicture_data();
     void partialRepaintsLeaveTheFullPicture();
     void keptPixelsAreWhatQtPaints_data();
@@ -172,6 +175,33 @@ void ScreenPixelsTest::everyDevicePixelShowsItsRasterPixel() {
     }
     // The marks were on the screen to be compared at all.
     QVERIFY(marked > 1000);
+}
+
+void ScreenPixelsTest::insideOneColourShowsThatColour_data() {
+    QTest::addColumn<bool>("dragged");
+    QTest::newRow("start-up") << false;
+    QTest::newRow("after drags of P, A and B, band on") << true;
+}
+
+// The picture at scale 1, lines and letters included, holds at this scale
+// wherever it is of one colour: no white of the raster under a line shows
+// through the same line drawn at the screen's resolution.
+void ScreenPixelsTest::insideOneColourShowsThatColour() {
+    QFETCH(bool, dragged);
+    WindowSession session;
+    if (dragged) {
+        SetTicked(session.box("arcBandBox"), true);
+        DragP(session, {105, 95, 80, 62, 47, 33});
+        DragAlong(session, session.onCircle(220), {session.onCircle(200), session.onCircle(187)});
+        DragAlong(session, session.onCircle(320), {session.onCircle(300), session.onCircle(291)});
+    }
+    const QImage screen = ScreenOf(session.window);
+    const QImage scaleOne = RenderedAt(session.window, 1, QImage::Format_RGB32);
+    const QRect surface(session.surface()->mapTo(&session.window, QPoint(0, 0)),
+                        session.surface()->size());
+    const QString off =
+        FirstPixelOffItsColour(screen, scaleOne, QPointF(0, 0), Scale(session.window), surface);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
 }
 
 void ScreenPixelsTest::partialRepaintsLeaveTheFullPicture_data() {

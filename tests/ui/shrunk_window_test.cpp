@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tests/support/startup_figure.h"
+#include "tests/ui/inside_one_colour.h"
 #include "tests/ui/main_window_access.h"
 #include "tests/ui/panel_widgets.h"
 #include "ui/app/main_window.h"
@@ -23,6 +24,9 @@ class ShrunkWindowTest : public QObject {
   private slots:
     void everyDevicePixelShowsTheMeanUnderIt_data();
     void everyDevicePixelShowsTheMeanUnderIt();
+    void insideOneColourShowsThatColour_data();
+    void insideOneColourShowsThatColour();
+    void partialRepaintsLeaveTheFullPicture_data();
     void partialRepaintsLeaveTheFullPicture();
     void pointerLandsUnderTheDevicePixelCentre_data();
     void pointerLandsUnderTheDevicePixelCentre();
@@ -167,22 +171,82 @@ void ShrunkWindowTest::everyDevicePixelShowsTheMeanUnderIt() {
     QVERIFY(mixed > 100);
 }
 
+void ShrunkWindowTest::insideOneColourShowsThatColour_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("dragged");
+    // An 800 x 600 and a 640 x 480 projector's scales under a title bar.
+    for (const double scale : {kProjectorScale, 0.629}) {
+        QTest::addRow("%.4g, start-up", scale) << scale << false;
+        QTest::addRow("%.4g, after drags of P, A and B, band on", scale) << scale << true;
+    }
+}
+
+// The picture at scale 1, lines and letters included, holds in the shrunk
+// window wherever it is of one colour: the mean under a device pixel there
+// is that colour, and no white of the raster under a line shows through the
+// same line drawn at the screen's resolution.
+void ShrunkWindowTest::insideOneColourShowsThatColour() {
+    QFETCH(double, scale);
+    QFETCH(bool, dragged);
+    ShrunkSession session(scale);
+    if (dragged) {
+        SetTicked(Box(session.window, "arcBandBox"), true);
+        session.dragP({105, 95, 80, 62, 47, 33});
+        session.drag({session.onCircle(220), session.onCircle(200), session.onCircle(187)});
+        session.drag({session.onCircle(320), session.onCircle(300), session.onCircle(291)});
+    }
+    const QImage screen = session.screen();
+    QImage scaleOne(session.window.size(), QImage::Format_RGB32);
+    session.window.render(&scaleOne);
+    const QRect surface(session.surface()->mapTo(&session.window, QPoint(0, 0)),
+                        session.surface()->size());
+    const QString off =
+        FirstPixelOffItsColour(screen, scaleOne, session.onView(QPointF(0, 0)), scale, surface);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+}
+
+void ShrunkWindowTest::partialRepaintsLeaveTheFullPicture_data() {
+    QTest::addColumn<bool>("gridAfterTheMemo");
+    QTest::newRow("drags of P and of the memo pen") << false;
+    QTest::newRow("the grid after a memo stroke") << true;
+}
+
+// The picture that the steps of a lesson leave, each repainting only what
+// it changed, is exactly the picture painted whole.
 void ShrunkWindowTest::partialRepaintsLeaveTheFullPicture() {
+    QFETCH(bool, gridAfterTheMemo);
     ShrunkSession session;
-    SetTicked(Box(session.window, "auxiliaryLineBox"), true);
-    session.dragP({100, 85, 64, 40, 200, 250});
+    if (!gridAfterTheMemo) {
+        SetTicked(Box(session.window, "auxiliaryLineBox"), true);
+        session.dragP({100, 85, 64, 40, 200, 250});
+    }
     session.click(Button(session.window, "memoButton"));
     session.drag({QPointF(100, 100), QPointF(140, 120), QPointF(300, 400), QPointF(310, 80)});
+    if (gridAfterTheMemo) {
+        session.click(Button(session.window, "memoButton"));
+        session.click(Button(session.window, "gridButton"));
+    }
     const QImage afterSteps = session.screen();
     session.view.viewport()->repaint();
     const QImage fullRepaint = session.screen();
     QCOMPARE(afterSteps.size(), fullRepaint.size());
+    int differing = 0;
+    QString first;
     for (int y = 0; y < afterSteps.height(); ++y) {
         for (int x = 0; x < afterSteps.width(); ++x) {
-            if (afterSteps.pixel(x, y) != fullRepaint.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2) differs").arg(x).arg(y)));
+            if (afterSteps.pixel(x, y) == fullRepaint.pixel(x, y)) continue;
+            if (differing++ == 0) {
+                first = QStringLiteral("(%1, %2): %3 after the steps, %4 painted whole")
+                            .arg(x)
+                            .arg(y)
+                            .arg(afterSteps.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                            .arg(fullRepaint.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+            }
         }
     }
+    QVERIFY2(
+        differing == 0,
+        qPrintable(QStringLiteral("%1 device pixels differ, first %2").arg(differing).arg(first)));
 }
 
 void ShrunkWindowTest::pointerLandsUnderTheDevicePixelCentre_data() {

@@ -50,8 +50,8 @@ void MainWindow::SendPage() {
 
 void MainWindow::PrintAnswered(const PrintOutcome& outcome) {
     if (closed_) return;
-    // A page lost after it was taken leaves the lesson as the taking left it.
-    if (outcome.kind != PrintOutcome::kLost) {
+    // News of a page after its answer leaves the lesson as the answer left it.
+    if (!outcome.late()) {
         unsetCursor();
         Run([this, &outcome] {
             outcome.accepted() ? lesson_.PrintTaken() : lesson_.PrintRefused();

@@ -48,8 +48,7 @@ QString PdfFileInstead(QWidget* window) {
 }
 
 void Tell(QWidget* window, const PrintOutcome& outcome) {
-    const bool failed =
-        outcome.kind == PrintOutcome::kFailed || outcome.kind == PrintOutcome::kLost;
+    const bool failed = outcome.kind == PrintOutcome::kFailed || outcome.late();
     auto* box = new QMessageBox(failed ? QMessageBox::Warning : QMessageBox::Information, Title(),
                                 outcome.message, QMessageBox::Ok, window);
     // Printer names and file names come from outside; none of it is markup.

@@ -133,6 +133,15 @@ void ShowFlags(const lesson::Control& data, QWidget* widget, QPointer<QWidget>& 
     if (widget->isHidden() == data.visible) widget->setVisible(data.visible);
 }
 
+// Tab reaches the options at the selected one, and the arrows the others,
+// as on the page. Qt gives the Tab stop to the option that last had the
+// focus, which is another tool's option once the selection has moved by a
+// tool's switch.
+void ShowTabStop(QWidget* option, bool selected) {
+    const Qt::FocusPolicy policy = selected ? Qt::StrongFocus : Qt::ClickFocus;
+    if (option->focusPolicy() != policy) option->setFocusPolicy(policy);
+}
+
 // A readout grows to fit its text and keeps its right edge, as right-aligned
 // auto-sized labels do.
 void SetReadoutText(QLabel* readout, const QString& text) {
@@ -236,8 +245,10 @@ class WidgetBuilder {
         shows_.push_back([&parkedFocus = parkedFocus_, name, &option, &group, number, widget] {
             ShowCaption(widget, name, option);
             ShowFlags(option, widget, parkedFocus);
+            const bool selected = group.Selected() == number;
             // The group unchecks the button that loses its selection.
-            if (group.Selected() == number && !widget->isChecked()) widget->setChecked(true);
+            if (selected && !widget->isChecked()) widget->setChecked(true);
+            ShowTabStop(widget, selected);
         });
     }
 

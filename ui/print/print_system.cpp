@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <thread>
 
 #include "lesson/translation.h"
@@ -20,6 +21,10 @@ const char kJobTitle[] = "inscribed-angle";
 constexpr double kTickSeconds = 0.1;
 // How often a job that is followed is asked after.
 constexpr auto kFollowInterval = std::chrono::milliseconds(500);
+
+bool OutOfPatience(const ServerPatience& patience) {
+    return Clock::now() >= patience.deadline || patience.stopped();
+}
 
 // A connection of the conversation's own to the print server: every wait on
 // it gives up at the patience's end.
@@ -43,13 +48,12 @@ class ServerConnection {
     http_t* http() const { return http_; }
     // Whether the conversation ran out of patience, as against a server that
     // answered, or none that was there.
-    bool ranOut() const { return gaveUp_ || OutOfPatience(); }
+    bool ranOut() const { return gaveUp_ || OutOfPatience(patience_); }
 
   private:
-    bool OutOfPatience() const { return Clock::now() >= patience_.deadline || patience_.stopped(); }
     static int KeepWaiting(http_t*, void* connection) {
         auto* self = static_cast<ServerConnection*>(connection);
-        if (!self->OutOfPatience()) return 1;
+        if (!OutOfPatience(self->patience_)) return 1;
         self->gaveUp_ = true;
         return 0;
     }
@@ -82,6 +86,14 @@ QString Lost(const QString& queue, const QString& why) {
                lesson::Tr("「%1」が受け付けた印刷は、印刷されずに終わりました（%2）。\n"
                           "プリンターを確かめてから、もう一度「印刷」を押してください。"))
         .arg(queue, why);
+}
+
+QString MayStillPrint(const QString& queue) {
+    return QString::fromStdString(
+               lesson::Tr("「%1」は、答えなかったこのページを、あとから受け付けました。"
+                          "取り消せなかったので、印刷されるかもしれません。\n"
+                          "もう一度「印刷」を押す前に、プリンターを確かめてください。"))
+        .arg(queue);
 }
 
 // The texts of a keyword or text attribute, joined.
@@ -121,6 +133,8 @@ QPageSize DefaultPaper(ipp_t* printer) {
 // printer's message about it.
 struct JobState {
     bool answered = false;
+    // The server answered that it has no such job.
+    bool unknown = false;
     ipp_jstate_t state = IPP_JSTATE_PENDING;
     QString reasons;
     QString printerMessage;
@@ -142,6 +156,7 @@ JobState AskJobState(http_t* http, int job) {
                  cupsUser());
     ipp_t* response = cupsDoRequest(http, request, "/");
     JobState found;
+    found.unknown = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
     if (ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
         found.answered = true;
         found.state = static_cast<ipp_jstate_t>(ippGetInteger(state, 0));
@@ -193,14 +208,14 @@ Submission Taken(http_t* http, const QString& queue, int job) {
         return {{PrintOutcome::kFailed, Refused(queue, state.reasons)}};
     }
     if (state.state == IPP_JSTATE_HELD || state.state == IPP_JSTATE_STOPPED) {
-        return {{PrintOutcome::kWaiting, Waiting(queue, state.reasons)}};
+        return {{PrintOutcome::kWaiting, Waiting(queue, state.reasons)}, job};
     }
     const QueueState queueState = AskQueueState(http, queue);
     if (queueState.stopped) {
         const QString why = queueState.message.isEmpty()
                                 ? QString::fromStdString(lesson::Tr("止まっています"))
                                 : queueState.message;
-        return {{PrintOutcome::kWaiting, Waiting(queue, why)}};
+        return {{PrintOutcome::kWaiting, Waiting(queue, why)}, job};
     }
     return {{PrintOutcome::kPrinted, {}}, job};
 }
@@ -246,32 +261,59 @@ Submission SubmitToPrintSystem(const QString& queue, const QByteArray& document,
         if (server.ranOut()) return {Failed(server, queue, {})};
         return {Failed(server, queue, WithQueueMessage(http, queue, LastError()))};
     }
+    // Given up on: the page is not sent. The job made for it is left to be
+    // withdrawn on a connection that has patience left.
+    if (server.ranOut()) return {Failed(server, queue, {}), job};
 
-    if (cupsStartDocument(http, name.constData(), job, kJobTitle, CUPS_FORMAT_PDF, 1) !=
-            HTTP_STATUS_CONTINUE ||
-        cupsWriteRequestData(http, document.constData(), static_cast<size_t>(document.size())) !=
-            HTTP_STATUS_CONTINUE) {
-        const QString reason = LastError();
-        cupsFinishDocument(http, name.constData());
-        cupsCancelJob2(http, name.constData(), job, 0);
-        return {Failed(server, queue, reason)};
-    }
-    if (cupsFinishDocument(http, name.constData()) > IPP_STATUS_OK_CONFLICTING) {
-        const QString reason = LastError();
-        cupsCancelJob2(http, name.constData(), job, 0);
-        return {Failed(server, queue, reason)};
-    }
+    const bool sent =
+        cupsStartDocument(http, name.constData(), job, kJobTitle, CUPS_FORMAT_PDF, 1) ==
+            HTTP_STATUS_CONTINUE &&
+        cupsWriteRequestData(http, document.constData(), static_cast<size_t>(document.size())) ==
+            HTTP_STATUS_CONTINUE;
+    const QString sendError = sent ? QString() : LastError();
+    const bool finished = cupsFinishDocument(http, name.constData()) <= IPP_STATUS_OK_CONFLICTING;
     // The page is the print system's now, whether or not the server goes
     // on answering.
-    return Taken(http, queue, job);
+    if (sent && finished) return Taken(http, queue, job);
+    // A server that stopped answering may hold the page whole.
+    if (server.ranOut()) return {Failed(server, queue, {}), job};
+    const QString reason = sent ? LastError() : sendError;
+    cupsCancelJob2(http, name.constData(), job, 0);
+    return {Failed(server, queue, reason)};
+}
+
+PrintOutcome WithdrawJob(const QString& queue, int job, const ServerPatience& patience) {
+    const ServerConnection server(patience);
+    if (server.http() != nullptr) {
+        if (cupsCancelJob2(server.http(), queue.toUtf8().constData(), job, 0) <=
+            IPP_STATUS_OK_CONFLICTING)
+            return {PrintOutcome::kNotSent, {}};
+        // A job that ended without printing, or that the server no longer
+        // has, prints nothing either.
+        const JobState state = AskJobState(server.http(), job);
+        if (state.unknown || (state.answered && (state.state == IPP_JSTATE_CANCELED ||
+                                                 state.state == IPP_JSTATE_ABORTED)))
+            return {PrintOutcome::kNotSent, {}};
+    }
+    return {PrintOutcome::kMayStillPrint, MayStillPrint(queue)};
 }
 
 PrintOutcome FollowJob(const QString& queue, int job, const ServerPatience& patience) {
-    const ServerConnection server(patience);
-    while (server.http() != nullptr && !server.ranOut()) {
-        const JobState state = AskJobState(server.http(), job);
-        if (!state.answered || state.state == IPP_JSTATE_COMPLETED) break;
-        if (Ended(state.state)) return {PrintOutcome::kLost, Lost(queue, state.why())};
+    // A server that went away, restarted say, is asked again on a connection
+    // of its own once it is back.
+    std::optional<ServerConnection> server;
+    while (!OutOfPatience(patience)) {
+        if (!server) server.emplace(patience);
+        const JobState state =
+            server->http() != nullptr ? AskJobState(server->http(), job) : JobState{};
+        if (state.unknown)
+            return {PrintOutcome::kLost,
+                    Lost(queue,
+                         QString::fromStdString(lesson::Tr("印刷システムにこの印刷がありません")))};
+        if (state.answered && state.state == IPP_JSTATE_COMPLETED) break;
+        if (state.answered && Ended(state.state))
+            return {PrintOutcome::kLost, Lost(queue, state.why())};
+        if (!state.answered) server.reset();
         Rest(kFollowInterval, patience);
     }
     return {PrintOutcome::kPrinted, {}};
@@ -279,8 +321,7 @@ PrintOutcome FollowJob(const QString& queue, int job, const ServerPatience& pati
 
 QString NoAnswer(const QString& printer) {
     const QString what = printer.isEmpty()
-                             ? QString::fromStdString(lesson::Tr("印刷サーバー（%1）"))
-                                   .arg(QString::fromUtf8(cupsServer()))
+                             ? QString::fromStdString(lesson::Tr("印刷サーバー"))
                              : QString::fromStdString(lesson::Tr("「%1」")).arg(printer);
     return QString::fromStdString(
                lesson::Tr("%1が答えません。このページは印刷されていません。\n"

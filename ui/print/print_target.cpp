@@ -31,9 +31,12 @@ struct SystemPrintTarget::Conversation {
           gone(std::move(targetGone)),
           patience{deadline, [this] { return over || *gone; }} {}
 
-    // Gives the answer, unless the print has had it already.
-    void Finish(const PrintOutcome& outcome) {
-        if (!over.exchange(true)) answer(outcome);
+    // Gives the answer, unless the print has had it already; true when it
+    // did.
+    bool Finish(const PrintOutcome& outcome) {
+        if (over.exchange(true)) return false;
+        answer(outcome);
+        return true;
     }
     // The print system did not answer in time.
     void GiveUp() { Finish({PrintOutcome::kFailed, NoAnswer(Printer())}); }
@@ -105,18 +108,37 @@ void SystemPrintTarget::Submit(const std::shared_ptr<Conversation>& conversation
     tasks_.Run([conversation, queue,
                 document] { return SubmitToPrintSystem(queue, document, conversation->patience); },
                [this, conversation, queue](const Submission& submission) {
-                   if (conversation->over) return;
-                   conversation->Finish(submission.outcome);
-                   if (submission.job != 0) Follow(queue, submission.job, conversation->answer);
+                   // Also a page that the print system took after the window gave
+                   // up on it is not counted as taken.
+                   const bool counted =
+                       conversation->Finish(submission.outcome) && submission.outcome.accepted();
+                   if (submission.job == 0) return;
+                   if (!counted) {
+                       Withdraw(queue, submission.job, conversation->answer);
+                   } else if (submission.outcome.kind == PrintOutcome::kPrinted) {
+                       Follow(queue, submission.job, conversation->answer);
+                   }
                });
 }
 
+void SystemPrintTarget::Withdraw(const QString& queue, int job, const Answer& answer) {
+    Afterwards(
+        [queue, job](const ServerPatience& patience) { return WithdrawJob(queue, job, patience); },
+        patience_.answer, answer);
+}
+
 void SystemPrintTarget::Follow(const QString& queue, int job, const Answer& answer) {
-    const ServerPatience patience{Clock::now() + patience_.jobEnd,
-                                  [gone = gone_] { return gone->load(); }};
-    tasks_.Run([queue, job, patience] { return FollowJob(queue, job, patience); },
-               [answer](const PrintOutcome& end) {
-                   if (end.kind == PrintOutcome::kLost) answer(end);
+    Afterwards(
+        [queue, job](const ServerPatience& patience) { return FollowJob(queue, job, patience); },
+        patience_.jobEnd, answer);
+}
+
+void SystemPrintTarget::Afterwards(std::function<PrintOutcome(const ServerPatience&)> talk,
+                                   std::chrono::milliseconds bound, const Answer& answer) {
+    const ServerPatience patience{Clock::now() + bound, [gone = gone_] { return gone->load(); }};
+    tasks_.Run([talk = std::move(talk), patience] { return talk(patience); },
+               [answer](const PrintOutcome& news) {
+                   if (news.late()) answer(news);
                });
 }
 

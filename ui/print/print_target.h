@@ -11,25 +11,30 @@
 
 namespace ui {
 
+struct ServerPatience;
+
 // What became of a page sent to print. Only a page that the print system
 // took (printed, or waiting in a stopped queue) or a PDF file that was
-// written completely counts; the message says what the user must know. A
-// page that the print system took may still be lost afterwards, when its
-// job ends without printing.
+// written completely counts; the message says what the user must know. News
+// may follow the answer: a page that the print system took may still be
+// lost, when its job ends without printing, and a page that the print system
+// took only after the window had given up on it may still print, when it
+// cannot be withdrawn.
 struct PrintOutcome {
-    enum Kind { kPrinted, kWaiting, kFailed, kNotSent, kLost };
+    enum Kind { kPrinted, kWaiting, kFailed, kNotSent, kLost, kMayStillPrint };
     Kind kind;
     QString message;  // empty for kPrinted and kNotSent
 
     bool accepted() const { return kind == kPrinted || kind == kWaiting; }
+    // News after the answer, which leaves the lesson as the answer left it.
+    bool late() const { return kind == kLost || kind == kMayStillPrint; }
 };
 
 // Where the print button's page goes. The window asks once per print.
 class PrintTarget {
   public:
     // What became of the page, on the window's thread: once for the page,
-    // and for a page that the print system took, once more should it be
-    // lost afterwards (kLost).
+    // and once more with news of it afterwards (PrintOutcome::late).
     using Answer = std::function<void(const PrintOutcome&)>;
 
     virtual ~PrintTarget() = default;
@@ -80,7 +85,13 @@ class SystemPrintTarget : public PrintTarget {
 
     void Submit(const std::shared_ptr<Conversation>& conversation, const QString& queue,
                 const QByteArray& document);
+    // A job that the window does not count as taken must not print.
+    void Withdraw(const QString& queue, int job, const Answer& answer);
     void Follow(const QString& queue, int job, const Answer& answer);
+    // Talks with the print system about a job after the page's answer, for
+    // at most `bound` or until the target goes, and passes on its news.
+    void Afterwards(std::function<PrintOutcome(const ServerPatience&)> talk,
+                    std::chrono::milliseconds bound, const Answer& answer);
 
     const PrintDialogs dialogs_;
     const PrintPatience patience_;

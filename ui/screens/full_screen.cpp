@@ -35,20 +35,37 @@ void FullScreen::Toggle() {
     shown.setMinimumSize(0, 0);
     shown.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     leave_->setEnabled(true);
+    leaving_ = false;
     shown.showFullScreen();
 }
 
+// The window manager gives the window back its place and size. Until it has,
+// Qt holds the full screen's geometry, and fixing the size then would ask
+// for the window's size at the full screen's corner: a manager that takes
+// that request after its own restore leaves the title bar above the screen.
+// So the size is fixed again once the window has it, which it still has
+// where the manager had not yet made it full screen.
 void FullScreen::Leave() {
     QWidget& shown = ShownWindow();
     if (!shown.isFullScreen()) return;
     leave_->setEnabled(false);
     shown.showNormal();
+    leaving_ = true;
+    shown.installEventFilter(this);
+    FixSizeOnceBack(shown);
+}
+
+void FullScreen::FixSizeOnceBack(QWidget& shown) {
+    if (!leaving_ || shown.isFullScreen() || shown.size() != shown.baseSize()) return;
+    leaving_ = false;
     shown.setFixedSize(shown.baseSize());
 }
 
 bool FullScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Resize)
-        CentreClientArea(static_cast<QResizeEvent*>(event)->size());
+    if (event->type() == QEvent::Resize) {
+        if (watched == &window_) CentreClientArea(static_cast<QResizeEvent*>(event)->size());
+        if (watched == &ShownWindow()) FixSizeOnceBack(ShownWindow());
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -28,12 +28,15 @@ class FullScreen : public QObject {
   private:
     void Toggle();
     void Leave();
+    void FixSizeOnceBack(QWidget& shown);
     QWidget& ShownWindow();
     void CentreClientArea(QSize windowSize);
 
     QWidget& window_;
     const QSize clientSize_;
     QShortcut* leave_;
+    // Set from leaving full screen until the window has its size back.
+    bool leaving_ = false;
     QPoint clientOffset_;
 };
 

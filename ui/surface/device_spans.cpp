@@ -4,6 +4,28 @@
 
 namespace ui {
 
+namespace {
+
+// A channel times an alpha, rounded as Qt's raster engine rounds it
+// (BYTE_MUL in its drawing helpers), so that a pixel put down again is the
+// very one Qt put down.
+uint ChannelTimes(uint channel, uint alpha) {
+    const uint product = channel * alpha;
+    return (product + (product >> 8) + 0x80) >> 8;
+}
+
+// The premultiplied pixel over the device pixel, as Qt's source-over puts
+// it down.
+QRgb Over(QRgb painted, QRgb below) {
+    const uint rest = 255 - qAlpha(painted);
+    return qRgba(static_cast<int>(qRed(painted) + ChannelTimes(qRed(below), rest)),
+                 static_cast<int>(qGreen(painted) + ChannelTimes(qGreen(below), rest)),
+                 static_cast<int>(qBlue(painted) + ChannelTimes(qBlue(below), rest)),
+                 static_cast<int>(qAlpha(painted) + ChannelTimes(qAlpha(below), rest)));
+}
+
+}  // namespace
+
 void DeviceSpans::Collect(const QImage& alone, QPoint origin) {
     runs_.clear();
     const int width = alone.width();
@@ -13,12 +35,11 @@ void DeviceSpans::Collect(const QImage& alone, QPoint origin) {
         const QRgb* at = row;
         while (at != end) {
             at = std::find_if(at, end, [](QRgb pixel) { return pixel != 0; });
+            if (at == end) break;
             const QRgb* const first = at;
-            at = std::find(at, end, QRgb{0});
-            if (at != first) {
-                runs_.push_back({origin.y() + y, origin.x() + static_cast<int>(first - row),
-                                 origin.x() + static_cast<int>(at - row)});
-            }
+            at = std::find_if(at, end, [first](QRgb pixel) { return pixel != *first; });
+            runs_.push_back({origin.y() + y, origin.x() + static_cast<int>(first - row),
+                             origin.x() + static_cast<int>(at - row), *first});
         }
     }
     top_ = origin.y();
@@ -36,9 +57,8 @@ void DeviceSpans::Collect(const QImage& alone, QPoint origin) {
     }
 }
 
-void DeviceSpans::Fill(QImage& device, const QRegion& clip, QRgb colour) const {
+void DeviceSpans::Fill(QImage& device, const QRegion& clip) const {
     const QRect bounds = device.rect();
-    const QRgb opaque = colour | 0xFF000000U;
     uchar* const bits = device.bits();
     const qsizetype stride = device.bytesPerLine();
     for (const QRect& area : clip) {
@@ -57,7 +77,12 @@ void DeviceSpans::Fill(QImage& device, const QRegion& clip, QRgb colour) const {
                 const int right = std::min(run.right, shown.right() + 1);
                 if (left >= right) continue;
                 auto* row = reinterpret_cast<QRgb*>(bits + run.y * stride);
-                std::fill(row + left, row + right, opaque);
+                if (qAlpha(run.painted) == 255) {
+                    std::fill(row + left, row + right, run.painted);
+                } else {
+                    for (QRgb* pixel = row + left; pixel != row + right; ++pixel)
+                        *pixel = Over(run.painted, *pixel);
+                }
             }
         }
     }

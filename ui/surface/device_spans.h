@@ -8,10 +8,13 @@
 
 namespace ui {
 
-// The device pixels that one item of a single opaque colour paints, as runs
-// along device rows, taken once from Qt's own painting of the item alone.
-// Filling them again puts down exactly those pixels, for the cost of writing
-// them: a long wide line or the circle is not stroked anew at every repaint.
+// The device pixels that one item of a single colour paints, as runs along
+// device rows, taken once from Qt's own painting of the item alone. Filling
+// them again puts down exactly those pixels, for the cost of writing them: a
+// long wide line or the circle is not stroked anew at every repaint. A pen
+// thinner than a device pixel, as at a scale below 1, Qt paints with its
+// colour only in part, by how much of each pixel it covers, over what lies
+// beneath; those pixels are put down the same way.
 class DeviceSpans {
   public:
     // Takes what `paint` paints through a painter that maps as `toDevice`
@@ -30,17 +33,20 @@ class DeviceSpans {
         Collect(alone, deviceBounds.topLeft());
     }
 
-    // Writes the pixels taken, within `clip`, into the device image in the
-    // colour, as an aliased solid painter does.
-    void Fill(QImage& device, const QRegion& clip, QRgb colour) const;
+    // Writes the pixels taken, within `clip`, into the device image, as Qt
+    // painted them.
+    void Fill(QImage& device, const QRegion& clip) const;
 
   private:
     void Collect(const QImage& alone, QPoint origin);
 
+    // Pixels of one value that Qt painted alone, premultiplied: opaque, or
+    // the colour by the share of the pixel covered.
     struct Run {
         int y;
         int left;
         int right;  // one past the last pixel
+        QRgb painted;
     };
     std::vector<Run> runs_;
     // The runs by bands of rows, with the columns each band's runs span, so

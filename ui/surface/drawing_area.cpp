@@ -48,7 +48,7 @@ class DrawingSurface : public QWidget {
           items_(items),
           image_(reinterpret_cast<const uchar*>(raster.pixels()), canvas::kRasterWidth,
                  canvas::kRasterHeight, canvas::kRasterWidth * 4, QImage::Format_RGB32),
-          view_(image_),
+          view_(image_, items),
           shownPixels_(raster.pixels(),
                        raster.pixels() + canvas::kRasterWidth * canvas::kRasterHeight),
           shownItems_(items) {
@@ -122,7 +122,9 @@ class DrawingSurface : public QWidget {
             // At a fractional scale Qt rounds the edges of an update area to
             // device pixels its own way; one pixel more on each side makes
             // sure the whole block of every changed pixel is painted.
-            if (!box.isEmpty()) changed_.AddBox(box.adjusted(-1, -1, 1, 1));
+            if (box.isEmpty()) continue;
+            view_.RasterChanged(box);
+            changed_.AddBox(box.adjusted(-1, -1, 1, 1));
         }
     }
 

@@ -250,6 +250,10 @@ QRect DeviceBounds(const QTransform& toDevice, const QRectF& bounds) {
 
 }  // namespace
 
+void PaintLine(QPainter& painter, const canvas::LineItem& line) {
+    Paint(painter, line);
+}
+
 QRectF LabelBox(const canvas::LabelItem& label) {
     return QRectF(QPointF(label.left, label.top), Layout(label).size);
 }
@@ -281,7 +285,7 @@ void OverlayPainter::Paint(QPainter& painter, const DeviceImage& device,
 
 void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
                                const canvas::LineItem& line) {
-    PaintKept(painter, device, slot, line, line.borderColour, LineBounds(line));
+    PaintKept(painter, device, slot, line, LineBounds(line));
 }
 
 void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std::size_t slot,
@@ -292,7 +296,7 @@ void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage& device, std
         ui::Paint(painter, shape);
         return;
     }
-    PaintKept(painter, device, slot, shape, shape.borderColour, ShapeBounds(shape));
+    PaintKept(painter, device, slot, shape, ShapeBounds(shape));
 }
 
 void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage&, std::size_t,
@@ -302,7 +306,7 @@ void OverlayPainter::PaintItem(QPainter& painter, const DeviceImage&, std::size_
 
 template <class Item>
 void OverlayPainter::PaintKept(QPainter& painter, const DeviceImage& device, std::size_t slot,
-                               const Item& item, canvas::Rgb colour, const QRectF& bounds) {
+                               const Item& item, const QRectF& bounds) {
     if (slot >= kept_.size()) kept_.resize(slot + 1);
     Kept& kept = kept_[slot];
     const QTransform toDevice = painter.deviceTransform();
@@ -329,7 +333,7 @@ void OverlayPainter::PaintKept(QPainter& painter, const DeviceImage& device, std
                         [&item](QPainter& alone) { ui::Paint(alone, item); });
         kept.taken = true;
     }
-    kept.spans.Fill(*device.image, device.clip, colour);
+    kept.spans.Fill(*device.image, device.clip);
 }
 
 }  // namespace ui

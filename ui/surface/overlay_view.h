@@ -34,7 +34,7 @@ class OverlayPainter {
                    const canvas::LabelItem& label);
     template <class Item>
     void PaintKept(QPainter& painter, const DeviceImage& device, std::size_t slot, const Item& item,
-                   canvas::Rgb colour, const QRectF& bounds);
+                   const QRectF& bounds);
 
     // What was painted at each place of the paint order, and its pixels
     // once taken.
@@ -46,6 +46,9 @@ class OverlayPainter {
     };
     std::vector<Kept> kept_;
 };
+
+// Strokes a line as the drawing area does, aliased, in surface pixels.
+void PaintLine(QPainter& painter, const canvas::LineItem& line);
 
 // The box an auto-sized label takes for its caption.
 QRectF LabelBox(const canvas::LabelItem& label);

@@ -55,8 +55,8 @@ int Channel(double sum, double weight) {
 
 }  // namespace
 
-void AverageRaster(const QImage& raster, const QRect& device, double scale, QPointF origin,
-                   uchar* out, qsizetype stride) {
+void AverageRaster(const QImage& raster, const std::vector<ShownPixel>& shown, const QRect& device,
+                   double scale, QPointF origin, uchar* out, qsizetype stride) {
     const Footprints columns =
         FootprintsAlong(device.left(), device.width(), origin.x(), scale, raster.width());
     const Footprints rows =
@@ -78,6 +78,23 @@ void AverageRaster(const QImage& raster, const QRect& device, double scale, QPoi
         for (std::size_t i = 0; i < width; ++i) {
             for (std::size_t k = columns.starts[i]; k < columns.starts[i + 1]; ++k)
                 AddWeighted(sums[i], in[columns.shares[k].pixel], columns.shares[k].weight);
+        }
+    }
+    // A pixel shown in another colour moves its shares from the raster's.
+    for (const ShownPixel& pixel : shown) {
+        if (pixel.y < firstRow || pixel.y > lastRow) continue;
+        const QRgb own = raster.pixel(pixel.x, pixel.y);
+        Colour* sums = &across[static_cast<std::size_t>(pixel.y - firstRow) * width];
+        const int from = static_cast<int>(std::floor(origin.x() + pixel.x * scale)) - device.left();
+        const int to =
+            static_cast<int>(std::ceil(origin.x() + (pixel.x + 1) * scale)) - device.left();
+        for (int i = std::max(from, 0); i < std::min(to, device.width()); ++i) {
+            const auto column = static_cast<std::size_t>(i);
+            for (std::size_t k = columns.starts[column]; k < columns.starts[column + 1]; ++k) {
+                if (columns.shares[k].pixel != pixel.x) continue;
+                AddWeighted(sums[column], own, -columns.shares[k].weight);
+                AddWeighted(sums[column], pixel.colour, columns.shares[k].weight);
+            }
         }
     }
     for (int j = 0; j < device.height(); ++j) {

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <vector>
+
+#include "hidden_raster.h"
 
 namespace ui {
 
@@ -13,8 +16,9 @@ namespace ui {
 // on the device pixel, so that a part painted alone matches the whole.
 // Writes the device pixels of `device` from `out` on, a row every `stride`
 // bytes, for a raster whose top left edge lies at the device coordinate
-// `origin`.
-void AverageRaster(const QImage& raster, const QRect& device, double scale, QPointF origin,
-                   uchar* out, qsizetype stride);
+// `origin`; the pixels `shown` count with their colours there instead of
+// the raster's.
+void AverageRaster(const QImage& raster, const std::vector<ShownPixel>& shown, const QRect& device,
+                   double scale, QPointF origin, uchar* out, qsizetype stride);
 
 }  // namespace ui

@@ -81,7 +81,8 @@ void RasterView::Paint(QPainter& painter, const QRect& area) {
         scaled_ = QImage(std::max(scaled_.width(), device.width()),
                          std::max(scaled_.height(), device.height()), QImage::Format_RGB32);
     }
-    ScaleInto(scaled_.bits(), scaled_.bytesPerLine(), device, toDevice);
+    ScaleInto(scaled_.bits(), scaled_.bytesPerLine(), device, toDevice,
+              hidden_.Find(items_, raster_));
     scaled_.setDevicePixelRatio(scale);
     painter.drawImage(toDevice.inverted().map(QPointF(device.topLeft())), scaled_,
                       QRect(QPoint(0, 0), device.size()));
@@ -93,17 +94,19 @@ void RasterView::Fill(const DeviceImage& device, const QTransform& toDevice) {
     const qsizetype stride = device.image->bytesPerLine();
     const bool oneToOne = WholePixelShift(toDevice);
     const QPoint shift(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));
+    static const std::vector<ShownPixel> kNoneHidden;
+    const std::vector<ShownPixel>& hidden = oneToOne ? kNoneHidden : hidden_.Find(items_, raster_);
     for (const QRect& clipped : device.clip) {
         const QRect area = clipped.intersected(image);
         if (area.isEmpty()) continue;
         uchar* const corner = bits + area.top() * stride + area.left() * 4;
         if (!oneToOne) {
-            ScaleInto(corner, stride, area, toDevice);
+            ScaleInto(corner, stride, area, toDevice, hidden);
             continue;
         }
         const QRect pixels = area.translated(-shift).intersected(raster_.rect());
         if (pixels != area.translated(-shift)) {
-            ScaleInto(corner, stride, area, toDevice);
+            ScaleInto(corner, stride, area, toDevice, hidden);
             continue;
         }
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
@@ -115,34 +118,53 @@ void RasterView::Fill(const DeviceImage& device, const QTransform& toDevice) {
 }
 
 void RasterView::ScaleInto(uchar* out, qsizetype stride, const QRect& device,
-                           const QTransform& toDevice) {
+                           const QTransform& toDevice, const std::vector<ShownPixel>& hidden) {
     if (toDevice.m11() < 1) {
-        AverageRaster(raster_, device, toDevice.m11(), QPointF(toDevice.dx(), toDevice.dy()), out,
-                      stride);
+        AverageRaster(raster_, hidden, device, toDevice.m11(),
+                      QPointF(toDevice.dx(), toDevice.dy()), out, stride);
         return;
     }
-    if (ScaleWholeInto(out, stride, device, toDevice)) return;
-    // The raster column of every device column, found once for the area.
+    // The raster column of every device column and the raster row of every
+    // device row, found once for the area.
     columns_.clear();
+    rows_.clear();
     const int lastColumn = raster_.width() - 1;
     const int lastRow = raster_.height() - 1;
     for (int i = 0; i < device.width(); ++i) {
         const double x = SurfacePixelAt(device.left() + i, toDevice.dx(), toDevice.m11());
         columns_.push_back(std::clamp(static_cast<int>(x), 0, lastColumn));
     }
-    int previousRow = -1;
     for (int j = 0; j < device.height(); ++j) {
         const double y = SurfacePixelAt(device.top() + j, toDevice.dy(), toDevice.m22());
-        const int row = std::clamp(static_cast<int>(y), 0, lastRow);
-        auto* line = reinterpret_cast<QRgb*>(out + j * stride);
-        if (row == previousRow) {
-            std::memcpy(line, out + (j - 1) * stride, static_cast<std::size_t>(device.width()) * 4);
-            continue;
+        rows_.push_back(std::clamp(static_cast<int>(y), 0, lastRow));
+    }
+    if (!ScaleWholeInto(out, stride, device, toDevice)) {
+        for (int j = 0; j < device.height(); ++j) {
+            auto* line = reinterpret_cast<QRgb*>(out + j * stride);
+            if (j > 0 && rows_[j] == rows_[j - 1]) {
+                std::memcpy(line, out + (j - 1) * stride,
+                            static_cast<std::size_t>(device.width()) * 4);
+                continue;
+            }
+            const auto* in = reinterpret_cast<const QRgb*>(raster_.constScanLine(rows_[j]));
+            for (const int column : columns_)
+                *line++ = in[column];
         }
-        const auto* in = reinterpret_cast<const QRgb*>(raster_.constScanLine(row));
-        for (const int column : columns_)
-            *line++ = in[column];
-        previousRow = row;
+    }
+    // A hidden pixel's block: the device pixels that show it, as found above.
+    for (const ShownPixel& shown : hidden) {
+        if (shown.x < columns_.front() || shown.x > columns_.back() || shown.y < rows_.front() ||
+            shown.y > rows_.back())
+            continue;
+        const auto left = std::lower_bound(columns_.begin(), columns_.end(), shown.x);
+        const auto right = std::upper_bound(left, columns_.end(), shown.x);
+        const auto top = std::lower_bound(rows_.begin(), rows_.end(), shown.y);
+        const auto bottom = std::upper_bound(top, rows_.end(), shown.y);
+        for (auto row = top; row != bottom; ++row) {
+            auto* line = reinterpret_cast<QRgb*>(out + (row - rows_.begin()) * stride);
+            std::fill(line + (left - columns_.begin()), line + (right - columns_.begin()),
+                      shown.colour);
+        }
     }
 }
 
