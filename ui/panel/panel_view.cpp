@@ -351,6 +351,11 @@ void FitReadouts(const std::vector<ShownReadout>& readouts) {
         SetReadoutText(readout.label, readout.label->text());
 }
 
+bool AnyShown(const std::vector<ShownReadout>& readouts) {
+    return std::any_of(readouts.begin(), readouts.end(),
+                       [](const ShownReadout& readout) { return !readout.label->isHidden(); });
+}
+
 }  // namespace
 
 PanelView::PanelView(QWidget& window, lesson::Panel& data, Act act) : window_(window), data_(data) {
@@ -361,7 +366,14 @@ PanelView::PanelView(QWidget& window, lesson::Panel& data, Act act) : window_(wi
                                      int pixelSize, bool bold) {
         return CaptionExtentIn(widget(entry.id), Text(caption), pixelSize, bold);
     });
-    FitReadouts(readouts);
+    // Measuring every text the readouts can show is a tenth of the start-up,
+    // and the window starts with them hidden: they are fitted when one is
+    // first shown, before it is painted.
+    fitReadoutsOnceShown_ = [readouts] {
+        if (!AnyShown(readouts)) return false;
+        FitReadouts(readouts);
+        return true;
+    };
 }
 
 void PanelView::Show() {
@@ -369,6 +381,7 @@ void PanelView::Show() {
     if (window_.windowTitle() != title) window_.setWindowTitle(title);
     for (const std::function<void()>& show : shows_)
         show();
+    if (fitReadoutsOnceShown_ && fitReadoutsOnceShown_()) fitReadoutsOnceShown_ = nullptr;
 }
 
 }  // namespace ui
