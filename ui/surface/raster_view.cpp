@@ -124,6 +124,7 @@ void RasterView::ScaleInto(uchar* out, qsizetype stride, const QRect& device,
                       QPointF(toDevice.dx(), toDevice.dy()), out, stride);
         return;
     }
+    if (ScaleWholeInto(out, stride, device, toDevice, hidden)) return;
     // The raster column of every device column and the raster row of every
     // device row, found once for the area.
     columns_.clear();
@@ -138,18 +139,15 @@ void RasterView::ScaleInto(uchar* out, qsizetype stride, const QRect& device,
         const double y = SurfacePixelAt(device.top() + j, toDevice.dy(), toDevice.m22());
         rows_.push_back(std::clamp(static_cast<int>(y), 0, lastRow));
     }
-    if (!ScaleWholeInto(out, stride, device, toDevice)) {
-        for (int j = 0; j < device.height(); ++j) {
-            auto* line = reinterpret_cast<QRgb*>(out + j * stride);
-            if (j > 0 && rows_[j] == rows_[j - 1]) {
-                std::memcpy(line, out + (j - 1) * stride,
-                            static_cast<std::size_t>(device.width()) * 4);
-                continue;
-            }
-            const auto* in = reinterpret_cast<const QRgb*>(raster_.constScanLine(rows_[j]));
-            for (const int column : columns_)
-                *line++ = in[column];
+    for (int j = 0; j < device.height(); ++j) {
+        auto* line = reinterpret_cast<QRgb*>(out + j * stride);
+        if (j > 0 && rows_[j] == rows_[j - 1]) {
+            std::memcpy(line, out + (j - 1) * stride, static_cast<std::size_t>(device.width()) * 4);
+            continue;
         }
+        const auto* in = reinterpret_cast<const QRgb*>(raster_.constScanLine(rows_[j]));
+        for (const int column : columns_)
+            *line++ = in[column];
     }
     // A hidden pixel's block: the device pixels that show it, as found above.
     for (const ShownPixel& shown : hidden) {
@@ -169,7 +167,7 @@ void RasterView::ScaleInto(uchar* out, qsizetype stride, const QRect& device,
 }
 
 bool RasterView::ScaleWholeInto(uchar* out, qsizetype stride, const QRect& device,
-                                const QTransform& toDevice) {
+                                const QTransform& toDevice, const std::vector<ShownPixel>& hidden) {
     const int scale = WholeScale(toDevice);
     if (scale == 0) return false;
     const int left = device.left() - static_cast<int>(toDevice.dx());
@@ -191,6 +189,16 @@ bool RasterView::ScaleWholeInto(uchar* out, qsizetype stride, const QRect& devic
             StretchRow<2>(line, in, left, device.width());
         } else {
             StretchRow(line, in, left, device.width(), scale);
+        }
+    }
+    // A hidden pixel's block, where it lies in the area.
+    const QRect area(0, 0, device.width(), device.height());
+    for (const ShownPixel& shown : hidden) {
+        const QRect block =
+            QRect(shown.x * scale - left, shown.y * scale - top, scale, scale).intersected(area);
+        for (int j = block.top(); j <= block.bottom(); ++j) {
+            auto* line = reinterpret_cast<QRgb*>(out + j * stride);
+            std::fill(line + block.left(), line + block.right() + 1, shown.colour);
         }
     }
     return true;
