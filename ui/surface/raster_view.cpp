@@ -1,6 +1,7 @@
 #include "raster_view.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "device_pixels.h"
@@ -39,6 +40,19 @@ void StretchRow(QRgb* line, const QRgb* in, int from, int count) {
     for (int phase = from % Scale; phase != 0 && phase < Scale && count > 0; ++phase, --count)
         *line++ = in[column];
     if (from % Scale != 0) ++column;
+    if constexpr (Scale == 2) {
+        // Four raster pixels at a time, each put down twice by one shuffle:
+        // a drag's repaint at scale 2 writes some 100,000 device pixels.
+        using Four = std::uint32_t __attribute__((vector_size(16)));
+        for (; count >= 8; count -= 8, column += 4, line += 8) {
+            Four pixels;
+            std::memcpy(&pixels, in + column, sizeof pixels);
+            const Four left = __builtin_shufflevector(pixels, pixels, 0, 0, 1, 1);
+            const Four right = __builtin_shufflevector(pixels, pixels, 2, 2, 3, 3);
+            std::memcpy(line, &left, sizeof left);
+            std::memcpy(line + 4, &right, sizeof right);
+        }
+    }
     for (; count >= Scale; count -= Scale) {
         const QRgb pixel = in[column++];
         for (int k = 0; k < Scale; ++k)
