@@ -4,15 +4,21 @@
 // bench/on_x_server.sh runs it) each step also waits until the server has
 // taken the new pixels.
 //
-// Beside it, in the same run, the floor: the smallest Qt widget that does
-// the same kind of work, a point and two short lines moved per step with only
-// their boxes repainted. The run ends with each case's time as a multiple of
-// the floor's, one line each, from the medians when repetitions are asked for.
+// Beside it, in the same run, two floors: the small floor, the smallest Qt
+// widget that does the same kind of work, a point and two short lines moved
+// per step with only their boxes repainted; and the fair floor, a plain Qt
+// widget that draws what changes on the screen in the drag, the way a
+// programmer would without this program's repaint: the marks' image, the
+// circle, the two chords and the letter P, with the old and new boxes of the
+// chords and the letter repainted. The run ends with each case's time as a
+// multiple of both floors', one line each, from the medians when repetitions
+// are asked for.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -20,15 +26,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "canvas/overlay_items.h"
+#include "canvas/overlay_placement.h"
+#include "canvas/redraw_figure.h"
 #include "model/figure_state.h"
 #include "resident_memory.h"
 #include "tests/support/radius_limits.h"
 #include "ui/app/main_window.h"
+#include "ui/look/fonts.h"
 #include "x_server_round_trip.h"
 
 namespace {
@@ -226,16 +236,16 @@ class FloorWidget : public QWidget {
     QPointF at_{300, 300};
 };
 
-void BM_Floor(benchmark::State& bench) {
-    FloorWidget floor;
+// Shows a floor and moves it a step for as long as the benchmark runs, to
+// where `moveTo` takes it for each angle of P's swing.
+template <class Move>
+void RunFloor(benchmark::State& bench, QWidget& floor, Move moveTo) {
     floor.show();
     QApplication::processEvents();
     WaitForXServer();
-    model::FigureState circle;
-    model::SetStartupFigure(circle);
     Swing swing;
     for (auto _ : bench) {
-        floor.MoveTo(OnCircle(circle, swing.Next()));
+        moveTo(swing.Next());
         QCoreApplication::processEvents();
         WaitForXServer();
     }
@@ -243,9 +253,95 @@ void BM_Floor(benchmark::State& bench) {
     bench.counters["steps_per_second"] =
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_Floor(benchmark::State& bench) {
+    FloorWidget floor;
+    model::FigureState circle;
+    model::SetStartupFigure(circle);
+    RunFloor(bench, floor, [&](double angle) { floor.MoveTo(OnCircle(circle, angle)); });
+}
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Reports as the console does, then each case against the floor.
+// The fair floor: the drawing area's own figure at start-up, drawn with
+// plain QPainter calls at every repaint, P dragged as the program's drag
+// drags it.
+class FairFloorWidget : public QWidget {
+  public:
+    FairFloorWidget()
+        : items_(canvas::BuildOverlayItems()),
+          marks_(canvas::kRasterWidth, canvas::kRasterHeight, QImage::Format_RGB32) {
+        setFixedSize(canvas::kRasterWidth, canvas::kRasterHeight);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        model::SetStartupFigure(state_);
+        canvas::RasterLayer raster;
+        canvas::RedrawFigure(state_, raster, items_, {});
+        for (int y = 0; y < canvas::kRasterHeight; ++y) {
+            std::memcpy(marks_.scanLine(y), raster.pixels() + y * canvas::kRasterWidth,
+                        canvas::kRasterWidth * sizeof(canvas::Rgb));
+        }
+        letterFont_ = ui::LessonFont(items_.letterP.font.face, items_.letterP.font.points,
+                                     items_.letterP.font.bold);
+    }
+
+    void MoveP(double angle) {
+        UpdateMoving();
+        state_.angleP = angle;
+        model::PlaceAllPoints(state_);
+        canvas::PlacePointItems(state_, items_, canvas::FigurePoint::kP);
+        UpdateMoving();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        // Exact colours, as the program's own drawing area paints them.
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.drawImage(0, 0, marks_);
+        const canvas::ShapeItem& circle = items_.circle;
+        painter.setPen(QPen(Qt::black, circle.borderWidth));
+        painter.drawEllipse(QRectF(circle.left, circle.top, circle.width, circle.height));
+        painter.setPen(QPen(Qt::black, items_.chordPA.borderWidth, Qt::SolidLine, Qt::RoundCap));
+        for (const canvas::LineItem* chord : {&items_.chordPA, &items_.chordPB})
+            painter.drawLine(QPointF(chord->x1, chord->y1), QPointF(chord->x2, chord->y2));
+        const QRectF letter = LetterBox();
+        painter.fillRect(letter, Qt::white);
+        painter.setFont(letterFont_);
+        painter.drawText(letter, QString::fromStdString(items_.letterP.caption));
+    }
+
+  private:
+    QRectF LetterBox() const {
+        const QFontMetricsF metrics(letterFont_);
+        const QString caption = QString::fromStdString(items_.letterP.caption);
+        return {items_.letterP.left, items_.letterP.top, metrics.horizontalAdvance(caption),
+                metrics.height()};
+    }
+
+    // The boxes of what moves with P: the two chords and the letter.
+    void UpdateMoving() {
+        for (const canvas::LineItem* chord : {&items_.chordPA, &items_.chordPB}) {
+            const double reach = chord->borderWidth / 2.0 + 2;
+            update(QRectF(QPointF(chord->x1, chord->y1), QPointF(chord->x2, chord->y2))
+                       .normalized()
+                       .adjusted(-reach, -reach, reach, reach)
+                       .toAlignedRect());
+        }
+        update(LetterBox().toAlignedRect().adjusted(-2, -2, 2, 2));
+    }
+
+    model::FigureState state_;
+    canvas::OverlayItems items_;
+    QImage marks_;
+    QFont letterFont_;
+};
+
+void BM_FairFloor(benchmark::State& bench) {
+    FairFloorWidget floor;
+    RunFloor(bench, floor, [&floor](double angle) { floor.MoveP(angle); });
+}
+BENCHMARK(BM_FairFloor)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Reports as the console does, then each case against the floors.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -271,7 +367,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
     void PrintRatios() const {
         const auto floor = times_.find("BM_Floor");
-        if (floor == times_.end()) return;
+        const auto fair = times_.find("BM_FairFloor");
+        if (floor == times_.end() || fair == times_.end()) return;
         const std::string largest =
             "radius " + std::to_string(static_cast<int>(test_support::LargestWholeRadius())) +
             ", band on";
@@ -282,15 +379,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
                                                " lines, " + std::to_string(canvas::kTraceSlots) +
                                                " traces, ink"}};
         const Times& unit = floor->second;
+        const Times& plain = fair->second;
         for (const auto& [name, what] : cases) {
             const auto found = times_.find(name);
             if (found == times_.end()) continue;
             const Times& step = found->second;
             std::printf(
-                "drag step, %s (%s): %.2f x the floor (%.0f and %.0f us a step, of it %.0f and "
-                "%.0f us on this process's CPU; %.0f and %.0f steps/s)\n",
-                what.c_str(), labels_.at(name).c_str(), step.real / unit.real, step.real, unit.real,
-                step.cpu, unit.cpu, 1e6 / step.real, 1e6 / unit.real);
+                "drag step, %s (%s): %.2f x the floor, %.2f x the fair floor (%.0f, %.0f and "
+                "%.0f us a step, of it %.0f, %.0f and %.0f us on this process's CPU)\n",
+                what.c_str(), labels_.at(name).c_str(), step.real / unit.real,
+                step.real / plain.real, step.real, unit.real, plain.real, step.cpu, unit.cpu,
+                plain.cpu);
         }
     }
 

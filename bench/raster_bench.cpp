@@ -206,7 +206,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     }
 
     // One line: every figure as a multiple of the copy, the peers beside
-    // the raster's own.
+    // the raster's own, and the painter as a multiple of its peer.
     void PrintSummary() const {
         const std::optional<double> clear = Seconds("BM_PlainCopy");
         if (!clear) return;
@@ -216,9 +216,10 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         };
         std::printf(
             "summary: copy %.1f us | largest fill %.2f x copy (plain span fill %.2f x, "
-            "reference fill %.1f x) | painter %.2f x copy (QPainter %.2f x)\n",
+            "reference fill %.1f x) | painter %.2f x copy (QPainter %.2f x): %.2f x QPainter\n",
             *clear * 1e6, times("BM_LargestFill"), times("BM_PlainSpanFill"),
-            times("BM_ReferenceFill"), times("BM_DrawAngleMarks"), times("BM_QPainterMarks"));
+            times("BM_ReferenceFill"), times("BM_DrawAngleMarks"), times("BM_QPainterMarks"),
+            times("BM_DrawAngleMarks") / times("BM_QPainterMarks"));
     }
 
   private:

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "border_fill.h"
 #include "pixel_grid.h"
+#include "walled_region.h"
 
 namespace canvas {
 
@@ -20,5 +22,26 @@ namespace canvas {
 // grid, and the outer circle lies well outside the inner one.
 bool PaintArcBandInOneWalk(PixelGrid grid, BorderFill& fill, double cx, double cy, double outer,
                            double inner, std::int32_t seedX, std::int32_t seedY);
+
+// The same six steps on a raster that is white but for the blue pixels of
+// the buffers, as it is when the band follows the radii on a cleared raster:
+// both fills' regions follow from the strokes alone, so no pixel is read,
+// and only the band's red and the two circles' white are written. Returns
+// the box of the red.
+struct ArcBandOnWhite {
+    PixelBox Paint(PixelGrid grid, double cx, double cy, double outer, double inner,
+                   std::int32_t seedX, std::int32_t seedY);
+
+    // The raster's blue pixels, which the caller sets; the others are the
+    // painter's own, kept between bands, as the painter paints the band on
+    // every pointer move.
+    std::vector<PixelPoint> blue;
+    std::vector<PixelPoint> outerChain;
+    std::vector<PixelPoint> innerChain;
+    WalledRegions regions;
+    std::vector<RowSpan> redRegion;
+    std::vector<RowSpan> whiteRegion;
+    std::vector<RowSpan> red;
+};
 
 }  // namespace canvas

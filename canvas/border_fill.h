@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "pixel_grid.h"
@@ -37,34 +33,41 @@ class BorderFill {
         int dy;
     };
 
-    void StartVisit(const PixelGrid& grid, Rgb border, Rgb fill, bool keepLast);
+    // The pixels [left, right) of a row that a fill has repainted.
+    struct Span {
+        int left;
+        int right;
+    };
+
+    // The spans a fill has repainted, row by row, in order along each row,
+    // and the rows that hold any.
+    struct Region {
+        std::vector<std::vector<Span>> rows;
+        std::vector<int> used;
+    };
+
+    void StartVisit(const PixelGrid& grid, Rgb border, Rgb fill, bool beyondLast);
     void PushSeed(PixelPoint seed);
     void Push(int y, int xLeft, int xRight, int dy);
     void Run();
     void FillAdjacentRow(Segment segment);
-    bool Open(Rgb pixel, std::uint8_t mark) const;
+    void AddSpan(int y, Span span);
+    bool Visited(int x, int y) const;
     bool NextToClosedRegion(PixelPoint p) const;
-    int PaintRightwards(Rgb* row, std::uint8_t* marks, int x) const;
-    std::uint8_t* RowMarks(int y) const;
 
     // The fill in progress.
     PixelGrid grid_{};
     Rgb border_ = 0;
     Rgb fill_ = 0;
 
-    // A pixel belongs to the current fill when its mark equals the current
-    // stamp; a new stamp per fill spares clearing the marks every time. The
-    // closed stamp is the current one, or the last fill's while a fill goes
-    // on beyond it. The marks come zeroed from calloc, whose pages the
-    // system maps only once a fill writes to them: rows that no fill
-    // reaches take no memory.
-    std::unique_ptr<std::uint8_t[], void (*)(void*)> visited_{nullptr, &std::free};
-    std::size_t visitedSize_ = 0;
-    // Every mark since the marks were last cleared lies in these rows.
-    int markedTop_ = 0;
-    int markedBottom_ = 0;
-    std::uint8_t stamp_ = 0;
-    std::uint8_t closedStamp_ = 0;
+    // A fill never enters a pixel twice: one that a span of its own region
+    // holds is closed to it, and so is one of the closed region, the last
+    // fill's, while a fill goes on beyond it. Spans rather than a mark per
+    // pixel: a row of a large region is one or two spans, and a fill tests
+    // its pixels for the border colour alone.
+    Region region_;
+    Region closed_;
+    bool beyondLast_ = false;
     std::vector<Segment> pending_;
     PixelBox filled_;
 };

@@ -233,8 +233,8 @@ void RasterLayer::Settle() const {
     if (!skipping_) return;
     skipping_ = false;
     ClearPainted();
-    for (const Step& step : steps_)
-        Paint(step);
+    for (std::size_t i = 0; i < steps_.size(); ++i)
+        Paint(steps_[i], i);
 }
 
 void RasterLayer::Submit(const Step& step) {
@@ -244,7 +244,7 @@ void RasterLayer::Submit(const Step& step) {
         return;
     }
     Settle();
-    Paint(step);
+    Paint(step, steps_.size());
     if (stepsUntold_ || steps_.size() >= kMostRecordedSteps) {
         stepsUntold_ = true;
         return;
@@ -329,7 +329,7 @@ void RasterLayer::PaintArcBand(float cx, float cy, float outer, float inner, std
     Submit({Step::Kind::kBand, drawWidth_, {cx, cy, outer, inner}, seedX, seedY, 0, 0});
 }
 
-void RasterLayer::Paint(const Step& step) const {
+void RasterLayer::Paint(const Step& step, std::size_t stepsBefore) const {
     switch (step.kind) {
         case Step::Kind::kLine:
             PaintLine(step);
@@ -342,7 +342,7 @@ void RasterLayer::Paint(const Step& step) const {
             PaintFill(step.seedX, step.seedY, PaletteRgb(step.first), PaletteRgb(step.second));
             return;
         case Step::Kind::kBand:
-            PaintBand(step);
+            PaintBand(step, stepsBefore);
             return;
     }
 }
@@ -376,17 +376,38 @@ void RasterLayer::PaintFill(std::int32_t seedX, std::int32_t seedY, Rgb border, 
     Touched(borderFill_.TakeFilledBox());
 }
 
-void RasterLayer::PaintBand(const Step& step) const {
+bool RasterLayer::WhiteButBlueLines(std::size_t steps, std::vector<PixelPoint>& blue) const {
+    blue.clear();
+    if (!background_.empty() || stepsUntold_) return false;
+    for (std::size_t i = 0; i < steps; ++i) {
+        const Step& step = steps_[i];
+        if (step.kind != Step::Kind::kLine || step.width != 1 || step.first != model::kBlue)
+            return false;
+        const auto [x1, y1, x2, y2] = step.values;
+        if (AllFinite({x1, y1, x2, y2})) AppendThinLinePixels(grid(), x1, y1, x2, y2, blue);
+    }
+    return true;
+}
+
+void RasterLayer::PaintBand(const Step& step, std::size_t stepsBefore) const {
     const auto [cx, cy, outer, inner] = step.values;
     const std::int32_t seedX = step.seedX;
     const std::int32_t seedY = step.seedY;
-    if (step.width == 1 && AllFinite({cx, cy, outer, inner}) &&
-        PaintArcBandInOneWalk(grid(), borderFill_, cx, cy, outer, inner, seedX, seedY)) {
-        // Both circles lie within the outer circle's box; the fills report
+    if (step.width == 1 && AllFinite({cx, cy, outer, inner})) {
+        // Both circles lie within the larger one's box; the fills report
         // their own.
-        Touched(StrokeBox(cx, cy, cx, cy, std::abs(static_cast<double>(outer)) + 1.5));
-        Touched(borderFill_.TakeFilledBox());
-        return;
+        const PixelBox circles =
+            StrokeBox(cx, cy, cx, cy, std::max(std::abs(outer), std::abs(inner)) + 1.5);
+        if (WhiteButBlueLines(stepsBefore, bandOnWhite_.blue)) {
+            Touched(circles);
+            Touched(bandOnWhite_.Paint(grid(), cx, cy, outer, inner, seedX, seedY));
+            return;
+        }
+        if (PaintArcBandInOneWalk(grid(), borderFill_, cx, cy, outer, inner, seedX, seedY)) {
+            Touched(circles);
+            Touched(borderFill_.TakeFilledBox());
+            return;
+        }
     }
     const Rgb blue = PaletteRgb(model::kBlue);
     const Rgb white = PaletteRgb(model::kWhite);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "arc_band.h"
 #include "border_fill.h"
 #include "model/palette_index.h"
 #include "pixel_grid.h"
@@ -103,11 +104,16 @@ class RasterLayer {
     void Touched(const PixelBox& box) const;
     void Changed(const PixelBox& box) const;
     void Submit(const Step& step);
-    void Paint(const Step& step) const;
+    // Paints a step that follows the first `stepsBefore` of steps_ since
+    // the last clear.
+    void Paint(const Step& step, std::size_t stepsBefore) const;
     void PaintLine(const Step& step) const;
     void PaintCircle(float cx, float cy, float r, std::int16_t width, Rgb colour) const;
     void PaintFill(std::int32_t seedX, std::int32_t seedY, Rgb border, Rgb fill) const;
-    void PaintBand(const Step& step) const;
+    void PaintBand(const Step& step, std::size_t stepsBefore) const;
+    // Whether the raster is white but for the blue one-pixel lines of the
+    // first steps since the last clear, whose pixels it appends.
+    bool WhiteButBlueLines(std::size_t steps, std::vector<PixelPoint>& blue) const;
     // Every pixel back to the background.
     void ClearPainted() const;
     // Paints the steps skipped so far after all, from a cleared raster.
@@ -123,6 +129,7 @@ class RasterLayer {
     mutable std::vector<Rgb> background_;
     std::int16_t drawWidth_ = 1;
     mutable BorderFill borderFill_;
+    mutable ArcBandOnWhite bandOnWhite_;
     mutable std::vector<PixelBox> changed_;
     mutable std::vector<PixelBox> changedForHistory_;
     // Outside this box every pixel equals the background image, so a clear

@@ -182,16 +182,29 @@ void ForEachThinCirclePixel(const PixelGrid& grid, double cx, double cy, double 
     }
 }
 
+// Calls plot(x, y) for every pixel of the one-pixel line on the grid.
+template <typename Plot>
+void ForEachThinLinePixel(const PixelGrid& grid, double x1, double y1, double x2, double y2,
+                          Plot plot) {
+    if (std::fabs(x2 - x1) >= std::fabs(y2 - y1)) {
+        StepAlongMajorAxis(x1, y1, x2, y2, grid.width, grid.height, plot);
+    } else {
+        StepAlongMajorAxis(y1, x1, y2, x2, grid.height, grid.width,
+                           [&plot](int y, int x) { plot(x, y); });
+    }
+}
+
 }  // namespace
 
 void PaintThinLine(PixelGrid grid, double x1, double y1, double x2, double y2, Rgb colour) {
-    if (std::fabs(x2 - x1) >= std::fabs(y2 - y1)) {
-        StepAlongMajorAxis(x1, y1, x2, y2, grid.width, grid.height,
-                           [&](int x, int y) { grid.pixel(x, y) = colour; });
-    } else {
-        StepAlongMajorAxis(y1, x1, y2, x2, grid.height, grid.width,
-                           [&](int y, int x) { grid.pixel(x, y) = colour; });
-    }
+    ForEachThinLinePixel(grid, x1, y1, x2, y2, [&](int x, int y) { grid.pixel(x, y) = colour; });
+}
+
+void AppendThinLinePixels(PixelGrid grid, double x1, double y1, double x2, double y2,
+                          std::vector<PixelPoint>& pixels) {
+    ForEachThinLinePixel(grid, x1, y1, x2, y2, [&pixels](int x, int y) {
+        pixels.push_back({x, y});
+    });
 }
 
 void PaintWideLine(PixelGrid grid, double x1, double y1, double x2, double y2, double halfWidth,

@@ -13,6 +13,10 @@ namespace canvas {
 // An 8-connected chain one pixel wide, both end pixels included.
 void PaintThinLine(PixelGrid grid, double x1, double y1, double x2, double y2, Rgb colour);
 
+// Appends the pixels that PaintThinLine paints.
+void AppendThinLinePixels(PixelGrid grid, double x1, double y1, double x2, double y2,
+                          std::vector<PixelPoint>& pixels);
+
 // Every pixel within halfWidth of the segment: a capsule with round ends.
 void PaintWideLine(PixelGrid grid, double x1, double y1, double x2, double y2, double halfWidth,
                    Rgb colour);

@@ -183,6 +183,7 @@ struct BandCase {
     std::int32_t seedY;
     std::int16_t width;
     bool walled = false;
+    bool chord = false;
 };
 
 // Pairs of short blue walls across the band, at the bottom, the top, the left
@@ -203,6 +204,19 @@ void WallsAcrossTheBand(RasterLayer& raster, const BandCase& c) {
     }
 }
 
+// A thin blue chord across the inner circle near its bottom, whose ends lie
+// between the circles: the pocket under it is the red fill's, which reaches
+// it round the chord's ends, and not the white fill's.
+void ChordShortOfTheOuterCircle(RasterLayer& raster, const BandCase& c) {
+    const double below = c.inner - 20;
+    const double inside = std::sqrt(c.inner * c.inner - below * below);
+    const double outside = std::sqrt(c.outer * c.outer - below * below);
+    const auto half = static_cast<float>((inside + outside) / 2);
+    const auto y = static_cast<float>(c.cy + below);
+    raster.SetDrawWidth(1);
+    raster.StrokeLine(c.cx - half, y, c.cx + half, y, model::kBlue);
+}
+
 class ArcBandTest : public ::testing::TestWithParam<BandCase> {};
 
 // Wherever the shortcut holds and wherever it does not, the raster ends as
@@ -217,6 +231,7 @@ TEST_P(ArcBandTest, MatchesItsSixOperations) {
             raster->StrokeLine(425, 325, 700, 80, model::kBlue);
             raster->StrokeLine(425, 325, 150, 90, model::kBlue);
             if (c.walled) WallsAcrossTheBand(*raster, c);
+            if (c.chord) ChordShortOfTheOuterCircle(*raster, c);
             raster->SetDrawWidth(c.width);
         }
         together.PaintArcBand(c.cx, c.cy, c.outer, c.inner, c.seedX, c.seedY);
@@ -239,7 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"wide_strokes", 425, 325, 273, 266, 425, 335, 3},
                       // Clear of the radii above, so that the seed's region
                       // reaches the walls on all four sides.
-                      BandCase{"walls_on_every_side", 250.4F, 420.6F, 150, 143, 255, 425, 1, true}),
+                      BandCase{"walls_on_every_side", 250.4F, 420.6F, 150, 143, 255, 425, 1, true},
+                      BandCase{"chord_short_of_the_outer_circle", 425, 325, 273, 266, 425, 335, 1,
+                               false, true}),
     test_support::RowName());
 
 // --- Random figures ---

@@ -8,7 +8,9 @@
 
 // The lesson's faces are the IPA P faces whatever the desktop's language:
 // ctest runs this under C.UTF-8 and under ja_JP.UTF-8, where the installed
-// families are listed by their Japanese names.
+// families are listed by their Japanese names. The letters' face is the
+// program's own cut of IPAPMincho, which letters_face_test holds to the
+// installed face's pixels.
 class FontsTest : public QObject {
     Q_OBJECT
 
@@ -21,7 +23,8 @@ void FontsTest::eachFaceIsItsIpaFace_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("ipaFace");
-    QTest::newRow("the letters") << QString::fromUtf8(canvas::kMinchoFace) << true << "IPAPMincho";
+    QTest::newRow("the letters") << QString::fromUtf8(canvas::kMinchoFace) << true
+                                 << "Letters Mincho";
     QTest::newRow("a bold caption")
         << QString::fromUtf8(canvas::kGothicFace) << true << "IPAPGothic";
     QTest::newRow("a caption") << QString::fromUtf8(canvas::kGothicFace) << false << "IPAPGothic";

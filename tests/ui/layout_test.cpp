@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "lesson/panel_controls.h"
+#include "panel_widgets.h"
 #include "ui/app/main_window.h"
 
 // The window's look is a contract, and this is its one place: the window's
 // size, the drawing area's and every panel control's place and size as the
-// window shows them at start-up. Every other test finds a control by its id
-// or its name, and no other test holds a place or a count of controls.
+// window shows them at start-up, the readouts, hidden then, as they show
+// once ticked on. Every other test finds a control by its id or its name,
+// and no other test holds a place or a count of controls.
 class LayoutTest : public QObject {
     Q_OBJECT
 
@@ -90,6 +92,9 @@ void LayoutTest::initTestCase() {
     window_ = std::make_unique<ui::MainWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    // A readout's face is fitted when it is first shown.
+    for (const char* box : {"centralBox", "inscribedBox"})
+        panel_widgets::SetTicked(panel_widgets::Box(*window_, box), true);
 }
 
 void LayoutTest::cleanupTestCase() {

@@ -1,10 +1,12 @@
 #include "application_icon.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -94,10 +96,34 @@ class PngFilesIconEngine : public QIconEngine {
     std::vector<File> sizes_;
 };
 
-}  // namespace
-
 QIcon ApplicationIcon() {
     return QIcon(new PngFilesIconEngine(QStringLiteral(":/icons")));
+}
+
+// Waits for the window's first expose, which Qt answers by painting and
+// flushing the first frame there and then; the icon follows as a call of
+// its own, once that has been handled.
+class FirstFrameWatch : public QObject {
+  public:
+    explicit FirstFrameWatch(QWindow* window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            QMetaObject::invokeMethod(
+                qApp, [] { QApplication::setWindowIcon(ApplicationIcon()); }, Qt::QueuedConnection);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void SetIconAfterFirstFrame(QWidget& shown) {
+    new FirstFrameWatch(shown.windowHandle());
 }
 
 }  // namespace ui

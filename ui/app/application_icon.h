@@ -1,13 +1,16 @@
 #pragma once
 
-#include <QIcon>
+#include <QWidget>
 
 namespace ui {
 
-// The program's icon, from the PNG files of every size that travel inside
-// it (":/icons"), so the window shows it wherever the program was started
-// from, installed or not. A size is decoded when it is asked for and kept by
-// no one: the window system takes each size once, as the window is shown.
-QIcon ApplicationIcon();
+// Gives the program its icon, from the PNG files of every size that travel
+// inside it (":/icons"), so the window shows it wherever the program was
+// started from, installed or not, once the shown window has put its first
+// frame on the screen. The windowing system converts every size of the icon
+// of each window it is set on; set before the window was made, that was
+// done twice before the first frame and took a seventh of the start-up. A
+// size is decoded when it is asked for and kept by no one.
+void SetIconAfterFirstFrame(QWidget& shown);
 
 }  // namespace ui

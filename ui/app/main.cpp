@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
         commandLine.fitScreen ? ui::ScaleToFitScreen(argc, argv, ui::MainWindow::kClientSize) : 1;
     QApplication application(argc, argv);
     application.setFont(ui::DefaultDialogFont());
-    application.setWindowIcon(ui::ApplicationIcon());
     QTranslator qtDialogs;
     ui::InstallQtDialogsTranslation(qtDialogs, lesson::Language());
     ui::MainWindow window;
@@ -44,5 +43,6 @@ int main(int argc, char** argv) {
     // The window fills the available area, so it starts at its corner.
     if (commandLine.fitScreen) shown->move(shown->screen()->availableGeometry().topLeft());
     shown->show();
+    ui::SetIconAfterFirstFrame(*shown);
     return application.exec();
 }

@@ -22,10 +22,20 @@ QStringList Families(const QString& preferred) {
     return {preferred, japanese.front()};
 }
 
+// The letters' face travels inside the program, cut down to the characters
+// the letters draw (ui/look/cut-letters-face): the installed face is a file
+// of 8 MB, of which the letters' few glyphs paged in 2.5 MB.
+QStringList LettersFamilies() {
+    const int face =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/letters-mincho.ttf"));
+    const QStringList families = QFontDatabase::applicationFontFamilies(face);
+    return families.isEmpty() ? Families(QStringLiteral("IPAPMincho")) : families.mid(0, 1);
+}
+
 // Looked up once per face: the drawing area asks for its letters' fonts at
 // every repaint.
 const QStringList& InstalledFamilies(const std::string& face) {
-    static const QStringList mincho = Families(QStringLiteral("IPAPMincho"));
+    static const QStringList mincho = LettersFamilies();
     static const QStringList gothic = Families(QStringLiteral("IPAPGothic"));
     return face == canvas::kMinchoFace ? mincho : gothic;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cassert>
+#include <map>
 
 #include "canvas/overlay_items.h"
 #include "caption_extent.h"
@@ -269,24 +270,25 @@ class WidgetBuilder {
 };
 
 // The texts a readout can show that could be the widest: those within half a
-// pixel of the widest in the readout's own face. Narrowing the face narrows
-// every digit alike, so the widest stays among them, and only these few need
-// sizing as the label would. A readout that does not say what it can show
-// has room made for its caption.
+// pixel of the widest in the readout's own face, one of each width. Narrowing
+// the face narrows every digit alike, so the widest stays among them, and
+// texts as wide as each other stay so: a readout of the angles has hundreds
+// of texts but only a few widths, and only one text of each needs sizing as
+// the label would. A readout that does not say what it can show has room
+// made for its caption.
 QStringList WidestReadoutCandidates(const ShownReadout& readout) {
     const QFontMetricsF metrics(readout.label->font());
-    QStringList texts;
-    std::vector<double> widths;
+    std::map<double, QString> textOfWidth;
     const std::vector<std::string> all =
         readout.data->texts ? readout.data->texts() : std::vector{readout.data->caption};
     for (const std::string& text : all) {
-        texts << Text(text);
-        widths.push_back(metrics.horizontalAdvance(texts.back()));
+        const QString shown = Text(text);
+        textOfWidth.emplace(metrics.horizontalAdvance(shown), shown);
     }
-    const double widest = *std::max_element(widths.begin(), widths.end());
+    const double widest = textOfWidth.rbegin()->first;
     QStringList candidates;
-    for (qsizetype k = 0; k < texts.size(); ++k) {
-        if (widths[static_cast<std::size_t>(k)] >= widest - 0.5) candidates << texts[k];
+    for (const auto& [width, text] : textOfWidth) {
+        if (width >= widest - 0.5) candidates << text;
     }
     return candidates;
 }
@@ -349,6 +351,11 @@ void FitReadouts(const std::vector<ShownReadout>& readouts) {
         SetReadoutText(readout.label, readout.label->text());
 }
 
+bool AnyShown(const std::vector<ShownReadout>& readouts) {
+    return std::any_of(readouts.begin(), readouts.end(),
+                       [](const ShownReadout& readout) { return !readout.label->isHidden(); });
+}
+
 }  // namespace
 
 PanelView::PanelView(QWidget& window, lesson::Panel& data, Act act) : window_(window), data_(data) {
@@ -359,7 +366,14 @@ PanelView::PanelView(QWidget& window, lesson::Panel& data, Act act) : window_(wi
                                      int pixelSize, bool bold) {
         return CaptionExtentIn(widget(entry.id), Text(caption), pixelSize, bold);
     });
-    FitReadouts(readouts);
+    // Measuring every text the readouts can show is a tenth of the start-up,
+    // and the window starts with them hidden: they are fitted when one is
+    // first shown, before it is painted.
+    fitReadoutsOnceShown_ = [readouts] {
+        if (!AnyShown(readouts)) return false;
+        FitReadouts(readouts);
+        return true;
+    };
 }
 
 void PanelView::Show() {
@@ -367,6 +381,7 @@ void PanelView::Show() {
     if (window_.windowTitle() != title) window_.setWindowTitle(title);
     for (const std::function<void()>& show : shows_)
         show();
+    if (fitReadoutsOnceShown_ && fitReadoutsOnceShown_()) fitReadoutsOnceShown_ = nullptr;
 }
 
 }  // namespace ui

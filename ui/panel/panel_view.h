@@ -43,6 +43,9 @@ class PanelView {
     // What Show does for each control, in the table's order.
     std::vector<std::function<void()>> shows_;
     std::map<std::string, QWidget*, std::less<>> widgets_;
+    // Fits the readouts' face if one of them is shown, and says whether it
+    // did; empty once it has.
+    std::function<bool()> fitReadoutsOnceShown_;
     // The control that had the focus when it was disabled, until it is
     // enabled again.
     QPointer<QWidget> parkedFocus_;

@@ -1,6 +1,7 @@
 #include "raster_view.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "device_pixels.h"
@@ -13,6 +14,64 @@ namespace {
 bool WholePixelShift(const QTransform& toDevice) {
     return toDevice.type() <= QTransform::TxTranslate &&
            toDevice.dx() == std::floor(toDevice.dx()) && toDevice.dy() == std::floor(toDevice.dy());
+}
+
+// The whole number of device pixels a raster pixel takes at this transform,
+// with the raster's edge on a device pixel's edge, or 0.
+int WholeScale(const QTransform& toDevice) {
+    const double scale = toDevice.m11();
+    const bool whole = toDevice.type() <= QTransform::TxScale && scale == toDevice.m22() &&
+                       scale == std::floor(scale) && scale >= 1 && scale <= 16 &&
+                       toDevice.dx() == std::floor(toDevice.dx()) &&
+                       toDevice.dy() == std::floor(toDevice.dy());
+    return whole ? static_cast<int>(scale) : 0;
+}
+
+int FloorDivide(int value, int by) {
+    return value >= 0 ? value / by : -((-value + by - 1) / by);
+}
+
+// Writes `count` device pixels of a row at a whole scale, from device pixel
+// `from` on, counted from the raster's left edge: each raster pixel a run of
+// `Scale` copies, the first perhaps cut by the area's edge.
+template <int Scale>
+void StretchRow(QRgb* line, const QRgb* in, int from, int count) {
+    int column = from / Scale;
+    for (int phase = from % Scale; phase != 0 && phase < Scale && count > 0; ++phase, --count)
+        *line++ = in[column];
+    if (from % Scale != 0) ++column;
+    if constexpr (Scale == 2) {
+        // Four raster pixels at a time, each put down twice by one shuffle:
+        // a drag's repaint at scale 2 writes some 100,000 device pixels.
+        using Four = std::uint32_t __attribute__((vector_size(16)));
+        for (; count >= 8; count -= 8, column += 4, line += 8) {
+            Four pixels;
+            std::memcpy(&pixels, in + column, sizeof pixels);
+            const Four left = __builtin_shufflevector(pixels, pixels, 0, 0, 1, 1);
+            const Four right = __builtin_shufflevector(pixels, pixels, 2, 2, 3, 3);
+            std::memcpy(line, &left, sizeof left);
+            std::memcpy(line + 4, &right, sizeof right);
+        }
+    }
+    for (; count >= Scale; count -= Scale) {
+        const QRgb pixel = in[column++];
+        for (int k = 0; k < Scale; ++k)
+            *line++ = pixel;
+    }
+    for (; count > 0; --count)
+        *line++ = in[column];
+}
+
+void StretchRow(QRgb* line, const QRgb* in, int from, int count, int scale) {
+    int column = from / scale;
+    int left = scale - from % scale;
+    for (; count > 0; --count) {
+        *line++ = in[column];
+        if (--left == 0) {
+            ++column;
+            left = scale;
+        }
+    }
 }
 
 }  // namespace
@@ -79,6 +138,7 @@ void RasterView::ScaleInto(uchar* out, qsizetype stride, const QRect& device,
                       QPointF(toDevice.dx(), toDevice.dy()), out, stride);
         return;
     }
+    if (ScaleWholeInto(out, stride, device, toDevice, hidden)) return;
     // The raster column of every device column and the raster row of every
     // device row, found once for the area.
     columns_.clear();
@@ -118,6 +178,44 @@ void RasterView::ScaleInto(uchar* out, qsizetype stride, const QRect& device,
                       shown.colour);
         }
     }
+}
+
+bool RasterView::ScaleWholeInto(uchar* out, qsizetype stride, const QRect& device,
+                                const QTransform& toDevice, const std::vector<ShownPixel>& hidden) {
+    const int scale = WholeScale(toDevice);
+    if (scale == 0) return false;
+    const int left = device.left() - static_cast<int>(toDevice.dx());
+    const int top = device.top() - static_cast<int>(toDevice.dy());
+    // Only where the area lies on the raster; at its edges the columns and
+    // rows are clamped as at any scale.
+    if (left < 0 || top < 0 || FloorDivide(left + device.width() - 1, scale) >= raster_.width() ||
+        FloorDivide(top + device.height() - 1, scale) >= raster_.height()) {
+        return false;
+    }
+    for (int j = 0; j < device.height(); ++j) {
+        auto* line = reinterpret_cast<QRgb*>(out + j * stride);
+        if (j > 0 && (top + j) % scale != 0) {
+            std::memcpy(line, out + (j - 1) * stride, static_cast<std::size_t>(device.width()) * 4);
+            continue;
+        }
+        const auto* in = reinterpret_cast<const QRgb*>(raster_.constScanLine((top + j) / scale));
+        if (scale == 2) {
+            StretchRow<2>(line, in, left, device.width());
+        } else {
+            StretchRow(line, in, left, device.width(), scale);
+        }
+    }
+    // A hidden pixel's block, where it lies in the area.
+    const QRect area(0, 0, device.width(), device.height());
+    for (const ShownPixel& shown : hidden) {
+        const QRect block =
+            QRect(shown.x * scale - left, shown.y * scale - top, scale, scale).intersected(area);
+        for (int j = block.top(); j <= block.bottom(); ++j) {
+            auto* line = reinterpret_cast<QRgb*>(out + j * stride);
+            std::fill(line + block.left(), line + block.right() + 1, shown.colour);
+        }
+    }
+    return true;
 }
 
 }  // namespace ui

@@ -36,6 +36,12 @@ class RasterView {
     // row every `stride` bytes, showing the hidden pixels in their colours.
     void ScaleInto(uchar* out, qsizetype stride, const QRect& device, const QTransform& toDevice,
                    const std::vector<ShownPixel>& hidden);
+    // The same at a whole scale, where every raster pixel is a block of as
+    // many device pixels a side: a row is stretched, and a hidden pixel's
+    // block found, without looking up each device pixel's column. False,
+    // having written nothing, at any other.
+    bool ScaleWholeInto(uchar* out, qsizetype stride, const QRect& device,
+                        const QTransform& toDevice, const std::vector<ShownPixel>& hidden);
 
     const QImage& raster_;
     const canvas::OverlayItems& items_;
