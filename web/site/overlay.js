@@ -238,6 +238,7 @@ function overlayView(items, {raster, still, moving}, module) {
   return {
     drawn,
     resize,
+    redraw: redrawAll,
     show(changes, newSelection) {
       let lowest = names.length;
       for (const {name, item} of changes) {

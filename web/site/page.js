@@ -213,22 +213,45 @@ async function startPage() {
   // face that does not load is the font's failure (load-failure.js).
   await Promise.all(Object.values(fontFamilies(module)).map((family) =>
     document.fonts.load(`16px ${family}`).catch(() => [])));
-  showOnScreen(overlay);
+  // The same pixels again, on every canvas of the drawing area.
+  const redrawSurface = () => {
+    context.putImageData(image, 0, 0, 0, 0, 1, 1);
+    overlay.redraw();
+  };
+  showOnScreen(overlay, redrawSurface);
   show();
   // The captions in the page's language, laid out in the page's fonts, fitted
   // into their rooms as the desktop fits its own.
   lesson.fitCaptions(measureCaption);
   show();
   document.getElementById("figureDescription").textContent = lesson.description();
+  await primeCanvasBuffers(redrawSurface);
   document.body.dataset.ready = "true";
+}
+
+// Chromium makes a canvas the further buffers that the compositor takes in
+// turn only when a frame finds none free, each at the cost of a copy of the
+// whole canvas: a drag's first frames would pay for them all at once, a
+// tenth of a second on a slow tablet at two device pixels a pixel. The same
+// pixels drawn again in a few frames in a row have them made beforehand.
+const kCanvasBuffersInTurn = 4;
+
+async function primeCanvasBuffers(redrawSurface) {
+  for (let frame = 0; frame < kCanvasBuffersInTurn; ++frame) {
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+    redrawSurface();
+  }
 }
 
 // The items at the screen's resolution for the frame's scale, on paper as
 // on the screen, as the desktop prints the window's image. (Chromium prints
 // a canvas sized anew for the sheet's finer pixels as an opaque white box.)
-function showOnScreen(overlay) {
+function showOnScreen(overlay, redrawSurface) {
   overlay.resize(frameDevicePixels());
-  window.addEventListener("framescaled", () => overlay.resize(frameDevicePixels()));
+  window.addEventListener("framescaled", () => {
+    overlay.resize(frameDevicePixels());
+    primeCanvasBuffers(redrawSurface);
+  });
   window.addEventListener("beforeprint", () => overlay.paper(true));
   window.addEventListener("afterprint", () => overlay.paper(false));
 }
