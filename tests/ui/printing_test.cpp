@@ -125,6 +125,16 @@ class HeldTarget : public ui::PrintTarget {
     PrintTarget::Answer answer_;
 };
 
+// The window's prints go to a held print system, and its prompt answers `name`.
+HeldTarget& HoldPrints(PrintSession& session, const QString& name) {
+    auto owned = std::make_unique<HeldTarget>();
+    HeldTarget& target = *owned;
+    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
+    ui::MainWindowTestAccess::SetNamePrompt(
+        session.window, [name](QWidget*, const QString&, const QString&) { return name; });
+    return target;
+}
+
 bool Near(int value, int expected, int tolerance) {
     return std::abs(value - expected) <= tolerance;
 }
@@ -554,12 +564,7 @@ void PrintingTest::focusMarksStayOffThePaper() {
 void PrintingTest::printUnderWayShowsAndKeepsTheFocus() {
     PrintSession session;
     QVERIFY(QTest::qWaitForWindowActive(&session.window));
-    auto owned = std::make_unique<HeldTarget>();
-    HeldTarget& target = *owned;
-    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
-    ui::MainWindowTestAccess::SetNamePrompt(
-        session.window,
-        [](QWidget*, const QString&, const QString&) { return QStringLiteral("Taro"); });
+    HeldTarget& target = HoldPrints(session, QStringLiteral("Taro"));
     QPushButton* print = session.button("printButton");
     print->setFocus();
     const auto space = [&] { QTest::keyClick(session.window.windowHandle(), Qt::Key_Space); };
@@ -584,12 +589,7 @@ void PrintingTest::printUnderWayShowsAndKeepsTheFocus() {
 // is dropped; nothing is told.
 void PrintingTest::answerOnItsWayAsTheWindowClosesIsDropped() {
     PrintSession session;
-    auto owned = std::make_unique<HeldTarget>();
-    HeldTarget& target = *owned;
-    ui::MainWindowTestAccess::SetPrintTarget(session.window, std::move(owned));
-    ui::MainWindowTestAccess::SetNamePrompt(
-        session.window,
-        [](QWidget*, const QString&, const QString&) { return QStringLiteral("Taro"); });
+    HeldTarget& target = HoldPrints(session, QStringLiteral("Taro"));
     session.click(session.button("printButton"));
     QCoreApplication::sendPostedEvents(&session.window, QEvent::MetaCall);
     QVERIFY(!session.button("printButton")->isEnabled());
