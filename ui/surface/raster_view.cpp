@@ -31,35 +31,33 @@ int FloorDivide(int value, int by) {
     return value >= 0 ? value / by : -((-value + by - 1) / by);
 }
 
-// Writes `count` device pixels of a row at a whole scale, from device pixel
-// `from` on, counted from the raster's left edge: each raster pixel a run of
-// `Scale` copies, the first perhaps cut by the area's edge.
-template <int Scale>
-void StretchRow(QRgb* line, const QRgb* in, int from, int count) {
-    int column = from / Scale;
-    for (int phase = from % Scale; phase != 0 && phase < Scale && count > 0; ++phase, --count)
-        *line++ = in[column];
-    if (from % Scale != 0) ++column;
-    if constexpr (Scale == 2) {
-        // Four raster pixels at a time, each put down twice by one shuffle:
-        // a drag's repaint at scale 2 writes some 100,000 device pixels.
-        using Four = std::uint32_t __attribute__((vector_size(16)));
-        for (; count >= 8; count -= 8, column += 4, line += 8) {
-            Four pixels;
-            std::memcpy(&pixels, in + column, sizeof pixels);
-            const Four left = __builtin_shufflevector(pixels, pixels, 0, 0, 1, 1);
-            const Four right = __builtin_shufflevector(pixels, pixels, 2, 2, 3, 3);
-            std::memcpy(line, &left, sizeof left);
-            std::memcpy(line + 4, &right, sizeof right);
-        }
+// Writes `count` device pixels of a row at scale 2, from device pixel `from`
+// on, counted from the raster's left edge: each raster pixel twice, the first
+// perhaps cut by the area's edge. A drag's repaint at scale 2 writes some
+// 100,000 device pixels, so four raster pixels go at a time, each put down
+// twice by one shuffle.
+void StretchRowTwice(QRgb* line, const QRgb* in, int from, int count) {
+    int column = from / 2;
+    if (from % 2 != 0 && count > 0) {
+        *line++ = in[column++];
+        --count;
     }
-    for (; count >= Scale; count -= Scale) {
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    for (; count >= 8; count -= 8, column += 4, line += 8) {
+        Four pixels;
+        std::memcpy(&pixels, in + column, sizeof pixels);
+        const Four left = __builtin_shufflevector(pixels, pixels, 0, 0, 1, 1);
+        const Four right = __builtin_shufflevector(pixels, pixels, 2, 2, 3, 3);
+        std::memcpy(line, &left, sizeof left);
+        std::memcpy(line + 4, &right, sizeof right);
+    }
+    for (; count >= 2; count -= 2) {
         const QRgb pixel = in[column++];
-        for (int k = 0; k < Scale; ++k)
-            *line++ = pixel;
+        line[0] = pixel;
+        line[1] = pixel;
+        line += 2;
     }
-    for (; count > 0; --count)
-        *line++ = in[column];
+    if (count > 0) *line = in[column];
 }
 
 void StretchRow(QRgb* line, const QRgb* in, int from, int count, int scale) {
@@ -200,7 +198,7 @@ bool RasterView::ScaleWholeInto(uchar* out, qsizetype stride, const QRect& devic
         }
         const auto* in = reinterpret_cast<const QRgb*>(raster_.constScanLine((top + j) / scale));
         if (scale == 2) {
-            StretchRow<2>(line, in, left, device.width());
+            StretchRowTwice(line, in, left, device.width());
         } else {
             StretchRow(line, in, left, device.width(), scale);
         }
