@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "arc_band.h"
+#include "pixel_boxes.h"
 #include "stroke_rasterizer.h"
 
 namespace canvas {
@@ -88,25 +89,6 @@ void ForEachLinePiece(double x1, double y1, double x2, double y2, double reach, 
         const double by = y1 + dy * to;
         visit(StrokeBox(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by),
                         reach));
-    }
-}
-
-// A few boxes keep a restore or a repaint small; many are merged into one. A
-// step often paints over the box of one before it, as white erases red.
-void AddBox(std::vector<PixelBox>& boxes, const PixelBox& box) {
-    const auto holds = [&box](const PixelBox& b) {
-        return b.left <= box.left && b.top <= box.top && box.right <= b.right &&
-               box.bottom <= b.bottom;
-    };
-    if (box.empty() || std::any_of(boxes.begin(), boxes.end(), holds)) return;
-    constexpr std::size_t kMostBoxes = 32;
-    if (boxes.size() == kMostBoxes) {
-        PixelBox all = box;
-        for (const PixelBox& b : boxes)
-            all.Include(b);
-        boxes.assign(1, all);
-    } else {
-        boxes.push_back(box);
     }
 }
 

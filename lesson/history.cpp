@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "canvas/overloaded.h"
+#include "canvas/pixel_boxes.h"
 #include "panel_controls.h"
 
 namespace lesson {
@@ -33,19 +34,6 @@ void ForEachSteppedControl(PanelData& panel, Visit&& visit) {
         }
     };
     ForEachControl(panel, canvas::Overloaded{stepped, [](const ControlEntry&, auto&, int) {}});
-}
-
-// A few boxes, or one round them all.
-void AddBox(std::vector<canvas::PixelBox>& boxes, const canvas::PixelBox& box) {
-    constexpr std::size_t kMostBoxes = 32;
-    if (boxes.size() < kMostBoxes) {
-        boxes.push_back(box);
-        return;
-    }
-    canvas::PixelBox all = box;
-    for (const canvas::PixelBox& b : boxes)
-        all.Include(b);
-    boxes.assign(1, all);
 }
 
 // The changes of a step and of the one after it, as one: ordered by their
@@ -125,7 +113,7 @@ bool History::JoinLastStep() {
             std::fill_n(pixels_.data() + run.start, run.length, run.before);
     }
     for (const canvas::PixelBox& box : later.boxes)
-        AddBox(last.boxes, box);
+        canvas::AddBox(last.boxes, box);
     last.pixels.clear();
     TakePixelChanges(last);
     if (later.figure) {
