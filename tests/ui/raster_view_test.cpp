@@ -35,13 +35,23 @@ QImage NoisyRaster() {
     return raster;
 }
 
-QImage WrittenThrough(ui::RasterView& view, double scale, const QRegion& clip) {
-    QImage device(static_cast<int>(canvas::kRasterWidth * scale),
-                  static_cast<int>(canvas::kRasterHeight * scale), QImage::Format_RGB32);
-    device.fill(Qt::magenta);
-    view.Fill({&device, clip}, QTransform::fromScale(scale, scale));
-    return device;
-}
+// The view of a noisy raster, with no items over it.
+struct NoisyView {
+    // The device image with the raster written at the scale into the clip,
+    // magenta elsewhere.
+    QImage Written(double scale, const QRegion& clip) {
+        QImage device(static_cast<int>(canvas::kRasterWidth * scale),
+                      static_cast<int>(canvas::kRasterHeight * scale), QImage::Format_RGB32);
+        device.fill(Qt::magenta);
+        view.Fill({&device, clip}, QTransform::fromScale(scale, scale));
+        return device;
+    }
+    QImage Whole(double scale) { return Written(scale, QRect(QPoint(0, 0), QSize(4000, 4000))); }
+
+    const QImage raster = NoisyRaster();
+    const canvas::OverlayItems items;
+    ui::RasterView view{raster, items};
+};
 
 void AddScales() {
     QTest::addColumn<double>("scale");
@@ -59,16 +69,14 @@ void RasterViewTest::partWritesWhatTheWholeWrites_data() {
 
 void RasterViewTest::partWritesWhatTheWholeWrites() {
     QFETCH(double, scale);
-    const QImage raster = NoisyRaster();
-    const canvas::OverlayItems items;
-    ui::RasterView view(raster, items);
-    const QImage whole = WrittenThrough(view, scale, QRect(0, 0, 4000, 4000));
+    NoisyView noisy;
+    const QImage whole = noisy.Whole(scale);
     // Odd and even starts, widths below and above a few raster pixels.
     QRegion clip;
     for (const QRect& box : {QRect(7, 5, 33, 21), QRect(100, 300, 2, 2), QRect(1, 1, 1, 1),
                              QRect(211, 97, 17, 40), QRect(1000, 800, 9, 3)})
         clip += box;
-    const QImage part = WrittenThrough(view, scale, clip);
+    const QImage part = noisy.Written(scale, clip);
     for (int y = 0; y < part.height(); ++y) {
         for (int x = 0; x < part.width(); ++x) {
             const QRgb expected = clip.contains(QPoint(x, y)) ? whole.pixel(x, y) : 0xFFFF00FFu;
@@ -91,13 +99,11 @@ void RasterViewTest::wholeScaleShowsEachPixelAsItsBlock_data() {
 
 void RasterViewTest::wholeScaleShowsEachPixelAsItsBlock() {
     QFETCH(int, scale);
-    const QImage raster = NoisyRaster();
-    const canvas::OverlayItems items;
-    ui::RasterView view(raster, items);
-    const QImage whole = WrittenThrough(view, scale, QRect(0, 0, 4000, 4000));
+    NoisyView noisy;
+    const QImage whole = noisy.Whole(scale);
     for (int y = 0; y < whole.height(); ++y) {
         for (int x = 0; x < whole.width(); ++x) {
-            if (whole.pixel(x, y) != raster.pixel(x / scale, y / scale)) {
+            if (whole.pixel(x, y) != noisy.raster.pixel(x / scale, y / scale)) {
                 QFAIL(
                     qPrintable(QStringLiteral("device pixel (%1, %2) is not raster pixel (%3, %4)")
                                    .arg(x)
